@@ -1,0 +1,50 @@
+# How a layer, a program and a test program are declared. All share one precompiled header.
+
+set(precompiledHeaders
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <numeric>
+    <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map> <unordered_set>
+    <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(velmor_precompiled_header name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    # The compiled header holds this build folder's paths, so it is not cached, and ccache is told what it stands for.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN} ${fmt_VERSION} ${GTest_VERSION}")
+endfunction()
+
+velmor_precompiled_header(velmor_precompiled ${precompiledHeaders})
+velmor_precompiled_header(velmor_precompiled_tests ${precompiledHeaders} <gtest/gtest.h> <gmock/gmock.h>)
+
+# velmor_layer(<name> [layers below it...]): a static library that its folders fill with target_sources.
+function(velmor_layer name)
+    add_library(${name} STATIC ${PROJECT_BINARY_DIR}/velmor_precompiled.cpp)
+    target_link_libraries(${name} PUBLIC fmt::fmt ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM velmor_precompiled)
+endfunction()
+
+# velmor_program(<name> SOURCES ... LIBRARIES ...)
+function(velmor_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM velmor_precompiled)
+endfunction()
+
+include(GoogleTest)
+
+# velmor_tests(<name> [LONG] SOURCES ... LIBRARIES ...): CTest runs each of its tests in a process of its own.
+# LONG tests are left out under the sanitizers.
+function(velmor_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} velmor_test_support)
+    target_precompile_headers(${name} REUSE_FROM velmor_precompiled_tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+    if(arg_LONG)
+        set(labels PROPERTIES LABELS long)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX ${name}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${labels})
+endfunction()
