@@ -17,6 +17,7 @@ endfunction()
 
 velmor_precompiled_header(velmor_precompiled ${precompiledHeaders})
 velmor_precompiled_header(velmor_precompiled_tests ${precompiledHeaders} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(velmor_precompiled_tests PRIVATE GTest::gtest GTest::gmock)
 
 # velmor_layer(<name> [layers below it...]): a static library that its folders fill with target_sources.
 function(velmor_layer name)
