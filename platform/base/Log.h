@@ -1,0 +1,89 @@
+#pragma once
+
+#include <exception>
+#include <fmt/format.h>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+template <class... Args>
+class Event;
+
+/// The log. Messages go to whoever listens and, without their colour tags, to the terminal. Main thread only.
+namespace Log {
+
+enum class Kind { Error, Assert, Warning, Info, Exception };
+
+struct Message {
+    Kind kind = Kind::Info;
+    std::string text;
+};
+
+void Write(Kind kind, std::string_view text);
+void WriteFormatted(Kind kind, fmt::string_view format, fmt::format_args arguments);
+
+inline void Info(std::string_view text)
+{
+    Write(Kind::Info, text);
+}
+inline void Warning(std::string_view text)
+{
+    Write(Kind::Warning, text);
+}
+inline void Error(std::string_view text)
+{
+    Write(Kind::Error, text);
+}
+/// Reports a broken assumption. The caller has tested the condition, and goes on.
+inline void Assert(std::string_view text)
+{
+    Write(Kind::Assert, text);
+}
+
+template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
+{
+    WriteFormatted(Kind::Info, format, fmt::make_format_args(first, rest...));
+}
+
+template <class First, class... Rest>
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
+{
+    WriteFormatted(Kind::Warning, format, fmt::make_format_args(first, rest...));
+}
+
+template <class First, class... Rest>
+void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
+{
+    WriteFormatted(Kind::Error, format, fmt::make_format_args(first, rest...));
+}
+
+template <class First, class... Rest>
+void Assert(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest)
+{
+    WriteFormatted(Kind::Assert, format, fmt::make_format_args(first, rest...));
+}
+
+/// Logs the exception's type and message.
+void Exception(const std::exception& exception);
+/// The same for whatever is being handled; for use inside `catch (...)`.
+void CurrentException();
+
+/// The global switch. While it is off, only exceptions get through.
+bool IsEnabled();
+void SetEnabled(bool enabled);
+
+/// What the terminal shows; `Warnings` means warnings and worse, and is the default.
+enum class Terminal { Nothing, Warnings, Everything };
+void SetTerminal(Terminal level);
+
+/// Raised for each message. What a handler itself logs reaches only the terminal.
+Event<const Message&>& OnMessage();
+
+/// "Error", "Assert", "Warning", "Info" or "Exception".
+std::string_view NameOf(Kind kind);
+std::string WithoutColorTags(std::string_view text);
+
+} // namespace Log
+} // namespace Platform
