@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The game's folders, and whole files. Failures throw `std::filesystem::filesystem_error`.
+namespace Platform::Files {
+
+/// Where saves live: `~/.local/share/velmor`, or as XDG says. It may not exist yet.
+std::filesystem::path DataFolder();
+/// Where files live that can be fetched again: `~/.cache/velmor`, or as XDG says. It may not exist yet.
+std::filesystem::path CacheFolder();
+/// Puts the data in that folder and the cache in its subfolder `cache`, instead of the user's folders.
+void SetDataFolder(const std::filesystem::path& folder);
+
+/// Whether there is such a file; false for a folder. Never throws.
+bool Exists(const std::filesystem::path& file);
+
+/// The file's bytes.
+std::string Read(const std::filesystem::path& file);
+std::optional<std::string> TryRead(const std::filesystem::path& file);
+/// The same without a leading byte-order mark.
+std::string ReadText(const std::filesystem::path& file);
+
+/// Creates or replaces the file, and its folder if need be. Whatever happens, the file holds either all of the old
+/// bytes or all of the new ones.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+/// Adds to the end of a log or journal, creating it and its folder if need be.
+void Append(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace Platform::Files

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/base/OrderedMap.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+/// Malformed text, a node used as a kind that it is not, or writing that would not give JSON.
+class JsonError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A shared reference to a node of a JSON document, or null. Copies refer to the same node; `Clone` makes a new tree.
+/// JSON's own null is the null reference, which tests false.
+class Json {
+public:
+    /// `None` is a node that has no kind yet: its first `Set` or `Add` gives it one.
+    enum class Kind { None, Object, Array, String, Int, Long, Double, Boolean, Null };
+    using MemberMap = OrderedMap<std::string, Json>;
+
+    /// How deep a document may nest, when it is read, written or cloned.
+    static constexpr size_t MaxDepth = 200;
+
+    Json() = default;
+    Json(std::nullptr_t) {}
+    Json(const char* text) : Json(std::string(text)) {}
+    Json(std::string_view text) : Json(std::string(text)) {}
+    Json(std::string text);
+    Json(int value);
+    Json(int64_t value);
+    Json(double value);
+    /// Holds the double that is written with the same digits: 0.1f gives 0.1.
+    Json(float value);
+    Json(bool value);
+    Json(const void*) = delete;
+
+    static Json Object(std::initializer_list<std::pair<std::string, Json>> members = {});
+    static Json Array(std::vector<Json> elements = {});
+    /// A new node of that kind: empty, zero or false.
+    static Json OfKind(Kind kind);
+    /// Throws `JsonError` when the text is not one JSON value. Comments and single-quoted strings are accepted.
+    static Json Parse(std::string_view text);
+    static std::string_view NameOf(Kind kind);
+
+    explicit operator bool() const { return _node != nullptr; }
+    Kind GetKind() const;
+    std::string_view KindName() const { return NameOf(GetKind()); }
+    bool IsNull() const { return !_node; }
+    bool IsObject() const { return GetKind() == Kind::Object; }
+    bool IsArray() const { return GetKind() == Kind::Array; }
+    bool IsString() const { return GetKind() == Kind::String; }
+    bool IsInt() const { return GetKind() == Kind::Int; }
+    bool IsLong() const { return GetKind() == Kind::Long; }
+    bool IsDouble() const { return GetKind() == Kind::Double; }
+    bool IsBool() const { return GetKind() == Kind::Boolean; }
+    bool IsNumber() const { return IsInt() || IsLong() || IsDouble(); }
+
+    // These throw for a node of another kind, except that a narrower number serves for a wider one.
+    const std::string& AsString() const;
+    int AsInt() const;
+    int64_t AsLong() const;
+    double AsDouble() const;
+    bool AsBool() const;
+
+    /// The count of members or elements; 0 for the other kinds.
+    size_t Size() const;
+    /// The element, or the member's value, at a position. Throws when there is none.
+    Json At(size_t position) const;
+    void RemoveAt(size_t position) const;
+
+    /// Tells a missing member from a null one. False when this is not an object.
+    bool Has(std::string_view key) const;
+    /// The member; null when it is missing or this is not an object, so look-ups can be chained.
+    Json Get(std::string_view key) const;
+    const Json operator[](std::string_view key) const { return Get(key); }
+    /// A member that is there already keeps its place.
+    void Set(std::string_view key, Json value) const;
+    bool Remove(std::string_view key) const;
+    void Add(Json element) const;
+
+    /// Empty for null and for `None`; these throw for any other wrong kind.
+    const MemberMap& Members() const;
+    const std::vector<Json>& Elements() const;
+
+    Json Clone() const;
+    /// The JSON text, compact or indented.
+    std::string Dump(bool pretty = false) const;
+    /// A scalar's plain text ("abc", "5", "True"); a placeholder for the other kinds.
+    std::string ToText() const;
+
+    bool IsSameNode(const Json& other) const { return _node == other._node; }
+    /// Compares contents, kinds and the order of members.
+    bool operator==(const Json& other) const;
+
+private:
+    struct Node;
+
+    template <class T>
+    static Json Holding(T value);
+    template <class T>
+    T& Expect(Kind kind) const;
+    Json CloneAtDepth(size_t depth) const;
+
+    std::shared_ptr<Node> _node;
+};
+
+} // namespace Platform
