@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Prelude.h"
+
+namespace VantrixOrbiqSDK {
+using namespace Platform;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Prelude.h"
+
+namespace BrellowEngine {
+using namespace Platform;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/Prelude.h"
+
+namespace Velmor {
+using namespace BrellowEngine;
+}

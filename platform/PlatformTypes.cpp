@@ -1,0 +1,7 @@
+#include "platform/PlatformTypes.h"
+
+namespace Platform {
+
+void RegisterPlatformTypes() {}
+
+} // namespace Platform
