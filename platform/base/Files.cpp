@@ -1,0 +1,94 @@
+#include "platform/base/Files.h"
+
+#include "platform/base/FileDescriptor.h"
+#include "platform/base/Text.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path chosenDataFolder;
+
+fs::path UserFolder(const char* variable, const char* underHome)
+{
+    if (const char* folder = std::getenv(variable); folder && folder[0] == '/')
+        return fs::path(folder) / "velmor";
+    const char* home = std::getenv("HOME");
+    return fs::absolute(home && *home ? home : ".") / underHome / "velmor";
+}
+
+void CreateFolderOf(const fs::path& file)
+{
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+}
+
+} // namespace
+
+fs::path DataFolder()
+{
+    return chosenDataFolder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : chosenDataFolder;
+}
+fs::path CacheFolder()
+{
+    return chosenDataFolder.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : chosenDataFolder / "cache";
+}
+void SetDataFolder(const fs::path& folder)
+{
+    chosenDataFolder = fs::absolute(folder);
+}
+
+bool Exists(const fs::path& file)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+std::string Read(const fs::path& file)
+{
+    return FileDescriptor(file, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> TryRead(const fs::path& file)
+{
+    try {
+        return Read(file);
+    } catch (const fs::filesystem_error&) {
+        return {};
+    }
+}
+
+std::string ReadText(const fs::path& file)
+{
+    return std::string(Text::WithoutByteOrderMark(Read(file)));
+}
+
+void Write(const fs::path& file, std::string_view bytes)
+{
+    CreateFolderOf(file);
+    // Not named after the file, whose name may be as long as a name can be.
+    const fs::path temporary = file.parent_path() / fmt::format(".writing-{}", gettid());
+    try {
+        FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        output.Write(bytes);
+        output.Sync();
+        fs::rename(temporary, file);
+    } catch (const fs::filesystem_error& error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw fs::filesystem_error("cannot write", file, error.code());
+    }
+}
+
+void Append(const fs::path& file, std::string_view bytes)
+{
+    CreateFolderOf(file);
+    FileDescriptor(file, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+} // namespace Platform::Files

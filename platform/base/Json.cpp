@@ -1,0 +1,220 @@
+#include "platform/base/Json.h"
+
+#include "platform/base/JsonReader.h"
+#include "platform/base/JsonWriter.h"
+#include "platform/base/Text.h"
+
+#include <variant>
+
+namespace Platform {
+
+struct Json::Node {
+    /// In the order of `Kind`.
+    std::variant<std::monostate, MemberMap, std::vector<Json>, std::string, int, int64_t, double, bool> value;
+};
+
+template <class T>
+Json Json::Holding(T value)
+{
+    Json json;
+    json._node = std::make_shared<Node>();
+    json._node->value.emplace<T>(std::move(value));
+    return json;
+}
+
+template <class T>
+T& Json::Expect(Kind kind) const
+{
+    if (GetKind() != kind)
+        throw JsonError(fmt::format("Expected a JSON {}, but found {}", NameOf(kind), KindName()));
+    return std::get<T>(_node->value);
+}
+
+Json::Json(std::string text) : Json(Holding(std::move(text))) {}
+Json::Json(int value) : Json(Holding(value)) {}
+Json::Json(int64_t value) : Json(Holding(value)) {}
+Json::Json(double value) : Json(Holding(value)) {}
+Json::Json(float value) : Json(Text::ParseDouble(Text::RoundTrip(value)).value_or(value)) {}
+Json::Json(bool value) : Json(Holding(value)) {}
+
+Json Json::Object(std::initializer_list<std::pair<std::string, Json>> members)
+{
+    return Holding(MemberMap(members));
+}
+
+Json Json::Array(std::vector<Json> elements)
+{
+    return Holding(std::move(elements));
+}
+
+Json Json::OfKind(Kind kind)
+{
+    switch (kind) {
+    case Kind::None: return Holding(std::monostate());
+    case Kind::Object: return Object();
+    case Kind::Array: return Array();
+    case Kind::String: return "";
+    case Kind::Int: return 0;
+    case Kind::Long: return int64_t{0};
+    case Kind::Double: return 0.0;
+    case Kind::Boolean: return false;
+    case Kind::Null: break;
+    }
+    return nullptr;
+}
+
+Json Json::Parse(std::string_view text)
+{
+    JsonReader reader{std::string(text)};
+    if (!reader.Read())
+        throw JsonError("The JSON text is empty");
+    Json root = reader.ReadTree();
+    if (reader.Read())
+        throw JsonError("The JSON text goes on after its value");
+    return root;
+}
+
+std::string_view Json::NameOf(Kind kind)
+{
+    constexpr std::string_view names[] = {"None", "Object", "Array",   "String", "Int",
+                                          "Long", "Double", "Boolean", "Null"};
+    return names[static_cast<int>(kind)];
+}
+
+Json::Kind Json::GetKind() const
+{
+    return _node ? static_cast<Kind>(_node->value.index()) : Kind::Null;
+}
+
+const std::string& Json::AsString() const
+{
+    return Expect<std::string>(Kind::String);
+}
+int Json::AsInt() const
+{
+    return Expect<int>(Kind::Int);
+}
+int64_t Json::AsLong() const
+{
+    return IsInt() ? AsInt() : Expect<int64_t>(Kind::Long);
+}
+double Json::AsDouble() const
+{
+    return IsInt() || IsLong() ? static_cast<double>(AsLong()) : Expect<double>(Kind::Double);
+}
+bool Json::AsBool() const
+{
+    return Expect<bool>(Kind::Boolean);
+}
+
+size_t Json::Size() const
+{
+    return IsObject() ? Members().size() : IsArray() ? Elements().size() : 0;
+}
+
+Json Json::At(size_t position) const
+{
+    if (position >= Size())
+        throw JsonError(fmt::format("This JSON {} has nothing at position {}", KindName(), position));
+    return IsObject() ? (Members().begin() + position)->second : Elements()[position];
+}
+
+void Json::RemoveAt(size_t position) const
+{
+    const Json removed = At(position);
+    if (IsObject())
+        Expect<MemberMap>(Kind::Object).erase(Members().begin() + position);
+    else
+        Expect<std::vector<Json>>(Kind::Array).erase(Elements().begin() + position);
+}
+
+bool Json::Has(std::string_view key) const
+{
+    return IsObject() && Members().contains(key);
+}
+
+Json Json::Get(std::string_view key) const
+{
+    const Json* member = IsObject() ? Members().Find(key) : nullptr;
+    return member ? *member : Json();
+}
+
+void Json::Set(std::string_view key, Json value) const
+{
+    if (GetKind() == Kind::None)
+        _node->value.emplace<MemberMap>();
+    Expect<MemberMap>(Kind::Object).insert_or_assign(key, std::move(value));
+}
+
+bool Json::Remove(std::string_view key) const
+{
+    return Expect<MemberMap>(Kind::Object).erase(key) > 0;
+}
+
+void Json::Add(Json element) const
+{
+    if (GetKind() == Kind::None)
+        _node->value.emplace<std::vector<Json>>();
+    Expect<std::vector<Json>>(Kind::Array).push_back(std::move(element));
+}
+
+const Json::MemberMap& Json::Members() const
+{
+    static const MemberMap none;
+    return IsNull() || GetKind() == Kind::None ? none : Expect<MemberMap>(Kind::Object);
+}
+
+const std::vector<Json>& Json::Elements() const
+{
+    static const std::vector<Json> none;
+    return IsNull() || GetKind() == Kind::None ? none : Expect<std::vector<Json>>(Kind::Array);
+}
+
+Json Json::Clone() const
+{
+    return CloneAtDepth(0);
+}
+
+Json Json::CloneAtDepth(size_t depth) const
+{
+    if (depth > MaxDepth)
+        throw JsonError("The JSON document nests too deeply");
+    if (!_node)
+        return nullptr;
+
+    Json copy;
+    copy._node = std::make_shared<Node>(*_node);
+    if (IsObject())
+        for (auto& [key, value] : copy.Expect<MemberMap>(Kind::Object))
+            value = value.CloneAtDepth(depth + 1);
+    if (IsArray())
+        for (Json& element : copy.Expect<std::vector<Json>>(Kind::Array))
+            element = element.CloneAtDepth(depth + 1);
+    return copy;
+}
+
+std::string Json::Dump(bool pretty) const
+{
+    JsonWriter writer({.pretty = pretty, .validate = true});
+    writer.Value(*this);
+    return writer.Text();
+}
+
+std::string Json::ToText() const
+{
+    switch (GetKind()) {
+    case Kind::String: return AsString();
+    case Kind::Int:
+    case Kind::Long: return Text::From(AsLong());
+    case Kind::Double: return Text::From(AsDouble());
+    case Kind::Boolean: return Text::From(AsBool());
+    default: return fmt::format("JSON {}", KindName());
+    }
+}
+
+bool Json::operator==(const Json& other) const
+{
+    return IsSameNode(other) || (_node && other._node && _node->value == other._node->value);
+}
+
+} // namespace Platform

@@ -1,0 +1,212 @@
+#include "platform/base/JsonReader.h"
+
+#include "platform/base/Text.h"
+
+#include <charconv>
+
+namespace Platform {
+
+JsonReader::JsonReader(std::string text) : _text(std::move(text))
+{
+    _position = _text.size() - Text::WithoutByteOrderMark(_text).size();
+}
+
+bool JsonReader::Read()
+{
+    _value = nullptr;
+    _token = NextToken();
+    return _token != Token::None;
+}
+
+Json JsonReader::ReadTree()
+{
+    if (_token == Token::ObjectStart) {
+        Json object = Json::Object();
+        while (Read() && _token != Token::ObjectEnd) {
+            const Json name = _value;
+            Read();
+            object.Set(name.AsString(), ReadTree());
+        }
+        return object;
+    }
+    if (_token == Token::ArrayStart) {
+        Json array = Json::Array();
+        while (Read() && _token != Token::ArrayEnd)
+            array.Add(ReadTree());
+        return array;
+    }
+    return _value;
+}
+
+std::string_view JsonReader::NameOf(Token token)
+{
+    constexpr std::string_view names[] = {"None", "ObjectStart", "PropertyName", "ObjectEnd", "ArrayStart", "ArrayEnd",
+                                          "Int",  "Long",        "Double",       "String",    "Boolean",    "Null"};
+    return names[static_cast<int>(token)];
+}
+
+JsonReader::Token JsonReader::NextToken()
+{
+    SkipBlanks();
+    if (_closers.empty())
+        return _position == _text.size() ? Token::None : ReadValue();
+
+    if (_token == Token::PropertyName) {
+        if (!Accept(":"))
+            Fail("Expected ':'");
+        return ReadValue();
+    }
+
+    const bool inObject = _closers.back() == '}';
+    if (Accept(inObject ? "}" : "]")) {
+        _closers.pop_back();
+        return inObject ? Token::ObjectEnd : Token::ArrayEnd;
+    }
+    if (_token != Token::ObjectStart && _token != Token::ArrayStart && !Accept(","))
+        Fail(inObject ? "Expected ',' or '}'" : "Expected ',' or ']'");
+    if (!inObject)
+        return ReadValue();
+
+    SkipBlanks();
+    _value = ReadString();
+    return Token::PropertyName;
+}
+
+JsonReader::Token JsonReader::ReadValue()
+{
+    SkipBlanks();
+    const char first = Peek();
+    if (Accept("{") || Accept("[")) {
+        if (_closers.size() == Json::MaxDepth)
+            Fail("Nested too deeply");
+        _closers += first == '{' ? '}' : ']';
+        return first == '{' ? Token::ObjectStart : Token::ArrayStart;
+    }
+    if (first == '"' || first == '\'') {
+        _value = ReadString();
+        return Token::String;
+    }
+    if (Accept("true") || Accept("false")) {
+        _value = first == 't';
+        return Token::Boolean;
+    }
+    return Accept("null") ? Token::Null : ReadNumber();
+}
+
+JsonReader::Token JsonReader::ReadNumber()
+{
+    const size_t start = _position;
+    const auto skipDigits = [this] {
+        const size_t first = _position;
+        while (Peek() >= '0' && Peek() <= '9')
+            ++_position;
+        if (_position == first)
+            Fail("Expected a value");
+    };
+
+    Accept("-");
+    if (!Accept("0"))
+        skipDigits();
+    if (Accept("."))
+        skipDigits();
+    if (Accept("e") || Accept("E")) {
+        if (!Accept("-"))
+            Accept("+");
+        skipDigits();
+    }
+
+    const std::string_view digits = std::string_view(_text).substr(start, _position - start);
+    if (const auto whole = Text::ParseLong(digits)) {
+        _value = std::in_range<int>(*whole) ? Json(static_cast<int>(*whole)) : Json(*whole);
+        return _value.IsInt() ? Token::Int : Token::Long;
+    }
+    const auto number = Text::ParseDouble(digits);
+    if (!number)
+        Fail("Number out of range");
+    _value = *number;
+    return Token::Double;
+}
+
+std::string JsonReader::ReadString()
+{
+    const char quote = Peek();
+    if (!Accept("\"") && !Accept("'"))
+        Fail("Expected a string");
+
+    constexpr std::string_view escapes = "\"'\\/bfnrt";
+    constexpr std::string_view meanings = "\"'\\/\b\f\n\r\t";
+    std::string text;
+    while (_position < _text.size()) {
+        const char character = _text[_position++];
+        if (character == quote)
+            return text;
+        if (character != '\\') {
+            text += character;
+        } else if (Accept("u")) {
+            text += Text::ToUtf8(std::u32string(1, ReadEscapedCodePoint()));
+        } else if (const size_t escape = escapes.find(Peek()); escape != escapes.npos) {
+            text += meanings[escape];
+            ++_position;
+        } else {
+            Fail("Unknown escape");
+        }
+    }
+    Fail("Unterminated string");
+}
+
+char32_t JsonReader::ReadEscapedCodePoint()
+{
+    const char16_t first = ReadHexUnit();
+    const size_t afterFirst = _position;
+    if ((first & 0xFC00) == 0xD800 && Accept("\\u")) {
+        if (const char16_t second = ReadHexUnit(); (second & 0xFC00) == 0xDC00)
+            return 0x10000 + ((first & 0x3FF) << 10 | (second & 0x3FF));
+        _position = afterFirst;
+    }
+    return first;
+}
+
+char16_t JsonReader::ReadHexUnit()
+{
+    const std::string_view digits = std::string_view(_text).substr(_position, 4);
+    uint16_t unit = 0;
+    if (digits.size() < 4 || std::from_chars(digits.begin(), digits.end(), unit, 16).ptr != digits.end())
+        Fail("Expected four hexadecimal digits");
+    _position += 4;
+    return unit;
+}
+
+void JsonReader::SkipBlanks()
+{
+    for (;;) {
+        _position = std::min(_text.find_first_not_of(Text::Blanks, _position), _text.size());
+        if (Accept("//")) {
+            _position = std::min(_text.find('\n', _position), _text.size());
+        } else if (Accept("/*")) {
+            const size_t end = _text.find("*/", _position);
+            if (end == _text.npos)
+                Fail("Unterminated comment");
+            _position = end + 2;
+        } else {
+            return;
+        }
+    }
+}
+
+bool JsonReader::Accept(std::string_view literal)
+{
+    if (!std::string_view(_text).substr(_position).starts_with(literal))
+        return false;
+    _position += literal.size();
+    return true;
+}
+
+void JsonReader::Fail(std::string_view problem) const
+{
+    const std::string_view before = std::string_view(_text).substr(0, _position);
+    const size_t lineStart = before.rfind('\n') + 1;
+    throw JsonError(fmt::format("{} at line {}, column {} of the JSON text", problem,
+                                std::ranges::count(before, '\n') + 1, _position - lineStart + 1));
+}
+
+} // namespace Platform
