@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace Platform {
+
+/// How much the renderer spends on a frame. The levels are "Low", "Medium" and "High", which is the default.
+class Quality {
+public:
+    static std::span<const std::string> LevelNames();
+    static int Level();
+
+    /// Sets shadows and anti-aliasing to the level's own. Throws std::out_of_range for an unknown level.
+    static void SetLevel(int level);
+
+    static bool HasShadows();
+
+    /// Samples for each pixel, 0 for none. A window drawn without a GPU ignores it; screenshots are always smooth.
+    static int AntiAliasing();
+    static void SetAntiAliasing(int samples);
+
+    static bool VerticalSync();
+    static void SetVerticalSync(bool on);
+};
+
+} // namespace Platform
