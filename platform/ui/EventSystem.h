@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/input/Touch.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Pointer.h"
+
+namespace Platform {
+
+/// Where the event system reads touches: from Input, unless a subclass says otherwise.
+/// Each frame it is asked once for the count, and then once for each touch.
+class TouchSource : public Component {
+public:
+    virtual int TouchCount();
+    virtual Touch TouchAt(int index);
+};
+
+/// Turns touches into presses, clicks and drags on the UI, before the frame's `Tick`. Without an enabled one, the UI
+/// takes no input; disabling it lets go of whatever is pressed.
+class EventSystem : public Component {
+public:
+    /// The enabled one.
+    static Handle<EventSystem> Current();
+
+    /// Everything that catches a touch at a pixel, front to back.
+    static std::vector<Handle<SceneObject>> HitsAt(Vec2 screenPoint);
+    static void HitsAt(Vec2 screenPoint, std::vector<Handle<SceneObject>>& hits);
+    static Handle<SceneObject> FrontHitAt(Vec2 screenPoint);
+    /// The object that a finger landing there would press.
+    static Handle<SceneObject> PressTargetAt(Vec2 screenPoint);
+
+    void SetTouchSource(Handle<TouchSource> source) { _touchSource = source; }
+
+    /// The frame's work.
+    static void Dispatch();
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    struct Contact {
+        PointerEvent event;
+        Handle<SceneObject> pressed;
+        Handle<SceneObject> dragged;
+        Handle<SceneObject> hovered;
+        bool isDragging = false;
+    };
+
+    static void Hover(Contact& contact, Handle<SceneObject> over);
+    static void Press(Contact& contact);
+    static void Move(Contact& contact);
+    static void Release(Contact& contact, bool mayClick);
+
+    void Follow(const Touch& touch);
+
+    Handle<TouchSource> _touchSource;
+    std::vector<Contact> _contacts;
+    std::vector<Touch> _frameTouches;
+};
+
+} // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace Platform {
+
+/// A value from left to right. It stretches its child "Bar" and moves its child "Knob", unless other boxes are named.
+/// One that is not interactable is a progress bar, and lets touches pass.
+class Slider : public Control, public IDragHandler {
+public:
+    static void Describe(Type<Slider>& type);
+
+    float Value() const { return _value; }
+    /// Clamps, takes NaN for the minimum, and raises `OnChanged` when that changes the value.
+    void SetValue(float value);
+    void SetValueSilently(float value);
+    float NormalizedValue() const { return Math::InverseLerp(_min, _max, _value); }
+    void SetNormalizedValue(float share) { SetValue(Math::Lerp(_min, _max, share)); }
+
+    float Min() const { return _min; }
+    float Max() const { return _max; }
+    void SetRange(float min, float max);
+
+    bool WantsPointer() const override { return IsInteractable(); }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+    Listeners<float> OnChanged;
+
+protected:
+    void Enabled() override;
+
+private:
+    float _value = 0;
+    float _min = 0;
+    float _max = 1;
+    bool _wholeNumbers = false;
+    Handle<Box> _bar;
+    Handle<Box> _knob;
+};
+
+} // namespace Platform
