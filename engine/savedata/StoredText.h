@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/Enum.h"
+#include "platform/base/Text.h"
+
+namespace BrellowEngine {
+
+template <class T>
+concept HasStoredText = std::is_enum_v<T> || std::convertible_to<T, Platform::Text::Argument>;
+
+/// The text in which a value is saved: the same in every locale, and exact for floating-point numbers.
+template <HasStoredText T>
+std::string StoredText(const T& value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return Platform::EnumName(value);
+    else if constexpr (std::floating_point<T>)
+        return Platform::Text::RoundTrip(value);
+    else
+        return Platform::Text::From(value);
+}
+
+} // namespace BrellowEngine
