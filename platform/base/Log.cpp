@@ -1,23 +1,16 @@
 #include "platform/base/Log.h"
 
+#include "platform/base/Event.h"
+#include "platform/base/TypeName.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
 
 namespace Platform::Log {
 namespace {
 
 bool enabled = true;
+bool raising = false;
 Terminal terminal = Terminal::Warnings;
-
-std::string TypeName(const std::type_info& type)
-{
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : type.name();
-}
 
 void Print(Kind kind, std::string_view text)
 {
@@ -34,6 +27,19 @@ void Write(Kind kind, std::string_view text)
     if (!enabled && kind != Kind::Exception)
         return;
     Print(kind, text);
+    if (raising)
+        return;
+    const Message message{kind, std::string(text)};
+    raising = true;
+    OnMessage().Raise(message);
+    raising = false;
+}
+
+Event<const Message&>& OnMessage()
+{
+    // Never destroyed, so that objects with static storage can log as they come and go.
+    static auto& event = *new Event<const Message&>;
+    return event;
 }
 
 void WriteFormatted(Kind kind, fmt::string_view format, fmt::format_args arguments)

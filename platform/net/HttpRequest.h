@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/base/OrderedMap.h"
+#include "platform/net/Url.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+using HttpHeaders = OrderedMap<std::string, std::string>;
+
+/// What to ask for. Besides http and https, `content://PATH` reads a file of the content pack.
+struct HttpOptions {
+    std::string url;
+    std::string method = "GET";
+    std::optional<std::string> body;
+    HttpHeaders headers;
+    /// For the whole exchange, in running time; 0 or less means none.
+    double timeoutSeconds = 0;
+    /// When false, a redirect is the final response. Only web addresses are followed, and a request with a body never
+    /// leaves https.
+    bool followRedirects = true;
+    int maxRedirects = 32;
+    /// Whether a status of 400 or more counts as a failure. The body is delivered either way.
+    bool failOnErrorStatus = true;
+    /// Lets `file://PATH` read that path, taken as it stands. Never set this for an address that came from outside.
+    bool allowFiles = false;
+
+    static HttpOptions Post(std::string url, std::string body, std::string contentType);
+    static HttpOptions PostForm(std::string url, const Url::Fields& fields);
+};
+
+enum class EHttpFailure {
+    NONE,
+    NETWORK, ///< no whole response: a bad address, no connection, an untrusted server, a cut body, a missing file
+    TIMEOUT,
+    STATUS, ///< the server answered with 400 or more
+    ABORTED,
+};
+
+class HttpTransfer;
+
+/// One request. It is sent as it is made, ends at the start of a later frame, and is aborted when destroyed.
+///
+///     HttpRequest request({.url = url});
+///     co_await request;
+class HttpRequest {
+public:
+    explicit HttpRequest(HttpOptions options);
+    HttpRequest(HttpRequest&&) noexcept;
+    HttpRequest& operator=(HttpRequest&&) noexcept;
+    ~HttpRequest();
+
+    bool IsDone() const;
+    bool Succeeded() const { return IsDone() && !Failed(); }
+    bool Failed() const { return Failure() != EHttpFailure::NONE; }
+    EHttpFailure Failure() const;
+    /// Empty unless it failed.
+    const std::string& Error() const;
+    void Abort();
+
+    /// 0 until a response has begun. A file that could be read gives 200.
+    int Status() const;
+    /// The words after the status: "Not Found".
+    const std::string& Reason() const;
+    /// Those of the last response, by their names in upper case. Repeated ones are joined by commas.
+    const HttpHeaders& Headers() const;
+    /// The name may be in any case.
+    std::optional<std::string> Header(std::string_view name) const;
+    /// Where a redirect that was not followed leads, as an absolute address; empty otherwise.
+    const std::string& RedirectUrl() const;
+    /// The bytes so far, decompressed. A broken exchange leaves none.
+    const std::string& Body() const;
+    /// From 0 to 1. It grows as bytes arrive, also when their total is unknown.
+    float Progress() const;
+
+private:
+    std::unique_ptr<HttpTransfer> _transfer;
+};
+
+namespace Http {
+
+/// Moves every request on without waiting. The frame loop calls it.
+void Poll();
+bool IsAnyInFlight();
+/// Serves the requests until none is in flight or that much real time has passed. A virtual clock calls it with each
+/// frame's step, so as not to outrun the sockets.
+void WaitWhileInFlight(double seconds);
+
+/// Later requests trust the authorities in that PEM file.
+void TrustCertificates(const std::filesystem::path& file);
+
+} // namespace Http
+} // namespace Platform

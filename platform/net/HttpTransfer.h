@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+namespace Platform {
+
+/// The libcurl side of a request. It stays at one address, as libcurl points at it.
+class HttpTransfer {
+public:
+    struct Outcome {
+        bool isDone = false;
+        EHttpFailure failure = EHttpFailure::NONE;
+        std::string error;
+        int status = 0;
+        std::string reason;
+        HttpHeaders headers;
+        std::string redirectUrl;
+        std::string body;
+    };
+
+    explicit HttpTransfer(HttpOptions options);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer() { Detach(); }
+
+    const Outcome& GetOutcome() const { return _outcome; }
+    float Progress() const;
+    void Fail(EHttpFailure failure, std::string error);
+
+    /// The once-a-frame work that needs no socket: reading a local address, and the time-out.
+    void Update();
+    void OnExchangeEnded(CURLcode result);
+
+private:
+    bool IsWellFormed() const;
+    void Send();
+    void SetMethodAndBody();
+    void SetHeaders();
+    void ReadLocal();
+    void TakeHeaderLine(std::string_view line);
+    void Detach();
+
+    static size_t OnHeaderBytes(char* bytes, size_t, size_t count, void* transfer) noexcept;
+    static size_t OnBodyBytes(char* bytes, size_t, size_t count, void* transfer) noexcept;
+
+    HttpOptions _options;
+    Outcome _outcome;
+    double _startTime;
+    char _errorText[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{nullptr, curl_slist_free_all};
+    /// Null unless an exchange with a server is under way.
+    std::unique_ptr<CURL, void (*)(CURL*)> _curl{nullptr, curl_easy_cleanup};
+};
+
+} // namespace Platform
