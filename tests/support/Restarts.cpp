@@ -1,0 +1,84 @@
+#include "tests/support/Restarts.h"
+
+#include "platform/base/Log.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int failuresBeforeStep = 0;
+
+int CountFailures()
+{
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int i = 0; i < result.total_part_count(); ++i)
+        count += result.GetTestPartResult(i).failed();
+    return count;
+}
+
+bool StepFailed()
+{
+    return CountFailures() > failuresBeforeStep;
+}
+
+[[noreturn]] void RunAsChild(const std::function<void()>& step)
+{
+    // A step that hangs must not outlive its test.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    failuresBeforeStep = CountFailures();
+    try {
+        step();
+    } catch (...) {
+        Platform::Log::CurrentException();
+        ADD_FAILURE() << "The step threw";
+    }
+    std::fflush(nullptr);
+    _exit(StepFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+/// The status that `waitpid` gives.
+int RunInChild(const std::function<void()>& step)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+        RunAsChild(step);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        throw std::system_error(errno, std::generic_category(), "running a child process");
+    return status;
+}
+
+std::string Describe(int status)
+{
+    if (WIFSIGNALED(status))
+        return fmt::format("ended by signal {}", WTERMSIG(status));
+    return status == 0 ? "ran to its end" : "failed; see above";
+}
+
+} // namespace
+
+void Restarts::Run(const std::function<void()>& step, std::source_location caller)
+{
+    if (const int status = RunInChild(step); status != 0)
+        ADD_FAILURE_AT(caller.file_name(), caller.line()) << "The step " << Describe(status);
+}
+
+void Restarts::RunUntilKilled(const std::function<void()>& step, std::source_location caller)
+{
+    if (const int status = RunInChild(step); !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        ADD_FAILURE_AT(caller.file_name(), caller.line()) << "The step was to be killed, but " << Describe(status);
+}
+
+void Restarts::Kill()
+{
+    std::fflush(nullptr);
+    if (!StepFailed())
+        raise(SIGKILL);
+    _exit(EXIT_FAILURE);
+}
