@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/boot/InitialisationObject.h"
-#include "engine/lifecycle/BrellowMonoSingleton.h"
+#include "engine/lifecycle/singletons/BrellowMonoSingleton.h"
 
 namespace BrellowEngine {
 

@@ -1,0 +1,143 @@
+#include "engine/lifecycle/app/AppOpenCloseEvents.h"
+
+#include "engine/lifecycle/LifecycleHooks.h"
+#include "engine/lifecycle/prefs/PlayerPrefsValue.h"
+#include "engine/lifecycle/time/InternetTime.h"
+#include "engine/savedata/SaveDataFacade.h"
+
+namespace BrellowEngine {
+namespace {
+
+PlayerPrefsValue<DateTime> _appClosedTime{"AOCE_ACT", PlayerPrefsUtils::GetDateTime, PlayerPrefsUtils::SetDateTime,
+                                          AppOpenCloseEvents::INVALID_APP_CLOSED_TIME};
+PlayerPrefsValue<float> _savedAppOpenLength{"AOCE_SAOL", Store::GetFloat, Store::SetFloat, 0.0f, true};
+
+bool IsClosedTimeStillNeeded()
+{
+    return LifecycleHooks::hasGameHandledFirstOpen && !LifecycleHooks::hasGameHandledFirstOpen();
+}
+
+} // namespace
+
+void AppOpenCloseEvents::EnsureInstance()
+{
+    if (!_instance)
+        SceneObject::Create("AppOpenCloseEvents")->AddComponent<AppOpenCloseEvents>();
+}
+
+bool AppOpenCloseEvents::_pIsShowingFullScreenAd()
+{
+    return LifecycleHooks::isShowingFullScreenAd && LifecycleHooks::isShowingFullScreenAd();
+}
+
+bool AppOpenCloseEvents::_pHasAppClosedTime()
+{
+    return _appClosedTime._pValue() != INVALID_APP_CLOSED_TIME;
+}
+
+TimeSpan AppOpenCloseEvents::_pAppClosedTimeSpan()
+{
+    return InternetTime::_pFallbackNow() - _appClosedTime._pValue();
+}
+
+float AppOpenCloseEvents::_pSavedAppOpenLength()
+{
+    return _savedAppOpenLength._pValue();
+}
+
+void AppOpenCloseEvents::_pSavedAppOpenLength(float seconds)
+{
+    _savedAppOpenLength._pValue(seconds);
+}
+
+void AppOpenCloseEvents::Created()
+{
+    if (_instance) {
+        Log::Error("[AppOpenCloseEvents] Singleton instance already exists");
+        Destroy(this);
+        return;
+    }
+    _instance = this;
+    Owner().KeepAcrossScenes();
+    SaveDataFacade::_pOnSave.Add(this, [] { OnSave(); });
+}
+
+void AppOpenCloseEvents::Started()
+{
+    if (_instance == this)
+        OnAppOpened(false);
+}
+
+void AppOpenCloseEvents::Tick()
+{
+    if (_instance == this)
+        UpdateAppOpenLength(Clock::UnscaledDeltaTime());
+}
+
+void AppOpenCloseEvents::AppQuitting()
+{
+    if (_instance == this)
+        OnAppClosed(false);
+}
+
+void AppOpenCloseEvents::Destroyed()
+{
+    if (_instance != this)
+        return;
+    _instance = {};
+    OnAppClosed(false);
+}
+
+void AppOpenCloseEvents::OnVisibilityChanged(bool isVisible)
+{
+    if (_instance != this)
+        return;
+    if (isVisible)
+        OnAppOpened(true);
+    else
+        OnAppClosed(true);
+}
+
+void AppOpenCloseEvents::OnAppOpened(bool checkPopup)
+{
+    if (_hasHandledAppOpen)
+        return;
+
+    _wasJustResumed = true;
+    _openPeriodLength = 0;
+    _isClosedForPopup = checkPopup && _isClosedForPopup;
+    _pOnAppOpen.Raise();
+    _isClosedForPopup = false;
+    _hasHandledAppOpen = true;
+    _hasHandledAppClose = false;
+}
+
+void AppOpenCloseEvents::OnAppClosed(bool checkPopup)
+{
+    if (_hasHandledAppClose)
+        return;
+
+    _isClosedForPopup = checkPopup && CheckClosingForPopup();
+    if (!IsClosedTimeStillNeeded())
+        _appClosedTime._pValue(InternetTime::_pFallbackNow());
+    _pOnAppClose.Raise();
+    _hasHandledAppClose = true;
+    _hasHandledAppOpen = false;
+}
+
+void AppOpenCloseEvents::UpdateAppOpenLength(float seconds)
+{
+    // The first frame after an open spans the time spent away.
+    if (std::exchange(_wasJustResumed, false))
+        return;
+    _appOpenLengthSinceSave += seconds;
+    _openPeriodLength += seconds;
+}
+
+void AppOpenCloseEvents::OnSave()
+{
+    _pSavedAppOpenLength(_pAppOpenLength());
+    _appOpenLengthSinceSave = 0;
+}
+
+} // namespace BrellowEngine
