@@ -3,6 +3,7 @@
 #include "engine/core/Extensions.h"
 #include "engine/core/text/TextReader.h"
 #include "platform/base/Text.h"
+#include "platform/render/Texture.h"
 
 namespace BrellowEngine::Utils {
 
@@ -84,6 +85,11 @@ bool TextMatchesWildcardPattern(std::string_view text, std::span<const std::stri
 bool TextMatchesWildcardPattern(std::string_view text, std::string_view pattern, char wildcard)
 {
     return TextMatchesWildcardPattern(text, GetWildcardPatternParts(pattern, wildcard));
+}
+
+Handle<Texture> GetSolidTexture(Color colour, int width, int height)
+{
+    return Asset::Create<Texture>(width, height, colour);
 }
 
 } // namespace BrellowEngine::Utils
