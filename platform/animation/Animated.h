@@ -9,11 +9,10 @@ namespace Platform {
 
 class Box;
 class Group;
-class Model;
 
 /// What animators and clip players share: running a clip on the object's model and on the objects below it.
 /// A model's parts are posed only when it is drawn, so between events such a clip costs one comparison a frame.
-class Animated : public Component, private PoseSource {
+class Animated : public Component, public PoseSource {
 public:
     static void Describe(Type<Animated>& type);
 
@@ -25,10 +24,9 @@ public:
     static void AdvanceAll();
 
 protected:
-    void Created() override;
+    void Created() override { Animations(); }
     void Enabled() override;
     void Disabled() override;
-    void Destroyed() override;
 
     /// Called when the animations have been found or replaced.
     virtual void Restart() = 0;
@@ -38,7 +36,7 @@ protected:
     /// Asks for `Reconsider` in this frame's motion step.
     void Wake();
     /// Starts a clip, or rest, blending from the present pose.
-    void Run(const AnimationClip* clip, float speed = 1, float fadeSeconds = 0, float fromSeconds = 0);
+    void Run(const AnimationClip* clip, float fadeSeconds = 0, float fromSeconds = 0);
     /// Stops the clock. The pose stays.
     void Halt();
     /// Moves the objects to where the clip has them now.
@@ -69,6 +67,7 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale;
+        float alpha;
     };
 
     void Bind();
@@ -84,7 +83,6 @@ private:
     float _speed = 1;
 
     bool _isBound = false;
-    Handle<Model> _model;
     /// Pairs of a target and the model's part.
     std::vector<std::pair<size_t, size_t>> _parts;
     std::vector<Puppet> _puppets;

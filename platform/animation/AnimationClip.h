@@ -31,8 +31,9 @@ public:
         std::string method;
     };
 
-    /// Adds what it moves to `targets`, which the clips of one set share.
-    AnimationClip(std::string name, const ContentNode& node, std::vector<ClipTarget>& targets);
+    /// Adds what it moves to `targets`, which the clips of one set share. `otherKeys` are left to the caller.
+    AnimationClip(std::string name, const ContentNode& node, std::span<const std::string_view> otherKeys,
+                  std::vector<ClipTarget>& targets);
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }

@@ -19,7 +19,7 @@ public:
     virtual void StateLeft(Animator&) {}
 };
 
-/// Named clips, and the states by which an animator chooses among them.
+/// Named clips. To an animator each is also a state, and says when it is to be played.
 class AnimationSet : public Asset {
 public:
     struct Parameter {
@@ -38,16 +38,15 @@ public:
     };
 
     struct State {
-        std::string name;
-        /// None leaves everything at rest.
-        const AnimationClip* clip = nullptr;
-        float speed = 1;
+        bool IsUnconditional() const { return !trigger && conditions.empty() && from.empty(); }
+
+        AnimationClip clip;
         /// Seconds over which the pose blends into this state.
         float fade = 0;
         std::optional<size_t> trigger;
         std::vector<Condition> conditions;
         /// The states that it can be entered from; any when empty.
-        std::vector<size_t> from;
+        std::vector<std::string> from;
         /// A triggered state that stays on its last frame.
         bool holds = false;
         std::vector<Handle<StateBehaviour>> behaviours;
@@ -55,23 +54,23 @@ public:
 
     static void Describe(Type<AnimationSet>& type);
 
-    /// The clips and states in a model's file; none when it has no clips.
+    /// The clips in a model's file; none when it has no clips.
     static Handle<AnimationSet> Of(Handle<ModelAsset> model);
 
     const AnimationClip* FindClip(std::string_view name) const;
-    std::span<const AnimationClip> Clips() const { return _clips; }
     std::span<const ClipTarget> Targets() const { return _targets; }
     std::span<const Parameter> Parameters() const { return _parameters; }
-    /// The most urgent first. An animator starts in the last.
+    /// In the order written, which is the most urgent first.
     std::span<const State> States() const { return _states; }
+    /// The first state without conditions: where an animator starts, and returns to. None is the pose at rest.
+    const State* IdleState() const;
 
 private:
-    void Read(const ContentNode& clips, const ContentNode& states);
-    State ReadState(const std::string& name, const ContentNode& node, const ContentNode& states);
+    void Read(const ContentNode& clips);
+    State ReadState(const std::string& name, const ContentNode& node, const ContentNode& clips);
     Condition ReadCondition(const ContentNode& node);
     size_t Declare(std::string_view name, EParameterType type, const ContentNode& place);
 
-    std::vector<AnimationClip> _clips;
     std::vector<ClipTarget> _targets;
     std::vector<Parameter> _parameters;
     std::vector<State> _states;

@@ -20,8 +20,8 @@ public:
     float GetFloat(int id);
     bool GetBool(int id) { return GetFloat(id) != 0; }
 
-    /// Empty without animations.
-    std::string_view StateName();
+    /// Empty while it rests.
+    std::string_view StateName() const { return _state ? std::string_view(_state->clip.Name()) : ""; }
     /// On its way somewhere: a change is waiting, two states are blending, or a clip that ends has yet to.
     bool IsInTransition() const;
 
@@ -30,16 +30,19 @@ private:
     void Restart() override;
     void Reconsider() override;
 
+    void Rest();
     std::optional<size_t> FindParameter(int id);
-    std::optional<size_t> NextState(const AnimationSet& animations) const;
-    void Enter(const AnimationSet& animations, size_t state);
+    const AnimationSet::State* TriggeredState(const AnimationSet& animations) const;
+    const AnimationSet::State* StandingState(const AnimationSet& animations) const;
+    bool IsOpen(const AnimationSet::State& state) const;
+    void Enter(const AnimationSet::State* state);
 
     /// Starts a looping first state somewhere in its clip, so that a shoal does not move as one.
     bool _staggered = true;
 
     std::vector<AnimationSet::Parameter> _parameters;
     std::vector<float> _values;
-    size_t _state = 0;
+    const AnimationSet::State* _state = nullptr;
     bool _hasChanged = false;
 };
 

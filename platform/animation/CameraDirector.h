@@ -10,6 +10,7 @@ class Camera;
 
 /// How the view goes from one virtual camera to the next. No seconds is a cut.
 struct ViewBlend {
+    static void Describe(Type<ViewBlend>& type);
     static ViewBlend Cut() { return {.seconds = 0}; }
 
     EEase ease = EEase::IN_OUT_SINE;

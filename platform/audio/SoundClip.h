@@ -20,7 +20,6 @@ public:
 
     /// Needs an open device. A long clip is made on another thread, and this is null until it is ready.
     std::shared_ptr<const SoundDevice::Buffer> Samples();
-    void DropSamples() { _buffer.reset(); }
 
 private:
     SoundRecipe _recipe;

@@ -38,7 +38,7 @@ public:
         ~Channel();
 
         void Adjust(const Settings& settings);
-        bool HasEnded() const;
+        void Mute();
 
     private:
         std::shared_ptr<const Buffer> _buffer;

@@ -26,6 +26,8 @@ class SoundSource : public Component {
 public:
     static void Describe(Type<SoundSource>& type);
 
+    ~SoundSource() override { Stop(); }
+
     /// From the start, or from the time set while it was stopped. Does nothing without a clip, or when disabled.
     void Play();
     void Stop();
@@ -65,9 +67,8 @@ private:
     void Disabled() override { Stop(); }
 
     static void AdvanceAll();
-    static void SilenceAll();
     void Advance(float deltaTime);
-    void Voice();
+    void KeepChannelInStep();
     void FadeOut();
     Vec3 FromListener() const;
 
@@ -75,6 +76,7 @@ private:
     bool _playOnEnable = false;
 
     RosterPlace _place;
+    bool _isStarting = false;
     double _time = 0;
     float _distance = 0;
     float _approachSpeed = 0;

@@ -13,6 +13,8 @@ class NavAgent : public Component {
 public:
     static void Describe(Type<NavAgent>& type);
 
+    ~NavAgent() override { ClearPath(); }
+
     /// Heads for the nearest point that it can reach. False when it is disabled, or there is no mesh for it.
     bool SetDestination(Vec3 destination);
     void ClearPath();

@@ -28,7 +28,8 @@ public:
     virtual Bounds LocalBounds() const = 0;
     Bounds WorldBounds() const { return LocalBounds().Transformed(Owner().WorldMatrix()); }
 
-    /// A volume: presses pass through it, and it tells when a collider that `entersTriggers` comes in.
+    /// A volume: presses pass through it, and it tells when a collider that `entersTriggers` comes in. Both are read as
+    /// it is enabled.
     bool isTrigger = false;
     bool entersTriggers = false;
 
