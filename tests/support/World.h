@@ -6,6 +6,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Scenes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,7 @@ class World {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
 
-    /// With a temporary data folder, or with one that outlives this process.
+    /// With a temporary data folder and a store in memory, or with a folder whose store outlives this process.
     World();
     explicit World(const std::filesystem::path& dataFolder);
     /// Quits the application.
@@ -50,7 +51,7 @@ public:
 private:
     void Begin(const std::filesystem::path& dataFolder);
 
-    std::filesystem::path _temporaryFolder;
+    std::optional<TemporaryFolder> _temporaryFolder;
     int _sceneCount = 0;
 };
 

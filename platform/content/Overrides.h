@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/content/Ref.h"
+
+namespace Platform::Overrides {
+
+/// Sets the fields of this record that `Resources::Override` was asked to.
+void Apply(Ref record);
+
+} // namespace Platform::Overrides

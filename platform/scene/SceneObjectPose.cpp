@@ -1,0 +1,120 @@
+#include "platform/scene/SceneObject.h"
+
+namespace Platform {
+
+void SceneObject::SetLocalPosition(const Vec3& position)
+{
+    _localPosition = position;
+    PoseChanged();
+}
+
+void SceneObject::SetLocalRotation(const Quat& rotation)
+{
+    _localRotation = rotation;
+    PoseChanged();
+}
+
+void SceneObject::SetLocalScale(const Vec3& scale)
+{
+    _localScale = scale;
+    PoseChanged();
+}
+
+Quat SceneObject::Rotation() const
+{
+    if (!_parent)
+        return _localRotation;
+    UpdateWorldPose();
+    return _worldRotation;
+}
+
+Vec3 SceneObject::WorldScale() const
+{
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
+
+void SceneObject::SetPosition(const Vec3& position)
+{
+    SetLocalPosition(_parent ? _parent->ToLocalPoint(position) : position);
+}
+
+void SceneObject::SetRotation(const Quat& rotation)
+{
+    SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::SetPositionAndRotation(const Vec3& position, const Quat& rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void SceneObject::LookAt(const Vec3& point, const Vec3& up)
+{
+    const Vec3 direction = Math::Normalize(point - Position());
+    if (direction != Math::Zero)
+        SetRotation(Math::LookRotation(direction, up));
+}
+
+const Mat4& SceneObject::WorldMatrix() const
+{
+    UpdateWorldPose();
+    return _worldMatrix;
+}
+
+Mat4 SceneObject::InverseWorldMatrix() const
+{
+    const Vec3 origin = ToLocalPoint(Math::Zero);
+    const Mat4& world = WorldMatrix();
+    Mat4 inverse = glm::determinant(glm::mat3(world)) != 0 ? Mat4(glm::inverse(glm::mat3(world))) : Mat4(glm::mat3(0));
+    inverse[3] = Vec4(origin, 1);
+    return inverse;
+}
+
+Vec3 SceneObject::ToWorldPoint(const Vec3& local) const
+{
+    return Math::TransformPoint(WorldMatrix(), local);
+}
+
+// Undone level by level, so that an axis of scale 0 gives 0 and not NaN.
+Vec3 SceneObject::ToLocalPoint(const Vec3& world) const
+{
+    Vec3 point = (_parent ? _parent->ToLocalPoint(world) : world) - _localPosition;
+    if (_localRotation.w != 1)
+        point = glm::conjugate(_localRotation) * point;
+    if (_localScale != Math::One)
+        for (int axis = 0; axis < 3; ++axis)
+            point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
+    return point;
+}
+
+uint32_t SceneObject::PoseVersion() const
+{
+    UpdateWorldPose();
+    return _poseVersion;
+}
+
+// Everything below a stale object is stale too, so the walk can stop at one.
+void SceneObject::PoseChanged()
+{
+    if (std::exchange(_isWorldPoseStale, true))
+        return;
+    for (const auto& child : _children)
+        child->PoseChanged();
+}
+
+void SceneObject::UpdateWorldPose() const
+{
+    if (!_isWorldPoseStale)
+        return;
+    _worldMatrix = Math::Compose(_localPosition, _localRotation, _localScale);
+    _worldRotation = _localRotation;
+    if (_parent) {
+        _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
+        _worldRotation = _parent->_worldRotation * _localRotation;
+    }
+    _isWorldPoseStale = false;
+    ++_poseVersion;
+}
+
+} // namespace Platform
