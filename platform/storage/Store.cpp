@@ -6,6 +6,7 @@
 #include "platform/storage/StoreFile.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace Platform::Store {
 namespace {
@@ -46,6 +47,9 @@ void Set(std::string_view key, Value value)
 void Lock(const fs::path& folder)
 {
     fs::create_directories(folder);
+    // Every flush makes a journal beside the file, so a writable file is not enough.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+        throw StoreError("the folder is read-only");
     if (!state().lock.emplace(folder / "prefs.lock", O_RDWR | O_CREAT).TryLock())
         throw StoreError("the game is already running with that folder");
 }

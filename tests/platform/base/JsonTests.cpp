@@ -1,0 +1,105 @@
+#include "platform/base/JsonReader.h"
+#include "platform/base/JsonWriter.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+using namespace Platform;
+
+TEST(Json, KeepsOrderKindsAndNullsThroughText)
+{
+    const std::string text = R"({"z":1,"a":[2147483648,2.0,1E+20,true,null,{}],"t":"é\"\\\n\u0001","n":null})";
+    const Json json = Json::Parse(text);
+    EXPECT_EQ(json.Dump(), text);
+    EXPECT_EQ(Json::Parse(json.Dump(true)), json);
+    EXPECT_TRUE(json["z"].IsInt());
+    EXPECT_TRUE(json["a"].At(0).IsLong());
+    EXPECT_TRUE(json["a"].At(1).IsDouble());
+    EXPECT_TRUE(Json::Parse("9223372036854775808").IsDouble());
+    EXPECT_TRUE(json.Has("n") && !json["n"]);
+    EXPECT_FALSE(json.Has("missing") || json["missing"]["deeper"]);
+}
+
+TEST(Json, AcceptsCommentsSingleQuotesAndEscapedPairs)
+{
+    const Json json = Json::Parse("\xEF\xBB\xBF// note\n{'a' /* b */ : 'it\\'s \"//\" \\ud83d\\udc2c \\ud83d'}");
+    EXPECT_EQ(json["a"].AsString(), "it's \"//\" 🐬 \uFFFD");
+}
+
+TEST(Json, RefusesMalformedTextAndSaysWhere)
+{
+    for (const char* text : {"", "{", "[1,]", "{\"a\":1,}", "{\"a\"}", "{a:1}", "[1 2]", "[1}", "1 2", "[01]", "1.",
+                             "-", "1e999", "tru", "\"a", "\"\\", "\"\\x\"", "\"\\u12\"", "/* 1"})
+        EXPECT_THROW(Json::Parse(text), JsonError) << text;
+    EXPECT_THROW(Json::Parse(std::string(1'000'000, '[')), JsonError);
+    EXPECT_THAT([] { Json::Parse("[1,\n 2 x"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("line 2, column 4")));
+}
+
+TEST(Json, CopiesShareNodesAndClonesDoNot)
+{
+    const Json original = Json::Object({{"a", 1}, {"list", Json::Array({1, 0.1f})}});
+    const Json clone = original.Clone();
+    original["list"].Add("x");
+    original["list"].RemoveAt(0);
+    original.Set("a", false);
+    EXPECT_EQ(original.Dump(), R"({"a":false,"list":[0.1,"x"]})");
+    EXPECT_EQ(clone.Dump(), R"({"a":1,"list":[1,0.1]})");
+}
+
+TEST(Json, MisuseThrows)
+{
+    EXPECT_THROW(Json("1").AsInt(), JsonError);
+    EXPECT_THROW(Json().Set("a", 1), JsonError);
+    EXPECT_THROW(Json::Array().At(0), JsonError);
+
+    const Json circle = Json::OfKind(Json::Kind::None);
+    circle.Add(circle);
+    EXPECT_THROW(circle.Dump(), JsonError);
+    EXPECT_THROW(circle.Clone(), JsonError);
+    circle.RemoveAt(0);
+}
+
+TEST(JsonReader, GivesEachTokenOfSeveralRoots)
+{
+    JsonReader reader(R"({"a":[1,null]} "b")");
+    std::string tokens;
+    while (reader.Read())
+        tokens += fmt::format("{}{} ", JsonReader::NameOf(reader.CurrentToken()),
+                              reader.Value() ? reader.Value().Dump() : "");
+    EXPECT_EQ(tokens, R"(ObjectStart PropertyName"a" ArrayStart Int1 Null ArrayEnd ObjectEnd String"b" )");
+}
+
+TEST(JsonWriter, RefusesCallsThatWouldNotGiveJson)
+{
+    JsonWriter writer;
+    writer.BeginObject();
+    EXPECT_THROW(writer.Value(1), JsonError);
+    EXPECT_THROW(writer.EndArray(), JsonError);
+    writer.Name("a");
+    EXPECT_THROW(writer.EndObject(), JsonError);
+    writer.Value(NAN);
+    writer.EndObject();
+    EXPECT_THROW(writer.Value(2), JsonError);
+    EXPECT_EQ(writer.Text(), R"({"a":null})");
+}
+
+TEST(OrderedMap, KeepsInsertionOrderAtEverySize)
+{
+    OrderedMap<std::string, int> map;
+    std::vector<std::string> keys;
+    for (int i = 40; i > 0; --i)
+        map[keys.emplace_back(std::to_string(i))] = i;
+    map.insert_or_assign("20", 20);
+    EXPECT_THROW(map.Add("20", 0), std::invalid_argument);
+
+    while (!keys.empty()) {
+        ASSERT_EQ(map.Keys(), keys);
+        for (const std::string& key : keys)
+            ASSERT_EQ(map.at(key), std::stoi(key));
+        const auto middle = keys.begin() + std::ssize(keys) / 2;
+        map.erase(*middle);
+        ASSERT_THROW(map.at(*middle), std::out_of_range);
+        keys.erase(middle);
+    }
+}
