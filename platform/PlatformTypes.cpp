@@ -1,7 +1,12 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/net/NetTypes.h"
+
 namespace Platform {
 
-void RegisterPlatformTypes() {}
+void RegisterPlatformTypes()
+{
+    RegisterNetTypes();
+}
 
 } // namespace Platform
