@@ -21,6 +21,7 @@ struct Piece {
 
     /// The values that decide a parameter, or none.
     const MaterialValues* SourceOf(std::string_view parameter) const;
+    Color ColorOf(std::string_view parameter, Color fallback) const;
     /// Takes on the material's way of drawing. Either may be none.
     void Dress(const Material* newMaterial, const MaterialValues* newOverrides);
 };
@@ -65,8 +66,9 @@ public:
     static std::span<Drawable* const> AllEnabled();
     static void RaiseWillDraw(Camera& camera);
     virtual void ListPieces(std::vector<Piece>& pieces) const = 0;
-    /// Fills in the world matrix of each part and answers true, unless all of them are at rest for good.
-    virtual bool PoseParts(std::vector<Mat4>& /*matrices*/) const { return false; }
+    virtual bool IsAnimated() const { return false; }
+    /// Only while it is animated: the matrix of each part, were the object at `world`.
+    virtual void PoseParts(const Mat4& /*world*/, std::vector<Mat4>& /*matrices*/) const {}
     virtual Tints CurrentTints() const { return {}; }
     /// Where a round shadow lies under it, with its radius in w. Such a drawable casts no other.
     virtual std::optional<Vec4> Blob() const { return std::nullopt; }

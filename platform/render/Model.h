@@ -27,13 +27,13 @@ public:
 
     Bounds LocalBounds() const override;
     void ListPieces(std::vector<Piece>& pieces) const override;
-    bool PoseParts(std::vector<Mat4>& matrices) const override;
+    bool IsAnimated() const override { return _model && _poseSource; }
+    void PoseParts(const Mat4& world, std::vector<Mat4>& matrices) const override;
     Tints CurrentTints() const override { return _currentTints; }
     std::optional<Vec4> Blob() const override;
 
 private:
     void Created() override;
-    void ComputeParts(const Mat4& root, std::vector<Mat4>& matrices) const;
 
     Handle<ModelAsset> _model;
     /// Colours that content fixes, by slot.

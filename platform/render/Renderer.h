@@ -41,7 +41,8 @@ public:
     static void DrawOnce(const Drawable& drawable, const Mat4& world, int layer, Handle<Camera> camera = {});
     /// How many such pieces wait for this frame.
     static int DrawOnceCount();
-    static void EndFrame();
+    /// Forgets those, and the debug lines.
+    static void BeginFrame();
 
     // A hook may leave any state behind but the framebuffer and the viewport. It finds blending on (straight alpha),
     // no culling and no depth writes, and a stencil buffer.

@@ -1,0 +1,249 @@
+#include "platform/render/Texture.h"
+
+#include "platform/content/ContentPack.h"
+#include "platform/content/Resources.h"
+#include "platform/render/ModelAsset.h"
+#include "platform/render/Palette.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::string_view PORTRAIT_PREFIX = "portrait:";
+constexpr int CHANNELS = 4;
+
+bool IsValidSize(int width, int height)
+{
+    return std::min(width, height) >= 1 && std::max(width, height) <= Texture::LARGEST_SIDE;
+}
+
+void AppendBytes(void* text, void* bytes, int count)
+{
+    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
+}
+
+Color Over(Color top, Color bottom)
+{
+    const float alpha = top.a + bottom.a * (1 - top.a);
+    return alpha > 0 ? Math::Lerp(bottom, top, top.a / alpha).WithAlpha(alpha) : top;
+}
+
+Handle<Texture> LoadPicture(std::string_view path)
+{
+    if (path.starts_with(PORTRAIT_PREFIX)) {
+        const auto model = Resources::Load<ModelAsset>(path.substr(PORTRAIT_PREFIX.size()));
+        return model ? model->Portrait() : nullptr;
+    }
+    if (!path.ends_with(".png") && !path.ends_with(".jpg") && !path.ends_with(".jpeg"))
+        return {};
+    return Texture::Decode(ContentPack::Read(path).value_or(""));
+}
+
+void ReadPoster(Texture& texture, const ContentNode& node)
+{
+    node.AllowKeys({"type", "portrait", "size", "background"});
+    const Vec2i size = node["size"].Or(Vec2(256));
+    if (!IsValidSize(size.x, size.y))
+        node.Fail("the picture's size is out of range");
+    texture.Reset(size.x, size.y, node["background"] ? Palette::Read(node["background"]) : Color::Clear);
+    if (const auto model = node["portrait"].Or(Handle<ModelAsset>()))
+        texture.PaintLater([model](Texture& target) { model->PaintPortrait(target); });
+}
+
+} // namespace
+
+void Texture::Describe(Type<Texture>& type)
+{
+    type.Loader(&LoadPicture);
+    type.Reader(&ReadPoster);
+    type.Copied(&Texture::_width);
+    type.Copied(&Texture::_height);
+    type.Copied(&Texture::_filter);
+    type.Copied(&Texture::_wrap);
+    type.Copied(&Texture::_hasMipmaps);
+    type.Copied(&Texture::_fill);
+    type.Copied(&Texture::_pixels);
+    type.Copied(&Texture::_painter);
+}
+
+Texture::Texture(int width, int height, Color fill)
+{
+    Reset(width, height, fill);
+}
+
+Handle<Texture> Texture::Decode(std::string_view bytes)
+{
+    // The library reads many more formats, which outside input has no business reaching.
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
+        return {};
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = Math::ToInt(static_cast<double>(bytes.size()));
+    int width = 0, height = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, nullptr) || !IsValidSize(width, height))
+        return {};
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(data, length, &width, &height, nullptr, CHANNELS), stbi_image_free);
+    if (!decoded)
+        return {};
+
+    const auto texture = Create<Texture>(width, height);
+    const std::span<Rgba> pixels = texture->EditPixels();
+    const auto* rows = reinterpret_cast<const Rgba*>(decoded.get());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows + y * width, width, &pixels[(height - 1 - y) * width]);
+    return texture;
+}
+
+std::string Texture::EncodePng() const
+{
+    std::string bytes;
+    stbi_write_png_to_func(AppendBytes, &bytes, _width, _height, CHANNELS, PixelsTopDown().data(), _width * CHANNELS);
+    return bytes;
+}
+
+std::string Texture::EncodeJpeg(int quality) const
+{
+    std::string bytes;
+    stbi_write_jpg_to_func(AppendBytes, &bytes, _width, _height, CHANNELS, PixelsTopDown().data(), quality);
+    return bytes;
+}
+
+void Texture::Reset(int width, int height, Color fill)
+{
+    if (!IsValidSize(width, height))
+        throw std::invalid_argument(fmt::format("A texture cannot be {} x {} pixels", width, height));
+    _width = width;
+    _height = height;
+    _fill = Rgba::From(fill);
+    _pixels.clear();
+    _painter = nullptr;
+    ++_revision;
+}
+
+std::span<const Rgba> Texture::Pixels() const
+{
+    if (_pixels.empty())
+        _pixels.assign(static_cast<size_t>(_width) * _height, _fill);
+    if (_painter)
+        std::exchange(_painter, nullptr)(const_cast<Texture&>(*this));
+    return _pixels;
+}
+
+std::vector<Rgba> Texture::PixelsTopDown() const
+{
+    std::vector<Rgba> flipped;
+    flipped.reserve(Pixels().size());
+    for (int y = _height - 1; y >= 0; --y)
+        flipped.insert(flipped.end(), _pixels.begin() + y * _width, _pixels.begin() + (y + 1) * _width);
+    return flipped;
+}
+
+std::span<Rgba> Texture::EditPixels()
+{
+    Pixels();
+    ++_revision;
+    return _pixels;
+}
+
+Color Texture::Pixel(int x, int y) const
+{
+    const auto inside = [this](int place, int size) {
+        return _wrap == ETextureWrap::REPEAT ? (place % size + size) % size : std::clamp(place, 0, size - 1);
+    };
+    return Pixels()[inside(y, _height) * _width + inside(x, _width)].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, Color color)
+{
+    if (x >= 0 && y >= 0 && x < _width && y < _height)
+        EditPixels()[y * _width + x] = Rgba::From(color);
+}
+
+Color Texture::Sample(Vec2 uv) const
+{
+    const Vec2 point = uv * Vec2(Size());
+    if (_filter == ETextureFilter::POINT)
+        return Pixel(Math::FloorToInt(point.x), Math::FloorToInt(point.y));
+    const int x = Math::FloorToInt(point.x - 0.5f);
+    const int y = Math::FloorToInt(point.y - 0.5f);
+    const Vec2 blend = glm::fract(point - 0.5f);
+    return Math::Lerp(Math::Lerp(Pixel(x, y), Pixel(x + 1, y), blend.x),
+                      Math::Lerp(Pixel(x, y + 1), Pixel(x + 1, y + 1), blend.x), blend.y);
+}
+
+void Texture::Fill(Color color)
+{
+    Reset(_width, _height, color);
+}
+
+void Texture::Blit(const Texture& source, PixelRect area)
+{
+    Stretch(source, area, false);
+}
+
+void Texture::Overlay(const Texture& source, PixelRect area)
+{
+    Stretch(source, area, true);
+}
+
+void Texture::Stretch(const Texture& source, PixelRect area, bool blends)
+{
+    if (&source == this)
+        throw std::invalid_argument("A texture cannot be drawn into itself");
+    const std::span<Rgba> pixels = EditPixels();
+    const Vec2 size(area.width, area.height);
+    const Vec2 corner(area.x, area.y);
+    const Vec2i first = glm::clamp(corner, Vec2(0), Vec2(Size()));
+    const Vec2i end = glm::clamp(corner + size, Vec2(0), Vec2(Size()));
+    const bool isOneToOne = Vec2i(size) == source.Size();
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            const Color color =
+                isOneToOne ? source.Pixel(x - area.x, y - area.y) : source.Sample((Vec2(x, y) + 0.5f - corner) / size);
+            Rgba& pixel = pixels[y * _width + x];
+            pixel = Rgba::From(blends ? Over(color, pixel.ToColor()) : color);
+        }
+    }
+}
+
+void Texture::PaintLater(std::function<void(Texture&)> painter)
+{
+    _painter = std::move(painter);
+    ++_revision;
+}
+
+void Texture::SetFilter(ETextureFilter filter)
+{
+    _filter = filter;
+    ++_revision;
+}
+
+void Texture::SetWrap(ETextureWrap wrap)
+{
+    _wrap = wrap;
+    ++_revision;
+}
+
+int Texture::MipmapCount() const
+{
+    return _hasMipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_width, _height)))) : 1;
+}
+
+void Texture::SetHasMipmaps(bool hasMipmaps)
+{
+    _hasMipmaps = hasMipmaps;
+    ++_revision;
+}
+
+size_t Texture::ByteSize() const
+{
+    size_t bytes = 0;
+    for (int level = 0; level < MipmapCount(); ++level)
+        bytes += sizeof(Rgba) * std::max(_width >> level, 1) * std::max(_height >> level, 1);
+    return bytes;
+}
+
+} // namespace Platform
