@@ -1,0 +1,60 @@
+#include "tests/platform/scene/Probe.h"
+
+using namespace Platform;
+using Tree = ProbeTest;
+
+MATCHER_P(IsNear, expected, "")
+{
+    return Math::Distance(arg, expected) < 1e-4f;
+}
+
+TEST_F(Tree, WorldPosesFollowTheParentsAndSurviveAMove)
+{
+    Given(R"([{name: A, position: [10, 0, 0], rotation: 90, scale: 2, children: [{name: B, position: [0, 0, 1]}]},
+              {name: Flat, scale: 0}])");
+    const auto a = Scenes::Find("A"), b = Scenes::Find("A/B");
+    EXPECT_THAT(b->Position(), IsNear(Vec3(12, 0, 0)));
+    const uint32_t version = b->PoseVersion();
+    a->SetPosition({0, 5, 0});
+    EXPECT_NE(b->PoseVersion(), version);
+    EXPECT_THAT(a->ToLocalPoint(b->Position()), IsNear(Vec3(0, 0, 1)));
+    EXPECT_THAT(Math::TransformPoint(a->InverseWorldMatrix(), b->Position()), IsNear(Vec3(0, 0, 1)));
+
+    EXPECT_THROW(a->SetParent(b), std::logic_error);
+    b->SetParent(nullptr);
+    EXPECT_THAT(b->Position(), IsNear(Vec3(2, 5, 0)));
+    EXPECT_THAT(b->Forward(), IsNear(Math::Right));
+    EXPECT_THAT(b->LocalScale(), IsNear(Vec3(2)));
+    EXPECT_THAT(Scenes::Find("Flat")->ToLocalPoint(Math::One), IsNear(Math::Zero));
+}
+
+TEST_F(Tree, ComponentsAreFoundDepthFirstWithOrWithoutInactiveBranches)
+{
+    Given(R"([{name: A, Probe: , children: [{name: B, active: false, Probe: , children: [{name: C, Probe: }]},
+                                            {name: D, Probe: }]}])");
+    const auto names = [](const std::vector<Handle<Probe>>& probes) {
+        std::string all;
+        for (const auto& probe : probes)
+            all += probe->Name();
+        return all;
+    };
+    SceneObject& a = Named("A")->Owner();
+    EXPECT_EQ(names(a.GetComponentsInChildren<Probe>()), "AD");
+    EXPECT_EQ(names(a.GetComponentsInChildren<Probe>(EInactive::INCLUDE)), "ABCD");
+    EXPECT_EQ(names(Named("C")->Owner().GetComponentsInParents<Probe>()), "A");
+    Named("D")->Owner().SetSiblingIndex(-5);
+    EXPECT_EQ(names(Scenes::FindComponents<Probe>(EInactive::INCLUDE)), "ADBC");
+
+    EXPECT_TRUE(Named("C")->Owner().CallMethodUpwards("Ping"));
+    EXPECT_EQ(Probe::TakeTrace(), "C.Ping B.Ping A.Ping");
+}
+
+TEST_F(Tree, ACopyPointsInsideItselfAndKeepsWhatPointedOutside)
+{
+    Given("[{name: A, Probe: {other: B}, children: [{name: B, Probe: {other: Outside}}]}, {name: Outside, Probe: }]");
+    const Handle<Probe> original = Named("A");
+    const Handle<Probe> copy = Instantiate(original, &original->other->Owner());
+    EXPECT_EQ(Probe::TakeTrace(), "A(Clone).Created A(Clone).Enabled B.Created B.Enabled");
+    EXPECT_EQ(copy->other->Owner().Path(), "A/B/A(Clone)/B");
+    EXPECT_TRUE(copy->other->other == Named("Outside"));
+}
