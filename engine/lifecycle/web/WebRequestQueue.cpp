@@ -31,7 +31,8 @@ void WebRequestQueue::CancelRequests(const ObjectKey& groupId)
         _actionQueue.CancelActions(groupId);
         return;
     }
-    _resultSubscriptions.clear();
+    while (!_openRequests.empty())
+        Release(_openRequests.begin()->first);
     _actionQueue.Reset();
 }
 
@@ -42,6 +43,7 @@ void WebRequestQueue::PauseRequests(bool wantPaused, const ObjectKey& requester)
 
 void WebRequestQueue::Update()
 {
+    _endedRequests.clear();
     if (!_isPaused)
         _actionQueue.DoActions([this] { return CanStartNextRequest(); });
 }
@@ -52,15 +54,21 @@ int WebRequestQueue::Enqueue(Request request, const ObjectKey& groupId, ActionQu
         throw std::invalid_argument("A queued web request must not be null");
 
     const auto awaitResult = [&](int id) {
-        _resultSubscriptions[id] = request->_pOnResult.Subscribe([this, id] { _actionQueue.OnActionComplete(id); });
+        _openRequests[id] = {request, request->_pOnResult.Subscribe([this, id] { _actionQueue.OnActionComplete(id); })};
     };
     return _actionQueue.AddAction([request] { request->Send(); }, awaitResult, true, request->ToString(), groupId,
                                   start);
 }
 
+void WebRequestQueue::Release(int requestId)
+{
+    if (const auto entry = _openRequests.extract(requestId))
+        _endedRequests.push_back(entry.mapped().request);
+}
+
 void WebRequestQueue::OnRequestEnded(int requestId)
 {
-    _resultSubscriptions.erase(requestId);
+    Release(requestId);
     _pOnResponseReceived.Raise(requestId);
 }
 

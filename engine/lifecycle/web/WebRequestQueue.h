@@ -17,8 +17,8 @@ public:
     Event<> _pOnResult;
 };
 
-/// Sends requests in order, one or a few at a time. It holds each request until that has ended or is cancelled, so a
-/// request that has no other owner keeps itself alive while it raises its result.
+/// Sends requests in order, one or a few at a time. It holds each request until the first `Update` after its end, so
+/// one that has no other owner outlives the raising of its result.
 class WebRequestQueue {
 public:
     using Request = std::shared_ptr<IWebRequest>;
@@ -50,7 +50,13 @@ public:
     Event<> _pOnAllResponsesReceived;
 
 private:
+    struct OpenRequest {
+        Request request;
+        Subscription onResult;
+    };
+
     int Enqueue(Request request, const ObjectKey& groupId, ActionQueue::EActionStart start);
+    void Release(int requestId);
     void OnRequestEnded(int requestId);
     bool CanStartNextRequest() const;
 
@@ -58,7 +64,8 @@ private:
     int _maxConcurrent = 1;
     bool _isPaused = false;
     BooleanStateRequests _isPausedRequests;
-    std::map<int, Subscription> _resultSubscriptions;
+    std::map<int, OpenRequest> _openRequests;
+    std::vector<Request> _endedRequests;
 };
 
 } // namespace BrellowEngine
