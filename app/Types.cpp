@@ -1,5 +1,8 @@
 #include "app/Types.h"
 
+#include "engine/boot/BootTypes.h"
+#include "engine/lifecycle/LifecycleTypes.h"
+#include "engine/savedata/SaveDataFacade.h"
 #include "game/Prelude.h"
 #include "platform/PlatformTypes.h"
 
@@ -8,11 +11,14 @@ namespace Velmor {
 void RegisterAllTypes()
 {
     RegisterPlatformTypes();
+    RegisterLifecycleTypes();
+    RegisterBootTypes();
 }
 
 void RunLoadHooks()
 {
     // The save data's comes first: it must hear of the first app open before anyone reads a value.
+    SaveDataFacade::InitOnLoad();
 }
 
 } // namespace Velmor

@@ -29,12 +29,16 @@ private:
     void Started() override;
     void Tick() override;
 
+    void Register(Handle<InitialisationObject> obj);
+    void ForgetDeadObjects();
     void OrderByNumberPrefix();
     void OnAllJobsFinished();
 
     float _queueStartTime = 0;
     JobManager _jobManager{this};
     std::vector<Handle<InitialisationObject>> _objects;
+    /// Everything that the manager knows: the queued objects and their dependencies.
+    std::unordered_map<Handle<InitialisationObject>, JobManager::IJob*> _jobs;
 };
 
 } // namespace BrellowEngine

@@ -122,6 +122,8 @@ private:
     void Init(Callback<> onInitComplete);
     /// Empty without a server or a file name.
     std::string GetRemoteFileUrl(std::string_view fileName, bool isSegmentable, bool isVersionable) const;
+    void DownloadTextFile(const std::string& fileUrl, bool useCachedFile,
+                          Callback<const std::string&> onComplete) const;
     void Fetch(const std::string& url, void (RemoteConfigFacade::*process)(const Json&), Callback<> next);
     void FetchStreams();
     void FetchVersions();
@@ -156,7 +158,10 @@ private:
     bool _useStaticConfig = false;
     /// The name of a text resource.
     std::string _staticConfigJson;
+    /// While this is empty, nothing is fetched.
     std::string _remoteFilesServerRoot;
+    /// How long start-up waits for the server, all files together. The rest then comes from the cache.
+    float _networkSeconds = 15;
     std::string _streamDataFileName = "streams.json";
     std::string _streamFilesSubDir = "streams/%STR%";
     std::string _defaultStreamId;
@@ -181,6 +186,7 @@ private:
     std::string _currentSegmentId;
 
     std::shared_ptr<JobCounter> _initJobs;
+    double _networkDeadline = 0;
     Json _configData;
     Json _textData;
     std::string _configVersion;

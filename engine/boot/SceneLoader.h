@@ -50,18 +50,23 @@ private:
     bool IsLatest(const Attempt& attempt) const { return attempt.number == _attemptCount; }
     Routine LoadFromBundle(Attempt attempt, std::string path);
     Routine LoadOverFrames(Attempt attempt, std::shared_ptr<AssetBundle> bundle);
-    Routine LoadAtOnce(Attempt attempt);
+    void LoadAtOnce(const Attempt& attempt);
+    void SetBusy(bool isBusy);
     void FinishLoad(const Attempt& attempt, bool success);
 
     /// The scenes loaded through any loader, the most recent last.
     inline static std::vector<std::string> _sLoadedSceneNames;
     inline static bool _sIsLoadingScene = false;
 
+    /// Assets are freed by their owners, so this only adds the pause that a clean-up would take.
     bool _isClearResourcesOnLoadComplete = false;
     bool _dontDestroyOnLoad = true;
     std::shared_ptr<SceneLoad> levelLoader;
     Callback<bool> _onLoadCompleteAction;
     int _attemptCount = 0;
+    bool _isBusy = false;
+    /// A load has been asked for, and can no longer be called off.
+    bool _hasLoadUnderWay = false;
 };
 
 } // namespace BrellowEngine

@@ -2,6 +2,9 @@
 
 #include "engine/savedata/SaveDataList.h"
 
+#include <map>
+#include <ranges>
+
 namespace BrellowEngine {
 
 /// A map that is kept in the save data as `key:value;key:value;`, in the order in which its pairs last changed.

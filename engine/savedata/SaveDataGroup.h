@@ -3,6 +3,9 @@
 #include "engine/lifecycle/flow/JobCounter.h"
 #include "engine/savedata/BackendParams.h"
 
+#include <deque>
+#include <variant>
+
 namespace BrellowEngine {
 
 /// A named set of typed keys on one backend. The group lists its keys and their types in a value of its own, so it

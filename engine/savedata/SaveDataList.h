@@ -3,6 +3,8 @@
 #include "engine/savedata/SaveDataValue.h"
 #include "engine/savedata/StoredText.h"
 
+#include <algorithm>
+
 namespace BrellowEngine {
 
 /// What all saved lists share: one text under one key, written at every save and read at every load.

@@ -1,0 +1,141 @@
+// How one value of the configuration reaches a variable.
+
+#include "engine/boot/RemoteConfigFacade.h"
+#include "engine/core/json/JsonExtensions.h"
+#include "platform/base/Text.h"
+
+namespace BrellowEngine {
+namespace {
+
+using namespace Extensions;
+
+Json SetHelper_ValidateValueData(const Json& valueData, std::string_view valueKey)
+{
+    if (!valueData || valueKey.empty())
+        return valueData;
+    if (!valueData.IsObject())
+        Log::Error("[RemoteConfigFacade] Expected JsonData type 'Object'; got '{}'", valueData.KindName());
+    return valueData.Get(valueKey);
+}
+
+template <class T>
+bool SetHelper_CheckSetValue(T& var, const T& value)
+{
+    return std::exchange(var, value) != value;
+}
+
+template <class T>
+bool SetHelper_CheckSetValue(std::string_view varId, T& var, T value, T minValue, T maxValue)
+{
+    if (value >= minValue && value <= maxValue)
+        return SetHelper_CheckSetValue(var, value);
+    const bool isLow = value < minValue;
+    Log::Error("[RemoteConfigFacade] Invalid value: var='{}', {}={}, new={}", varId, isLow ? "min" : "max",
+               Text::From(isLow ? minValue : maxValue), Text::From(value));
+    return false;
+}
+
+} // namespace
+
+bool RemoteConfigFacade::SetBoolHelper(std::string_view, bool& var, const Json& valueData, std::string_view valueKey)
+{
+    bool value = false;
+    return TryGetBoolValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(var, value);
+}
+
+bool RemoteConfigFacade::SetIntHelper(std::string_view varId, int& var, const Json& valueData,
+                                      std::string_view valueKey, int minValue, int maxValue)
+{
+    int value = 0;
+    return TryGetIntValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+}
+
+bool RemoteConfigFacade::SetLongHelper(std::string_view varId, int64_t& var, const Json& valueData,
+                                       std::string_view valueKey, int64_t minValue, int64_t maxValue)
+{
+    int64_t value = 0;
+    return TryGetLongValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+}
+
+bool RemoteConfigFacade::SetULongHelper(std::string_view varId, uint64_t& var, const Json& valueData,
+                                        std::string_view valueKey, uint64_t minValue, uint64_t maxValue)
+{
+    uint64_t value = 0;
+    return TryGetULongValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+}
+
+bool RemoteConfigFacade::SetFloatHelper(std::string_view varId, float& var, const Json& valueData,
+                                        std::string_view valueKey, float minValue, float maxValue)
+{
+    float value = 0;
+    return TryGetFloatValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+}
+
+bool RemoteConfigFacade::SetDoubleHelper(std::string_view varId, double& var, const Json& valueData,
+                                         std::string_view valueKey, double minValue, double maxValue)
+{
+    double value = 0;
+    return TryGetDoubleValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+}
+
+bool RemoteConfigFacade::SetStringHelper(std::string_view, std::string& var, const Json& valueData,
+                                         std::string_view valueKey, bool allowNonString)
+{
+    const Json data = SetHelper_ValidateValueData(valueData, valueKey);
+    std::string value;
+    return data && TryGetStringValue(data, value, allowNonString) && SetHelper_CheckSetValue(var, value);
+}
+
+bool RemoteConfigFacade::SetEnumHelper(std::string_view varId, const TypeInfo& enumType, int64_t& var,
+                                       const Json& valueData, std::string_view valueKey)
+{
+    return SetEnumHelper(varId, var, valueData, valueKey, [&](std::string_view name, int64_t& value) {
+        const auto found = std::ranges::find_if(
+            enumType.enumerators, [&](const Enumerator& each) { return Text::EqualsIgnoreCase(each.name, name); });
+        if (found == enumType.enumerators.end())
+            return false;
+        value = found->value;
+        return true;
+    });
+}
+
+bool RemoteConfigFacade::ProcessArrayHelper(const Json& arrayData, const DOnProcessArrayElement<int>& onProcessElement)
+{
+    if (!arrayData.IsArray() || !onProcessElement)
+        return false;
+    bool hasChanged = false;
+    for (size_t i = 0; i < arrayData.Size(); ++i)
+        hasChanged |= onProcessElement(static_cast<int>(i), arrayData.At(i));
+    return hasChanged;
+}
+
+bool RemoteConfigFacade::ProcessArrayHelper(const Json& arrayData, std::string_view elementIdKey,
+                                            std::string_view elementDataKey,
+                                            const DOnProcessArrayElement<std::string>& onProcessElement)
+{
+    if (elementIdKey.empty() || !onProcessElement)
+        return false;
+    return ProcessArrayHelper(arrayData, [&](int, const Json& element) {
+        if (!element.IsObject())
+            return false;
+        const std::string elementId = TryGetString(element, elementIdKey);
+        if (elementId.empty()) {
+            Log::Error("{}[IterateArrayHelper] Null or empty elementId", LOG_TAG);
+            return false;
+        }
+        const Json elementData = elementDataKey.empty() ? element : element.Get(elementDataKey);
+        if (!elementData) {
+            Log::Error("{}[IterateArrayHelper] Failed to find elementDataKey: {}", LOG_TAG, elementDataKey);
+            return false;
+        }
+        return onProcessElement(elementId, elementData);
+    });
+}
+
+} // namespace BrellowEngine

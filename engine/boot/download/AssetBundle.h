@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/content/ContentPack.h"
+
+#include <string>
+
+namespace BrellowEngine {
+
+/// A scene that comes as a file of its own instead of with the content pack. The file is the scene's YAML.
+class AssetBundle {
+public:
+    explicit AssetBundle(std::string bytes) : _bytes(std::move(bytes)) {}
+
+    /// Makes it loadable under that name.
+    void ProvideAsScene(const std::string& sceneName) const
+    {
+        Platform::ContentPack::Provide("scenes/" + sceneName + ".yaml", _bytes);
+    }
+    /// What has been loaded from it stays.
+    void Unload() { _bytes = {}; }
+
+private:
+    std::string _bytes;
+};
+
+} // namespace BrellowEngine

@@ -1,0 +1,243 @@
+// Where a download's copies lie, how they are written, and how long they stay fresh.
+
+#include "engine/boot/download/DownloadRequest.h"
+#include "engine/core/io/FileHelper.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "platform/content/ContentPack.h"
+
+namespace BrellowEngine {
+namespace {
+
+constexpr std::string_view NEW_LINE = "\r\n";
+constexpr auto DATE_KEY = "DATE";
+constexpr auto CACHE_CONTROL_KEY = "CACHE-CONTROL";
+constexpr std::string_view MAX_AGE_KEY = "max-age";
+constexpr std::string_view URL_FILENAME_PARTS_TO_REPLACE[] = {"://", ".", "/", "?", "&", "="};
+constexpr std::string_view URL_FILENAME_REPLACEMENT = "_";
+constexpr std::string_view HEADER_INFO_SUFFIX = "_headerInfo.txt";
+constexpr int ALWAYS_STALE = -1;
+
+/// One `"name":"value"` a line, between braces. Nothing is escaped.
+std::string HeaderInfoText(const HttpHeaders& headers)
+{
+    std::string text = "{";
+    std::string_view separator;
+    for (const auto& [name, value] : headers)
+        text += fmt::format("{}{}\t\"{}\":\"{}\"", std::exchange(separator, ","), NEW_LINE, name, value);
+    return fmt::format("{}{}}}", text, NEW_LINE);
+}
+
+/// In seconds. The last directive that speaks of it wins.
+int ParseCacheControl(std::string_view value)
+{
+    int seconds = ALWAYS_STALE;
+    for (const std::string& directive : Text::Split(value, ',')) {
+        if (Text::Contains(directive, MAX_AGE_KEY)) {
+            if (const auto pieces = Text::Split(directive, '='); pieces.size() == 2)
+                seconds = Text::ParseInt(pieces[1]).value_or(0);
+        } else if (Text::Contains(directive, "no-cache") || Text::Contains(directive, "no-store")) {
+            seconds = ALWAYS_STALE;
+        }
+    }
+    return seconds == 0 ? ALWAYS_STALE : seconds;
+}
+
+bool TryWrite(const std::string& path, std::string_view bytes, std::string_view what)
+{
+    try {
+        Files::Write(path, bytes);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Failed to write {} to file! Error [{}]", what, error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+DownloadRequest::DownloadRequest()
+{
+    dataPath(Files::DataFolder().string());
+}
+
+std::string DownloadRequest::GenerateFileNameFromURL(std::string_view url)
+{
+    std::string name(url);
+    for (const std::string_view piece : URL_FILENAME_PARTS_TO_REPLACE)
+        name = Text::Replace(name, piece, URL_FILENAME_REPLACEMENT);
+    return name;
+}
+
+void DownloadRequest::requestUrl(std::string url)
+{
+    if (std::exchange(_rawURL, url) != url)
+        RemakeFileNames();
+}
+
+void DownloadRequest::dataPath(std::string folder)
+{
+    if (!folder.ends_with('/'))
+        folder += '/';
+    if (std::exchange(_dataPath, folder) != folder)
+        RemakeFileNames();
+}
+
+void DownloadRequest::RemakeFileNames()
+{
+    _requestURL = _rawURL;
+    _pOnParseUrl.Raise(_requestURL);
+    _requestURL = Text::Replace(_requestURL, ASSET_BUNDLE_DEFAULT_FILETYPE, ASSET_BUNDLE_MOBILE_FILETYPE);
+
+    fileName = GenerateFileNameFromURL(_requestURL);
+    localFilePath = _dataPath + fileName;
+    streamingFilePath = std::string(PACKAGED_FOLDER) + fileName;
+    _persistantHeaderInfoFilePath = localFilePath + std::string(HEADER_INFO_SUFFIX);
+    _streamingHeaderInfoFilePath = streamingFilePath + std::string(HEADER_INFO_SUFFIX);
+}
+
+std::string DownloadRequest::LocalUrl(const std::string& persistentPath, const std::string& packagedPath) const
+{
+    if (_downloadLocation == DownloadLocation::LOCAL_STREAMING)
+        return "content://" + packagedPath;
+    return FileHelper::AddLocalFileUrlScheme(std::filesystem::absolute(persistentPath).string());
+}
+
+bool DownloadRequest::hasLocalFile() const
+{
+    return Files::Exists(localFilePath);
+}
+
+bool DownloadRequest::hasLocalHeaderFile() const
+{
+    return Files::Exists(_persistantHeaderInfoFilePath);
+}
+
+bool DownloadRequest::hasLocalStreamingFile() const
+{
+    return ContentPack::Exists(streamingFilePath);
+}
+
+bool DownloadRequest::hasLocalStreamingHeaderFile() const
+{
+    return ContentPack::Exists(_streamingHeaderInfoFilePath);
+}
+
+bool DownloadRequest::EnsureDataFolder() const
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(_dataPath, error))
+        return true;
+    Debug(fmt::format("Directory [{}] did not exist, attempting to Create.", _dataPath));
+    std::filesystem::create_directories(_dataPath, error);
+    if (error)
+        Log::Error("Failed to Create directory, EXEPTION: {}", error.message());
+    return !error;
+}
+
+bool DownloadRequest::WriteCache() const
+{
+    if (doCacheDownload) {
+        Debug(fmt::format("Download complete. Writing download to file [{}]", localFilePath));
+        if (!EnsureDataFolder() || !TryWrite(localFilePath, _http->Body(), fmt::format("download [{}]", requestName)))
+            return false;
+    }
+    if (!doCacheHeaderInfo)
+        return true;
+    Debug(fmt::format("Header info save location [{}]", _persistantHeaderInfoFilePath));
+    return EnsureDataFolder() &&
+           TryWrite(_persistantHeaderInfoFilePath, HeaderInfoText(_responseHeaders), "header info");
+}
+
+void DownloadRequest::fetchLocalHeaderInfo()
+{
+    _hasCheckedForLocalHeaderInfo = true;
+    ResetStallCheck();
+    EnsureUpdateObject();
+    const std::string url = LocalUrl(_persistantHeaderInfoFilePath, _streamingHeaderInfoFilePath);
+    Debug(fmt::format("Fetching local header info from [{}]", url));
+    _headerInfoHttp.emplace(HttpOptions{.url = url, .allowFiles = true});
+}
+
+void DownloadRequest::PollHeaderInfo()
+{
+    if (_headerInfoHttp->Failed())
+        Debug(fmt::format("local header file download failed. Error [{}]", _headerInfoHttp->Error()));
+    else if (_headerInfoHttp->IsDone())
+        ReadHeaderInfo(_headerInfoHttp->Body());
+    else if (HasStalled(*_headerInfoHttp))
+        Debug("local header file download failed. Timed out.");
+    else
+        return;
+
+    _headerInfoHttp.reset();
+    DestroyUpdateObject();
+    success();
+}
+
+void DownloadRequest::ReadHeaderInfo(std::string_view text)
+{
+    if (text.empty()) {
+        Debug("local header file download succeeded but was empty!");
+        return;
+    }
+    Debug(fmt::format("Local header file downloaded. [{}]", Text::Join(Text::SplitAny(text, "\r\n\t{}"), "")));
+
+    // A value may hold quotes, as every ETag does, so it runs to the last one of its line.
+    constexpr std::string_view BETWEEN = R"(":")";
+    for (const std::string& line : Text::Lines(text)) {
+        const size_t nameStart = line.find('"');
+        if (nameStart == line.npos)
+            continue;
+        const size_t nameEnd = line.find(BETWEEN, nameStart + 1);
+        const size_t valueStart = nameEnd + BETWEEN.size();
+        const size_t valueEnd = line.rfind('"');
+        if (nameEnd == line.npos || valueEnd < valueStart) {
+            Debug("Header key-value pair mismatch.");
+            continue;
+        }
+        const std::string name = line.substr(nameStart + 1, nameEnd - nameStart - 1);
+        if (!_responseHeaders.contains(name))
+            _responseHeaders[name] = line.substr(valueStart, valueEnd - valueStart);
+    }
+}
+
+void DownloadRequest::parseDownloadTime()
+{
+    if (_currentStatus != DownloadStatus::SUCCEEDED)
+        return;
+    _hasDLDateBeenSet = true;
+
+    const auto date = _responseHeaders.find(DATE_KEY);
+    const auto utcDate = date == _responseHeaders.end() ? std::nullopt : DateTime::Parse(date->second);
+    _downloadTime = utcDate ? utcDate->ToLocal() : Clock::Now();
+
+    const auto cacheControl = _responseHeaders.find(CACHE_CONTROL_KEY);
+    if (cacheControl == _responseHeaders.end()) {
+        _cacheTimeout = TimeSpan::Zero();
+        doUseCacheTimeout = false;
+    } else {
+        _cacheTimeout = TimeSpan::FromSeconds(ParseCacheControl(cacheControl->second));
+    }
+}
+
+DateTime DownloadRequest::_pDownloadDate()
+{
+    if (!_hasDLDateBeenSet)
+        parseDownloadTime();
+    return _downloadTime;
+}
+
+TimeSpan DownloadRequest::_pCacheTimeout()
+{
+    if (!_hasDLDateBeenSet)
+        parseDownloadTime();
+    return _cacheTimeout;
+}
+
+bool DownloadRequest::_pIsCacheInDate()
+{
+    return _pCacheTimeout() > TimeSpan::Zero() && Clock::Now() < _pDownloadDate() + _pCacheTimeout();
+}
+
+} // namespace BrellowEngine
