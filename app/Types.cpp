@@ -5,12 +5,14 @@
 #include "engine/savedata/SaveDataFacade.h"
 #include "game/Prelude.h"
 #include "platform/PlatformTypes.h"
+#include "tools/debug/menu/DebugMenuTypes.h"
 
 namespace Velmor {
 
 void RegisterAllTypes()
 {
     RegisterPlatformTypes();
+    RegisterDebugMenuTypes();
     RegisterLifecycleTypes();
     RegisterBootTypes();
 }
