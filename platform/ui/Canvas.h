@@ -36,6 +36,9 @@ public:
     void SetSortingOrder(int order) { _order = order; }
     bool HasSortingOrder() const { return _order.has_value(); }
 
+    /// Whether the scenery in front of a world canvas hides it.
+    bool IsOccluded() const { return _isOccluded; }
+
     /// Pixels for each canvas unit; 1 in the world.
     float ScaleFactor() const;
     /// The window's width beyond the column on each side, in canvas units.
@@ -56,6 +59,7 @@ private:
     CanvasSpace _space = CanvasSpace::Screen;
     Handle<Camera> _camera;
     std::optional<int> _order;
+    bool _isOccluded = false;
 
     /// What it was last fitted to.
     struct Surroundings {

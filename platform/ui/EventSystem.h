@@ -25,8 +25,11 @@ public:
     static std::vector<Handle<SceneObject>> HitsAt(Vec2 screenPoint);
     static void HitsAt(Vec2 screenPoint, std::vector<Handle<SceneObject>>& hits);
     static Handle<SceneObject> FrontHitAt(Vec2 screenPoint);
-    /// The object that a finger landing there would press.
-    static Handle<SceneObject> PressTargetAt(Vec2 screenPoint);
+    /// The object that a finger landing on this one would press.
+    static Handle<SceneObject> PressTargetOf(Handle<SceneObject> hit);
+
+    /// The wheel belongs to the UI over anything on the screen, but not over the signs that stand in the world.
+    static bool TakesWheelAt(Vec2 screenPoint);
 
     void SetTouchSource(Handle<TouchSource> source) { _touchSource = source; }
 
@@ -49,13 +52,14 @@ private:
     static void Hover(Contact& contact, Handle<SceneObject> over);
     static void Press(Contact& contact);
     static void Move(Contact& contact);
-    static void Release(Contact& contact, bool mayClick);
 
     void Follow(const Touch& touch);
+    void Release(std::shared_ptr<Contact> contact, bool mayClick);
+    void ReleaseVanished(std::span<const Touch> touches);
 
     Handle<TouchSource> _touchSource;
-    std::vector<Contact> _contacts;
-    std::vector<Touch> _frameTouches;
+    /// Shared, because a handler may disable the system while it is told of one.
+    std::vector<std::shared_ptr<Contact>> _contacts;
 };
 
 } // namespace Platform

@@ -54,6 +54,8 @@ public:
     PanelStyle& Style() { return _style; }
 
 private:
+    static void Read(Panel& panel, const ContentNode& node);
+
     void PaintShape(Painter& painter, const Rect& rect) override;
 
     PanelStyle _style;

@@ -49,7 +49,6 @@ protected:
     float StartOffset(int axis, float length) const;
     /// When it is set to fit, makes its box just long enough for a block of this length.
     void FitAround(int axis, float length);
-    bool Fits() const { return _fit; }
 
 private:
     Insets _padding;
@@ -101,9 +100,8 @@ protected:
     /// The columns and rows that this many cells take up.
     Vec2i CellCounts(int cells) const;
     Vec2 BlockSize(Vec2i counts) const;
-    /// Where a line of this many cells starts along the start axis. Every line starts where a full one does,
-    /// unless a subclass says otherwise.
-    virtual float LineOffset(int cellsInLine, int cellsInFullLine) const;
+    /// A line is aligned as though it held this many cells: as many as a full one, unless a subclass says otherwise.
+    virtual int AlignedCells(int cellsInLine, int cellsInFullLine) const;
 
     int StartAxis() const { return _columnsFirst ? Vertical : Horizontal; }
 

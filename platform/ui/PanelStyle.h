@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/Math.h"
+#include "platform/content/Type.h"
 
 #include <optional>
 
@@ -8,6 +8,8 @@ namespace Platform {
 
 /// The shape of a rounded panel, in canvas units.
 struct PanelStyle {
+    static void Describe(Type<PanelStyle>& type);
+
     /// Never more than half the shorter side, so a large one makes a pill or a disc.
     float radius = 32;
     /// The colour runs from the panel's own at the top to this one.
