@@ -2,6 +2,7 @@
 
 #include "platform/net/NetTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Platform {
 
@@ -9,6 +10,7 @@ void RegisterPlatformTypes()
 {
     RegisterNetTypes();
     RegisterRenderTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Platform

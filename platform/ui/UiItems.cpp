@@ -22,7 +22,8 @@ public:
     }
 
     /// Takes the root canvases that pass the test.
-    template <class Test> void Collect(Test test)
+    template <class Test>
+    void Collect(Test test)
     {
         for (const Handle<Canvas>& canvas : Canvas::All()) {
             if (Canvas::RootOf(canvas->Owner()) == canvas && test(*canvas))
@@ -126,7 +127,7 @@ private:
     float _depth = 0;
 };
 
-}
+} // namespace
 
 Rect UiItem::ScreenRect() const
 {
@@ -164,7 +165,7 @@ Rect UiItems::Project(const Mat4& toClip, const Rect& local, Vec2 pixelSize)
 {
     Vec2 min(Math::Infinity);
     Vec2 max(-Math::Infinity);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec4 clip = toClip * Vec4(local.Min() + local.Size() * corner, 0, 1);
         if (!(clip.w > 0))
             return {};
@@ -185,4 +186,4 @@ std::optional<Vec2> UiItems::Unproject(const Mat4& toClip, Vec2 screenPoint)
     return local.z > 0 ? std::optional(Vec2(local / local.z)) : std::nullopt;
 }
 
-}
+} // namespace Platform
