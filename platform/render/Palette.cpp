@@ -8,7 +8,9 @@ std::optional<Color> Find(std::string_view text)
 {
     const float brightness = TakeBrightness(text);
     const ContentNode named = ContentNode::Load("models/palette")[text];
-    const std::optional<Color> color = Color::Parse(named ? named.Text() : text);
+    std::optional<Color> color = named ? named.As<Color>() : Color::Parse(text);
+    if (!color && (text.size() == 6 || text.size() == 8))
+        color = Color::Parse(fmt::format("#{}", text));
     return color ? std::optional(Brightened(*color, brightness)) : std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 /// The named colours of `models/palette.yaml`.
 namespace Platform::Palette {
 
-/// A name of the palette or "#RRGGBB[AA]", optionally times a brightness: "coral*0.8".
+/// A name of the palette or "[#]RRGGBB[AA]", optionally times a brightness: "coral*0.8".
 std::optional<Color> Find(std::string_view text);
 
 /// The same, but anything else is a fault of the content.
