@@ -21,6 +21,7 @@ void RunLoadHooks()
 {
     // The save data's comes first: it must hear of the first app open before anyone reads a value.
     SaveDataFacade::InitOnLoad();
+    RunLifecycleLoadHooks();
 }
 
 } // namespace Velmor

@@ -58,7 +58,7 @@ std::vector<std::string> List(std::string_view folder)
     if (const std::optional<fs::path> start = Resolve(folder))
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(*start, missing))
             if (entry.is_regular_file())
-                paths.insert(entry.path().lexically_relative(Root()));
+                paths.insert(entry.path().lexically_relative(Root()).lexically_normal());
     for (const auto& [path, bytes] : provided)
         if (path.starts_with(std::string(folder) + '/'))
             paths.insert(path);

@@ -62,6 +62,12 @@ void FrameLoop::Step(double realSeconds)
     RunSystems(EFramePhase::FRAME_END);
 }
 
+void FrameLoop::Repaint()
+{
+    RunSystems(EFramePhase::LAYOUT);
+    RunSystems(EFramePhase::DRAW);
+}
+
 void FrameLoop::AddSystem(EFramePhase phase, void (*update)())
 {
     std::vector<System>& list = systems[static_cast<size_t>(phase)];

@@ -24,6 +24,9 @@ public:
     /// One whole frame, which took this much real time.
     static void Step(double realSeconds);
 
+    /// Lays out and draws again, while no time passes and no hook runs: for a window that is paused.
+    static void Repaint();
+
     /// Systems of one phase run in the order in which they were added. Adding one again changes nothing.
     static void AddSystem(EFramePhase phase, void (*update)());
 

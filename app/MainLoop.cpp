@@ -1,0 +1,106 @@
+#include "app/MainLoop.h"
+
+#include "app/Launch.h"
+#include "app/Notices.h"
+#include "game/Prelude.h"
+#include "platform/content/PackCheck.h"
+#include "platform/content/Resources.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <csignal>
+
+namespace Velmor {
+namespace {
+
+/// Runs frames while the player is looking, and sleeps while they are not.
+class MainLoop {
+public:
+    void Run()
+    {
+        while (!Application::IsQuitRequested()) {
+            if (Application::IsPaused())
+                Sleep();
+            else
+                PlayFrame();
+        }
+    }
+
+private:
+    /// How soon a sleeping game notices a signal.
+    static constexpr float SLEEP_SECONDS = 0.5f;
+
+    void PlayFrame()
+    {
+        const double now = Clock::RealTime();
+        FrameLoop::Step(now - std::exchange(_lastFrameTime, now));
+        Window::Present();
+        Heed(Window::PumpEvents());
+    }
+
+    void Sleep() { Heed(Window::WaitEvents(SLEEP_SECONDS)); }
+
+    void Heed(const std::vector<EWindowNotice>& notices)
+    {
+        for (const EWindowNotice notice : notices) {
+            switch (notice) {
+            case EWindowNotice::FOCUS_GAINED: _hasLostFocus = false; break;
+            case EWindowNotice::FOCUS_LOST: _hasLostFocus = true; break;
+            case EWindowNotice::MINIMISED: _isMinimised = true; break;
+            case EWindowNotice::RESTORED: _isMinimised = false; break;
+            case EWindowNotice::CLOSE_REQUESTED: Application::RequestQuit(); break;
+            case EWindowNotice::EXPOSED:
+            case EWindowNotice::RESIZED: break;
+            }
+        }
+        if (notices.empty())
+            return;
+
+        const bool isAway = _hasLostFocus || _isMinimised;
+        Notices::ShowPaused(isAway);
+        if (!isAway)
+            return Application::Resume();
+        Application::Suspend();
+        FrameLoop::Repaint();
+        Window::Present();
+    }
+
+    double _lastFrameTime = Clock::RealTime();
+    /// A window that never had the focus has not lost it, and runs.
+    bool _hasLostFocus = false;
+    bool _isMinimised = false;
+};
+
+void OpenWindow(const Options& options)
+{
+    Window::Open({.title = "Velmor", .width = options.width, .height = options.height});
+    if (const Handle<Texture> icon = Resources::Load<Texture>("WindowIcon"))
+        Window::SetIcon(*icon);
+    FrameLoop::AddSystem(EFramePhase::DRAW, &Renderer::DrawFrame);
+}
+
+} // namespace
+
+int RunInWindow(int argc, char** argv)
+{
+    return Launch::Reporting("velmor", [&] {
+        const std::optional<Options> options = ParseOptions(argc, argv, "Velmor: build and run a marine park.");
+        if (!options)
+            return EXIT_SUCCESS;
+        Launch::Configure(*options);
+        CheckContentPack();
+        OpenWindow(*options);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(signal, [](int) { Application::RequestQuit(); });
+
+        Launch::Boot();
+        MainLoop().Run();
+        Application::Quit();
+        return EXIT_SUCCESS;
+    });
+}
+
+} // namespace Velmor
