@@ -1,6 +1,10 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/animation/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/net/NetTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -11,6 +15,10 @@ void RegisterPlatformTypes()
     RegisterNetTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
+    RegisterAnimationTypes();
+    RegisterNavigationTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace Platform

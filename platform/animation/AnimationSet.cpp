@@ -15,14 +15,6 @@ namespace {
 constexpr std::string_view STATE_KEYS[] = {"when", "on", "from", "hold", "fade", "behaviours"};
 constexpr float LOOP_FADE_SECONDS = 0.15f;
 
-/// A list, or its only item written bare.
-std::vector<ContentNode> OneOrMany(const ContentNode& node)
-{
-    if (node && !node.IsList())
-        return {node};
-    return {node.Items().begin(), node.Items().end()};
-}
-
 } // namespace
 
 bool AnimationSet::Condition::Holds(std::span<const float> values) const
@@ -82,15 +74,14 @@ AnimationSet::State AnimationSet::ReadState(const std::string& name, const Conte
     state.holds = node["hold"].Or(false);
     if (const ContentNode trigger = node["on"])
         state.trigger = Declare(trigger.Text(), EParameterType::TRIGGER, trigger);
-    for (const ContentNode& condition : OneOrMany(node["when"]))
-        state.conditions.push_back(ReadCondition(condition));
-    for (const ContentNode& origin : OneOrMany(node["from"])) {
-        if (!clips[origin.Text()])
-            origin.Fail(fmt::format("there is no clip '{}'", origin.Text()));
-        state.from.push_back(origin.Text());
+    for (const std::string& condition : node["when"].Or(std::vector<std::string>()))
+        state.conditions.push_back(ReadCondition(node["when"].WithText(condition)));
+    state.from = node["from"].Or(state.from);
+    for (const std::string& origin : state.from) {
+        if (!clips[origin])
+            node.Fail(fmt::format("there is no clip '{}'", origin));
     }
-    for (const ContentNode& behaviour : OneOrMany(node["behaviours"]))
-        state.behaviours.push_back(behaviour.As<Handle<StateBehaviour>>());
+    state.behaviours = node["behaviours"].Or(state.behaviours);
     return state;
 }
 
