@@ -6,16 +6,16 @@ namespace Platform {
 
 /// The light that comes from all around: from above, from the sides and from below. It is also the colour of shadows.
 struct AmbientColors {
-    Color sky = Color::FromRgb(0xA6B2C6);
-    Color equator = Color::FromRgb(0xB9B4BC);
-    Color ground = Color::FromRgb(0xA39CA0);
+    Color sky = Color::FromRgb(0xABBAD2);
+    Color equator = Color::FromRgb(0xC6C6D0);
+    Color ground = Color::FromRgb(0xB4B0B4);
 };
 
 /// Daylight as the renderer uses it. With the defaults, flat ground shows its own colour.
 struct Lighting {
-    static constexpr Color NOON = Color::FromRgb(0xFFE9B8);
+    static constexpr Color NOON = Color::FromRgb(0xFFDFA2);
     /// How much of the light comes straight from a sun of intensity 1.
-    static constexpr float SUN_SHARE = 0.43f;
+    static constexpr float SUN_SHARE = 0.41f;
 
     /// The way in which the light travels.
     Vec3 sunDirection = glm::normalize(Vec3(0.52f, -0.79f, 0.33f));

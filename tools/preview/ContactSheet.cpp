@@ -38,6 +38,8 @@ Owned<Texture> DrawCell(Handle<ModelAsset> asset, const Viewpoint& viewpoint)
     const Handle<SceneObject> floor = AddFloor(bounds);
     const Handle<Camera> camera = AimCamera(viewpoint, bounds);
 
+    camera->background = Color::FromRgb(0xC4DACA);
+
     Owned<Texture> cell = Renderer::Screenshot();
     Texture portrait(cell->Width() / 4, cell->Width() / 4, Color::FromRgb(0xFFF9EC));
     asset->PaintPortrait(portrait);

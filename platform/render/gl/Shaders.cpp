@@ -105,14 +105,14 @@ vec4 ripple(vec4 base)
     vec2 inCell = fract(grid) - vec2(0.5, 0.25 + 0.5 * seed);
     float life = max(1.0 - abs(fract(seed * 5.0 + time * 0.13) * 4.0 - 1.0), 0.0);
     float bow = inCell.x * inCell.x;
-    float crest = clamp((life * 0.04 - bow * 0.7 - abs(inCell.y + bow * 0.9)) * 60.0, 0.0, 1.0);
+    float crest = clamp((life * 0.06 - bow * 1.3 - abs(inCell.y - bow * 2.2)) * 50.0, 0.0, 1.0);
 
     float bank = water.z + (swell.x + sway.y) * 0.09;
-    float edge = clamp((0.6 + 0.16 * wave(vec2(time * 0.2)).x - bank) * 14.0, 0.0, 1.0);
-    float nearness = clamp(1.0 - bank * 0.3, 0.0, 1.0);
-    float surf = clamp((nearness * 0.13 - abs(fract(bank * 0.62 + time * 0.2) - 0.5)) * 22.0, 0.0, 1.0) * nearness;
+    float edge = clamp((0.5 + 0.16 * wave(vec2(time * 0.2)).x - bank) * 14.0, 0.0, 1.0);
+    float nearness = clamp(1.15 - bank * 0.3, 0.0, 1.0);
+    float surf = clamp((nearness * 0.15 - abs(fract(bank * 0.68 + time * 0.2) - 0.5)) * 30.0, 0.0, 1.0) * nearness;
 
-    float foam = max(edge * 0.9, max(surf * 0.85, crest * 0.5 * (1.0 - nearness)));
+    float foam = max(edge * 0.9, max(min(surf * 1.2, 0.8), crest * 0.5 * (1.0 - nearness)));
     return mix(base, vec4(min(skyColor + sunColor * 0.8, 1.0), 1.0), foam);
 }
 )";

@@ -94,11 +94,6 @@ void WorldPass::Draw(const Camera& camera, std::span<const Extra> extras)
     const Lighting lighting = Lighting::Current();
     _painter.Begin({camera.ViewProjection(), eye, lighting, BindShadows(camera, lighting)});
     DrawSolids();
-    if (!_blobs.empty()) {
-        static const TriangleList blob = MakeBlob();
-        _painter.Use({.shading = EShading::UNLIT, .transparent = true});
-        Buffers::Of(blob).Draw(_blobs);
-    }
     // Water lies in glass, never the other way round.
     std::ranges::stable_sort(_transparents, {}, [](const Item& item) {
         return std::pair(item.style.shading != EShading::WATER, -item.distance);
@@ -164,20 +159,26 @@ std::optional<Vec2> WorldPass::BindShadows(const Camera& camera, const Lighting&
 
 void WorldPass::DrawSolids()
 {
-    // The sea is the costliest to shade and lies under everything, so it comes last, where the depth test spares most
-    // of it.
+    // The sea is the costliest to shade and lies under everything, so it follows the scenery, where the depth test
+    // spares most of it.
     const auto isSea = [](const Item& item) { return item.style.shading == EShading::WATER; };
     std::ranges::stable_sort(_solids, {},
                              [&](const Item& item) { return std::tuple(isSea(item), item.style, item.triangles); });
     const auto sea = std::ranges::find_if(_solids, isSea);
 
-    DrawItems({_solids.begin(), sea});
     _mergedThings.insert(_mergedThings.end(), _mergedGround.begin(), _mergedGround.end());
     if (!_mergedThings.empty()) {
         _painter.Use({});
         _stillLife.scenery.Draw(_mergedThings);
     }
     DrawItems({sea, _solids.end()});
+    // Before the figures, so that a shadow never lies over the feet that cast it.
+    if (!_blobs.empty()) {
+        static const TriangleList blob = MakeBlob();
+        _painter.Use({.shading = EShading::UNLIT, .transparent = true});
+        Buffers::Of(blob).Draw(_blobs);
+    }
+    DrawItems({_solids.begin(), sea});
 }
 
 void WorldPass::DrawItems(std::span<const Item> items)

@@ -24,7 +24,7 @@ public:
 
     void BeginFrame();
 
-    /// Solid things, round shadows, then water, glass and particles.
+    /// Solid things with their shadows, then water, glass and particles.
     void Draw(const Camera& camera, std::span<const Extra> extras);
     /// What lies over the camera's canvases.
     void DrawOnTop(const Camera& camera);

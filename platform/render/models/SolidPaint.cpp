@@ -14,7 +14,10 @@ using Solids::Face;
 constexpr Color SHALLOWS = Color::FromRgb(0x8BEADF);
 constexpr Color LAGOON = Color::FromRgb(0x2BB3D9);
 constexpr Color DEEP_SEA = Color::FromRgb(0x1479B8);
-constexpr Color POOL = Color::FromRgb(0x3CC4E8).WithAlpha(0.5f);
+constexpr Color POOL = Color::FromRgb(0x25BEEE).WithAlpha(0.55f);
+/// Deep water takes its colour from behind the animals in it, so that they keep theirs.
+constexpr float LINING_ALPHA = 0.8f;
+constexpr float LINED_WATER_ALPHA = 0.11f;
 constexpr Color GLASS = Color::FromRgb(0xD8F6FF);
 constexpr float GLASS_ALPHA = 0.22f;
 constexpr float FAR_FROM_ANY_BANK = 10;
@@ -76,6 +79,9 @@ public:
         _deep = read(solid["deep"]).value_or(Paint{DEEP_SEA}).color;
         _alpha = solid["alpha"].Or(_paint.color.a < 1 ? _paint.color.a : finish == "glass" ? GLASS_ALPHA : usual.a);
 
+        if (solid["depth"])
+            _alpha = solid["alpha"].Or(LINED_WATER_ALPHA);
+
         const ContentNode stripes = solid["bands"] ? solid["bands"] : solid["wedges"];
         for (const ContentNode& stripe : stripes.Items())
             _stripes.push_back(paints.Read(stripe));
@@ -119,6 +125,8 @@ public:
                                          : Math::Lerp(color, _deep, Math::InverseLerp(LAGOON_AT, 1, offshore));
         } else if (_shape.water == EWater::SHORE) {
             color = _shallows.WithAlpha(0.8f * std::pow(1 - Math::Clamp01(offshore), 2.f));
+        } else if (corner.isLining) {
+            color = Palette::Brightened(color, corner.position.y < 0 ? 1.05f : 0.86f).WithAlpha(LINING_ALPHA);
         } else if (_isWater && _furthestShore > 0) {
             color = Math::Lerp(Palette::Brightened(color, 1.25f), color, offshore);
         }

@@ -245,7 +245,7 @@ SolidShape ReadTube(const ContentNode& value, const ContentNode& solid)
 
 SolidShape ReadWater(const ContentNode& value, const ContentNode& solid)
 {
-    return {.faces = Solids::Pool(ReadOutline(value, solid)), .water = EWater::POOL};
+    return {.faces = Solids::Pool(ReadOutline(value, solid), solid["depth"].Or(0.f)), .water = EWater::POOL};
 }
 
 SolidShape ReadSea(const ContentNode& value, const ContentNode& solid)
@@ -400,7 +400,7 @@ bool IsShapeKey(std::string_view key)
 {
     static const std::set<std::string_view> measures = {"round",  "taper",  "sides", "rings", "arc",       "axis",
                                                         "height", "flare",  "curve", "grow",  "thickness", "width",
-                                                        "closed", "radius", "reach", "rough", "center"};
+                                                        "closed", "radius", "reach", "depth", "rough",     "center"};
     return SHAPES.contains(key) || measures.contains(key);
 }
 

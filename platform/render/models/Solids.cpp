@@ -405,7 +405,7 @@ Faces Tube(std::span<const Vec3> points, std::span<const float> radii, int sides
     return faces;
 }
 
-Faces Pool(Outline outline)
+Faces Pool(Outline outline, float depth)
 {
     MakeClockwise(outline);
     // A pool is calm: its banks count as nearer than they are, which keeps the foam to a thin line.
@@ -413,6 +413,19 @@ Faces Pool(Outline outline)
     const float rim = std::min(0.9f, DistanceToOutline(CentreOf(outline), outline) * 0.4f);
     const Face inner = Row(Offset(outline, -rim), 0, OPEN_WATER);
     Faces faces;
+    if (depth > 0) {
+        const Face brim = Row(outline, 0, OPEN_WATER);
+        const Face floor = Row(outline, -depth, OPEN_WATER);
+        Bridge(faces, brim, floor, true);
+        Fill(faces, floor, true);
+        for (Face& face : faces) {
+            for (Corner& corner : face) {
+                corner.isLining = true;
+                corner.smoothNormal = Math::Up;
+            }
+        }
+        Bridge(faces, floor, brim, true);
+    }
     Bridge(faces, Row(outline, 0), inner, true);
     Fill(faces, inner, true);
     return faces;
@@ -427,6 +440,8 @@ Faces Surf(Outline outline, float reach, bool endless)
     Faces faces;
     Outline ring = outline;
     Face inner = Row(Offset(outline, -UNDER_THE_BANK), 0, -UNDER_THE_BANK);
+    if (!endless)
+        Fill(faces, inner, true);
     float reached = 0;
     for (int i = 1; i <= RINGS; ++i) {
         const float distance = reach * static_cast<float>(i * i + i) / (RINGS * RINGS + RINGS);

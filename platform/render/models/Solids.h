@@ -14,6 +14,8 @@ struct Corner {
     Vec3 smoothNormal{0};
     /// For water: how far the nearest bank is.
     float shore = 0;
+    /// For water: on the far wall or the floor, seen through all of it.
+    bool isLining = false;
 };
 
 /// A flat convex polygon, clockwise as seen from outside.
@@ -57,8 +59,9 @@ Faces Ribbon(std::span<const Vec3> points, float width, float height, bool close
 /// A round rod through the points, whose radii are spread evenly along it.
 Faces Tube(std::span<const Vec3> points, std::span<const float> radii, int sides);
 
-/// A surface of water inside an outline, at y = 0.
-Faces Pool(Outline outline);
+/// Water inside an outline, with its surface at y = 0. With a depth it has sides, and before them a lining that faces
+/// inwards.
+Faces Pool(Outline outline, float depth);
 
 /// Water around an outline, out to `reach`, at y = 0. An endless one goes on to the horizon.
 Faces Surf(Outline outline, float reach, bool endless);
