@@ -15,6 +15,7 @@
 #include "engine/lifecycle/time/InternetTime.h"
 #include "engine/lifecycle/time/SafeTimer.h"
 #include "engine/lifecycle/time/TimedEventController.h"
+#include "engine/lifecycle/web/HyperlinkHandler.h"
 
 namespace BrellowEngine {
 
@@ -23,7 +24,7 @@ void RegisterLifecycleTypes()
     Types::Register<AppOpenCloseEvents, AppSessionEvents, FirstLaunchChecker>();
     Types::Register<CorountineHelper, RunFromMain, UpdateForwarder>();
     Types::Register<BasicPrefabInstantiator, ObjectDisabler, ObjectSpawner, PoolItem, PrefabPool>();
-    Types::Register<BrellowScriptableObjectReference, InternetTime, TimedEventController>();
+    Types::Register<BrellowScriptableObjectReference, HyperlinkHandler, InternetTime, TimedEventController>();
 }
 
 void RunLifecycleLoadHooks()
