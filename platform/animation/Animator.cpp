@@ -32,6 +32,8 @@ void Animator::SetFloat(int id, float value)
     if (!index || _values[*index] == value)
         return;
     _values[*index] = value;
+    if (value != 0 && _parameters[*index].type == EParameterType::BOOL && !std::ranges::count(_raisedFlags, *index))
+        _raisedFlags.push_back(*index);
     _hasChanged = true;
     Wake();
 }
@@ -54,12 +56,14 @@ void Animator::Restart()
     if (animations)
         _parameters.assign(animations->Parameters().begin(), animations->Parameters().end());
     _values.assign(_parameters.size(), 0);
+    _raisedFlags.clear();
     Rest();
 }
 
 void Animator::Enabled()
 {
     Animated::Enabled();
+    _raisedFlags.clear();
     Rest();
 }
 
@@ -75,10 +79,20 @@ void Animator::Rest()
 void Animator::Reconsider()
 {
     const AnimationSet& animations = *Animations();
+
+    // A flag that was raised and lowered again counts for one step: a popup that is closed as it opens must still hide.
+    std::erase_if(_raisedFlags, [this](size_t flag) { return _values[flag] != 0; });
+    for (const size_t flag : _raisedFlags)
+        _values[flag] = 1;
     const State* triggered = TriggeredState(animations);
     const State* next = triggered ? triggered : StandingState(animations);
+    for (const size_t flag : _raisedFlags)
+        _values[flag] = 0;
+    _hasChanged = !_raisedFlags.empty();
+    _raisedFlags.clear();
+    if (_hasChanged)
+        Wake();
 
-    _hasChanged = false;
     for (size_t i = 0; i < _parameters.size(); ++i) {
         if (_parameters[i].type == EParameterType::TRIGGER)
             _values[i] = 0;

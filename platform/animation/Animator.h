@@ -42,6 +42,8 @@ private:
 
     std::vector<AnimationSet::Parameter> _parameters;
     std::vector<float> _values;
+    /// The booleans that were set since the last step.
+    std::vector<size_t> _raisedFlags;
     const AnimationSet::State* _state = nullptr;
     bool _hasChanged = false;
 };

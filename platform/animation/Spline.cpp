@@ -76,9 +76,14 @@ Vec3 Spline::Evaluate(float parameter) const
     const int segment = std::clamp(static_cast<int>(parameter), 0, SegmentCount() - 1);
     const float t = parameter - segment;
     const Vec3 a = Point(segment - 1), b = Point(segment), c = Point(segment + 1), d = Point(segment + 2);
-    if (t == 1)
+    const float length = glm::distance(b, c);
+    if (t == 1 || length == 0)
         return c;
-    return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+    // Slopes in proportion to the segment keep a short one beside a long one from doubling back.
+    const Vec3 leaving = (c - a) * (length / (glm::distance(a, b) + length));
+    const Vec3 arriving = (d - b) * (length / (length + glm::distance(c, d)));
+    return b +
+           t * (leaving + t * (3.f * (c - b) - 2.f * leaving - arriving + t * (2.f * (b - c) + leaving + arriving)));
 }
 
 } // namespace Platform
