@@ -17,6 +17,7 @@ constexpr char GROUNDS[] = R"(
 - {repeat: {count: 7, ring: 24}, NavShape: {radius: 6, area: BLOCKED}}
 - {repeat: {count: 12, ring: 52}, NavShape: {size: [14, 10], area: BLOCKED}}
 - {repeat: {count: 30, ring: 38}, NavShape: {radius: 0.8, area: BLOCKED}}
+- NavShape: {line: [[-12, 0, 24], [-6, 1.5, 24], [6, 1.5, 24], [12, 0, 24]], width: 4, overObstacles: true}
 )";
 
 constexpr char FIGURE_MODEL[] = R"(
