@@ -1,0 +1,71 @@
+#include "platform/render/CullingGroup.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/Gl.h"
+#include "tests/support/World.h"
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::Pair;
+
+using Cameras = WorldTest;
+
+TEST_F(Cameras, PointsRaysAndMatricesAgreeInBothProjections)
+{
+    LoadScene("- {position: [3, 20, -15], rotation: [50, 20, 0], Camera: {fieldOfView: 40, orthographicSize: 12}}");
+    Screen::SetSize(400, 800);
+    const auto camera = Find<Camera>();
+    const Vec3 point(9, 1, 2);
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        const Vec4 clip = camera->ViewProjection() * Vec4(point, 1);
+        const Ray ray = camera->ScreenRay(onScreen);
+
+        EXPECT_LT(Math::Distance(Vec2(onScreen), (Vec2(clip) / clip.w + 1.f) * Vec2(200, 400)), 0.01f);
+        EXPECT_LT(Math::Distance(camera->ScreenToWorld(onScreen), point), 0.001f);
+        EXPECT_LT(Math::Distance(ray.PointAt(Math::Distance(ray.origin, point)), point), 0.001f);
+        EXPECT_TRUE(camera->GetFrustum().Touches(point, 0));
+        EXPECT_FALSE(camera->GetFrustum().Touches(Bounds{{3, 30, -25}, Math::One}));
+    }
+}
+
+TEST_F(Cameras, CullingGroupReportsEachChangeOnceAndMayBeFreedFromItsCallback)
+{
+    const auto camera = Add<Camera>();
+    std::vector<std::pair<int, bool>> changes;
+    std::optional<CullingGroup> group;
+    group.emplace(camera, std::vector<CullingGroup::Sphere>{{{0, 0, 10}, 1}, {{0, 0, -10}, 1}},
+                  [&](int index, bool visible) {
+                      changes.emplace_back(index, visible);
+                      if (changes.size() == 4)
+                          group.reset();
+                  });
+
+    for (float yaw : {0.f, 1.f, 180.f, 0.f}) {
+        camera->Owner().SetRotation(Math::Euler(0, yaw, 0));
+        Step(2);
+    }
+    EXPECT_THAT(changes, ElementsAre(Pair(0, true), Pair(0, false), Pair(1, true), Pair(0, true)));
+}
+
+TEST_F(Cameras, TellWhatTheyWouldDrawWithoutMakingAContext)
+{
+    LoadScene(R"(
+- {name: Near, Camera: }
+- {name: Masked, Camera: {cullingMask: 1}}
+- {layer: 3, position: [0, 0, 10], MeshRenderer: "mesh:quad"}
+)");
+    const auto board = Find<MeshRenderer>();
+    std::vector<std::string> seenBy;
+    const Subscription watch = board->OnWillDraw().Subscribe([&](Camera& camera) { seenBy.push_back(camera.Name()); });
+
+    Step();
+    EXPECT_TRUE(board->IsVisible());
+    board->Owner().SetPosition({0, 0, -10});
+    Step();
+
+    EXPECT_FALSE(board->IsVisible());
+    EXPECT_THAT(seenBy, ElementsAre("Near"));
+    EXPECT_EQ(Gl::ContextNumber(), 0);
+}

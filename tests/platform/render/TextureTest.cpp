@@ -1,0 +1,46 @@
+#include "platform/render/Texture.h"
+#include "tests/support/World.h"
+
+using namespace Platform;
+
+using Textures = WorldTest;
+
+TEST_F(Textures, ComeBackUprightFromPngAndJpeg)
+{
+    Texture picture(16, 32, Color::Blue);
+    picture.Blit(Texture(1, 1, Color::Red), {0, 0, 16, 16});
+
+    for (const std::string& bytes : {picture.EncodePng(), picture.EncodeJpeg()}) {
+        const auto decoded = Texture::Decode(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->Size(), Vec2i(16, 32));
+        EXPECT_GT(decoded->Pixel(8, 2).r, 0.9f);
+        EXPECT_GT(decoded->Pixel(8, 30).b, 0.9f);
+    }
+}
+
+TEST_F(Textures, RefuseWhatIsNoPictureOrTooLarge)
+{
+    const std::string png = Texture(4, 4).EncodePng();
+    std::string huge = png;
+    huge[18] = 0x7F; // The third byte of the width.
+
+    for (const std::string& bytes : {std::string(), std::string("P6 1 1 255 abc"), png.substr(0, 40), huge})
+        EXPECT_FALSE(Texture::Decode(bytes));
+    EXPECT_THROW(Texture(0, 4), std::invalid_argument);
+}
+
+TEST_F(Textures, BlitStretchesFromTheBottomLeftAndClips)
+{
+    Texture source(2, 1, Color::Red);
+    source.SetPixel(1, 0, Color::Green);
+    source.SetFilter(ETextureFilter::POINT);
+    Texture target(4, 4, Color::Black);
+
+    target.Blit(source, {1, -1, 4, 3});
+
+    EXPECT_EQ(target.Pixel(0, 0), Color::Black);
+    EXPECT_EQ(target.Pixel(2, 1), Color::Red);
+    EXPECT_EQ(target.Pixel(3, 0), Color::Green);
+    EXPECT_EQ(target.Pixel(3, 2), Color::Black);
+}
