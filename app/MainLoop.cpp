@@ -3,6 +3,7 @@
 #include "app/Launch.h"
 #include "app/Notices.h"
 #include "game/Prelude.h"
+#include "platform/audio/Sound.h"
 #include "platform/content/PackCheck.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Renderer.h"
@@ -93,6 +94,7 @@ int RunInWindow(int argc, char** argv)
         Launch::Configure(*options);
         CheckContentPack();
         OpenWindow(*options);
+        Sound::OpenDevice();
         for (const int signal : {SIGINT, SIGTERM, SIGHUP})
             std::signal(signal, [](int) { Application::RequestQuit(); });
 
