@@ -15,8 +15,12 @@ void ReadScalar(Ref value, const ContentNode& node)
     if (value.SetFromText(node.Text()))
         return;
     std::vector<std::string_view> names;
-    for (const Enumerator& enumerator : value.Type().enumerators)
+    for (const Enumerator& enumerator : value.Type().enumerators) {
+        // "top-left" stands for TopLeft.
+        if (Text::EqualsIgnoreCase(Text::Replace(node.Text(), "-", ""), enumerator.name))
+            return value.SetInteger(enumerator.value);
         names.push_back(enumerator.name);
+    }
     node.Fail(fmt::format("'{}' is not a value of type {}{}", node.Text(), value.Type().name,
                           names.empty() ? "" : fmt::format(" ({})", fmt::join(names, ", "))));
 }

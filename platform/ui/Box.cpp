@@ -46,7 +46,7 @@ std::optional<Mat4> LocalToClip(const SceneObject& object)
     return worldToClip ? std::optional(*worldToClip * object.WorldMatrix()) : std::nullopt;
 }
 
-}
+} // namespace
 
 void Box::Describe(Type<Box>& type)
 {
@@ -65,6 +65,9 @@ void Box::Describe(Type<Box>& type)
 
 void Box::Read(Box& box, const ContentNode& node)
 {
+    if (!node.IsMap())
+        return Read(box, node.WithEntries({{node.IsList() ? "size" : "anchor", node}}));
+
     const bool hasWidth = node["size"] || node["width"];
     const bool hasHeight = node["size"] || node["height"];
     box._isAnchorWritten |= node["anchorMin"] || node["anchorMax"];
@@ -249,7 +252,9 @@ void Box::FixSize(int axis, float size)
 std::array<Vec3, 4> Box::WorldCorners()
 {
     const Rect rect = LocalRect();
-    const auto corner = [&](float x, float y) { return Owner().ToWorldPoint({rect.Min() + rect.Size() * Vec2(x, y), 0}); };
+    const auto corner = [&](float x, float y) {
+        return Owner().ToWorldPoint({rect.Min() + rect.Size() * Vec2(x, y), 0});
+    };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
@@ -314,4 +319,4 @@ Box& Widget::GetBox() const
     return *_ownBox;
 }
 
-}
+} // namespace Platform

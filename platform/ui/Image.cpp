@@ -21,7 +21,7 @@ Rect FitInside(const Rect& rect, float aspect)
     return Rect::FromMinMax(rect.Center() - half, rect.Center() + half);
 }
 
-}
+} // namespace
 
 void Image::Describe(Type<Image>& type)
 {
@@ -99,7 +99,7 @@ void Panel::Describe(Type<Panel>& type)
 void Panel::Read(Panel& panel, const ContentNode& node)
 {
     if (!node.IsMap())
-        return ReadMembers(Ref::To(panel), node);
+        return panel.SetColor(node.As<Color>());
     std::vector<ContentNode::Entry> ofStyle;
     std::vector<ContentNode::Entry> own;
     for (const ContentNode::Entry& entry : node.Entries())
@@ -113,4 +113,4 @@ void Panel::PaintShape(Painter& painter, const Rect& rect)
     painter.DrawPanel(rect, _style, GetColor());
 }
 
-}
+} // namespace Platform

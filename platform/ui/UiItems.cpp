@@ -114,9 +114,8 @@ private:
         if ((mask.Softness() == Vec2() && mask.Radius() <= 0) || local.width <= 0)
             return;
         const float scale = area.width / local.width;
-        clip.shape = area;
-        clip.softness = mask.Softness() * scale;
-        clip.radius = std::min({mask.Radius() * scale, area.width / 2, area.height / 2});
+        clip.softMask = {area, mask.Softness() * scale,
+                         std::min({mask.Radius() * scale, area.width / 2, area.height / 2})};
     }
 
     std::vector<UiItem>& _items;

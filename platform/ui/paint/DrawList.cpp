@@ -51,10 +51,10 @@ void main()
 struct Program {
     explicit Program(std::string_view defines)
         : name(Gl::BuildProgram(VertexShader, std::string(defines).append(FragmentShader))),
-          isStraight(glGetUniformLocation(name, "isStraight")), shape(glGetUniformLocation(name, "shape")),
+          isStraight(glGetUniformLocation(name, "isStraight")),
+          shape(glGetUniformLocation(name, "shape")),
           edge(glGetUniformLocation(name, "edge"))
-    {
-    }
+    {}
 
     GLuint name;
     GLint isStraight;
@@ -110,17 +110,13 @@ struct Device {
 
     void Apply(const DrawList::State& state) const
     {
-        const ClipArea& clip = state.clip;
-        const Program& program = clip.shape.width > 0 ? shaped : plain;
+        const SoftMask& mask = state.mask;
+        const Rect& area = mask.area;
+        const Program& program = area.width > 0 ? shaped : plain;
         glUseProgram(program.name);
         glUniform1f(program.isStraight, state.texture ? 1 : 0);
-        glUniform4f(program.shape, clip.shape.Center().x, clip.shape.Center().y, clip.shape.width / 2,
-                    clip.shape.height / 2);
-        glUniform3f(program.edge, clip.softness.x, clip.softness.y, clip.radius);
-
-        const Vec2i min(glm::round(clip.bounds.Min()));
-        const Vec2i size = glm::max(Vec2i(glm::round(clip.bounds.Max())) - min, 0);
-        glScissor(min.x, min.y, size.x, size.y);
+        glUniform4f(program.shape, area.Center().x, area.Center().y, area.width / 2, area.height / 2);
+        glUniform3f(program.edge, mask.softness.x, mask.softness.y, mask.radius);
         (state.testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
         if (state.texture)
             Gl::BindTexture(state.texture);
@@ -137,7 +133,7 @@ struct Device {
     GLuint atlasTexture = 0;
 };
 
-}
+} // namespace
 
 void DrawList::Draw(Atlas& atlas) const
 {
@@ -156,7 +152,6 @@ void DrawList::Draw(Atlas& atlas) const
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
 
     for (const Batch& batch : batches) {
         device->Apply(batch.state);
@@ -164,8 +159,7 @@ void DrawList::Draw(Atlas& atlas) const
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
         Gl::CountDraw(static_cast<int>(batch.indexCount / 3));
     }
-    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 
-}
+} // namespace Platform

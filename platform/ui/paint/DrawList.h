@@ -10,16 +10,21 @@ namespace Platform {
 class Atlas;
 class Texture;
 
-/// What masks leave of the screen, in pixels from the bottom left.
-struct ClipArea {
-    /// Nothing shows outside this.
-    Rect bounds;
-    /// The innermost mask that has soft edges or round corners; without area when there is none.
-    Rect shape;
+/// A mask with soft edges or round corners, in pixels from the bottom left. One without area is no mask.
+struct SoftMask {
+    Rect area;
     Vec2 softness;
     float radius = 0;
 
-    bool operator==(const ClipArea&) const = default;
+    bool operator==(const SoftMask&) const = default;
+};
+
+/// What masks leave of the screen, in pixels from the bottom left.
+struct ClipArea {
+    /// Shapes are cut to this, so that a plain mask costs no draw call.
+    Rect bounds;
+    /// The innermost one.
+    SoftMask softMask;
 };
 
 /// The triangles of one UI pass, back to front.
@@ -38,7 +43,7 @@ struct DrawList {
     struct State {
         /// Null stands for the atlas.
         const Texture* texture = nullptr;
-        ClipArea clip;
+        SoftMask mask;
         bool testsDepth = false;
 
         bool operator==(const State&) const = default;
@@ -58,4 +63,4 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
-}
+} // namespace Platform

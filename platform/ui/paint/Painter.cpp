@@ -10,25 +10,7 @@ uint8_t Byte(float share)
     return static_cast<uint8_t>(Math::Clamp01(share) * 255 + 0.5f);
 }
 
-void Cut(std::span<const Painter::Point> points, Vec3 line, std::vector<Painter::Point>& kept)
-{
-    kept.clear();
-    for (size_t i = 0; i < points.size(); ++i) {
-        const Painter::Point& a = points[i];
-        const Painter::Point& b = points[(i + 1) % points.size()];
-        const float sideA = glm::dot(line, Vec3(a.position, 1));
-        const float sideB = glm::dot(line, Vec3(b.position, 1));
-        if (sideA >= 0)
-            kept.push_back(a);
-        if ((sideA >= 0) != (sideB >= 0)) {
-            const float t = sideA / (sideA - sideB);
-            kept.push_back(
-                {Math::Lerp(a.position, b.position, t), Math::Lerp(a.uv, b.uv, t), Math::Lerp(a.color, b.color, t)});
-        }
-    }
-}
-
-}
+} // namespace
 
 void Painter::Begin(Vec2 pixelSize)
 {
@@ -42,6 +24,8 @@ void Painter::SetBrush(const Brush& brush)
 {
     _brush = brush;
     _cuts.clear();
+    _clipMin = glm::round(brush.clip.bounds.Min()) / _pixelSize * 2.f - 1.f;
+    _clipMax = glm::round(brush.clip.bounds.Max()) / _pixelSize * 2.f - 1.f;
 
     const Vec2 toPixels = _pixelSize / (2 * std::max(brush.toClip[3].w, 0.001f));
     const Vec2 xAxis = Vec2(brush.toClip[0]) * toPixels;
@@ -74,27 +58,44 @@ int Painter::Pixels(float length) const
     return Math::Clamp(Math::RoundToInt(length * _density), 0, largest);
 }
 
-bool Painter::IsOutsideClip(std::span<const DrawList::Vertex> vertices) const
+std::span<const Painter::Point> Painter::Cut(std::span<const Point> points, Vec3 line)
 {
-    Vec2 min(Math::Infinity);
-    Vec2 max(-Math::Infinity);
-    for (const DrawList::Vertex& vertex : vertices) {
-        if (vertex.position.w <= 0)
-            return true;
-        const Vec2 pixel = (Vec2(vertex.position) / vertex.position.w + 1.f) * _pixelSize / 2.f;
-        min = glm::min(min, pixel);
-        max = glm::max(max, pixel);
+    const auto side = [line](const Point& point) { return glm::dot(line, Vec3(point.position, 1)); };
+    if (std::ranges::all_of(points, [&](const Point& point) { return side(point) >= 0; }))
+        return points;
+
+    _uncutPoints.assign(points.begin(), points.end());
+    _cutPoints.clear();
+    for (size_t i = 0; i < _uncutPoints.size(); ++i) {
+        const Point& a = _uncutPoints[i];
+        const Point& b = _uncutPoints[(i + 1) % _uncutPoints.size()];
+        if (side(a) >= 0)
+            _cutPoints.push_back(a);
+        if ((side(a) >= 0) != (side(b) >= 0)) {
+            const float t = side(a) / (side(a) - side(b));
+            _cutPoints.push_back(
+                {Math::Lerp(a.position, b.position, t), Math::Lerp(a.uv, b.uv, t), Math::Lerp(a.color, b.color, t)});
+        }
     }
-    return !Rect::FromMinMax(min, max).Overlaps(_brush.clip.bounds);
+    return _cutPoints;
+}
+
+std::span<const Painter::Point> Painter::CutToClip(std::span<const Point> points)
+{
+    const Mat4& toClip = _brush.toClip;
+    const auto row = [&](int index) { return Vec3(toClip[0][index], toClip[1][index], toClip[3][index]); };
+    for (const int axis : {Horizontal, Vertical}) {
+        points = Cut(points, row(axis) - row(3) * _clipMin[axis]);
+        points = Cut(points, row(3) * _clipMax[axis] - row(axis));
+    }
+    return points;
 }
 
 void Painter::DrawConvex(std::span<const Point> points, const Texture* texture)
 {
-    for (const Vec3& line : _cuts) {
-        _uncutPoints.assign(points.begin(), points.end());
-        Cut(_uncutPoints, line, _cutPoints);
-        points = _cutPoints;
-    }
+    for (const Vec3& line : _cuts)
+        points = Cut(points, line);
+    points = CutToClip(points);
     if (points.size() < 3)
         return;
 
@@ -107,12 +108,8 @@ void Painter::DrawConvex(std::span<const Point> points, const Texture* texture)
                                   {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)},
                                   {Byte(_brush.grey), Byte(_brush.silhouette)}});
     }
-    if (IsOutsideClip(std::span(_list.vertices).subspan(first))) {
-        _list.vertices.resize(first);
-        return;
-    }
 
-    const DrawList::State state{texture, _brush.clip, _brush.testsDepth};
+    const DrawList::State state{texture, _brush.clip.softMask, _brush.testsDepth};
     if (_list.batches.empty() || _list.batches.back().state != state)
         _list.batches.push_back({state, _list.indices.size()});
     for (uint32_t i = 2; i < points.size(); ++i)
@@ -151,4 +148,4 @@ void Painter::DrawTexture(const Rect& rect, const Texture& texture, Color color)
     DrawQuad(Snap(rect), {0, 0, 1, 1}, {color, color}, &texture);
 }
 
-}
+} // namespace Platform

@@ -71,7 +71,9 @@ private:
     Vec2 Snap(Vec2 point) const;
     Rect Snap(const Rect& rect) const { return Rect::FromMinMax(Snap(rect.Min()), Snap(rect.Max())); }
     int Pixels(float length) const;
-    bool IsOutsideClip(std::span<const DrawList::Vertex> vertices) const;
+    /// What is left on one side of a line: where its dot product with (x, y, 1) is not negative.
+    std::span<const Point> Cut(std::span<const Point> points, Vec3 line);
+    std::span<const Point> CutToClip(std::span<const Point> points);
 
     void DrawQuad(const Rect& rect, const Rect& uv, const Shade& shade, const Texture* texture = nullptr);
     void DrawTile(const Rect& rect, const Atlas::Tile& tile, Color color);
@@ -85,6 +87,9 @@ private:
     DrawList _list;
     Vec2 _pixelSize;
     Brush _brush;
+    /// The brush's clip, from -1 to 1 across the target.
+    Vec2 _clipMin;
+    Vec2 _clipMax;
     /// Texels for each unit of what is drawn now.
     float _density = 1;
     /// The pixel at the brush's origin, when texels and pixels coincide.
@@ -95,4 +100,4 @@ private:
     std::map<std::string, uint32_t, std::less<>> _emojiGlyphs;
 };
 
-}
+} // namespace Platform

@@ -1,0 +1,78 @@
+#include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
+#include "tests/platform/ui/UiTest.h"
+
+namespace {
+
+class Drawing : public UiTest {
+public:
+    void Draw(const std::string& children)
+    {
+        Show("- {name: Ground, Image: {color: '#000000'}}\n" + children);
+        picture = Renderer::Screenshot();
+    }
+    std::string At(int x, int y) const { return picture->Pixel(x, y).ToHexRgb(); }
+    int LitPixels() const
+    {
+        int count = 0;
+        for (int y = 0; y < picture->Height(); ++y) {
+            for (int x = 0; x < picture->Width(); ++x)
+                count += picture->Pixel(x, y).r > 0.5f;
+        }
+        return count;
+    }
+
+    Owned<Texture> picture;
+};
+
+TEST_F(Drawing, PanelsHaveSharpEdgesRoundCornersAndTrueBlending)
+{
+    Draw(R"(
+- {name: Card, Box: {anchor: bottom-left, at: [200.6, 200], size: 200}, Panel: {color: FF0000, radius: 60}}
+- {name: Faded, Box: {anchor: top-left, size: 200}, Group: 0.4, Panel: FFFFFF}
+- name: Window
+  Box: {anchor: bottom-right, size: 200}
+  Mask:
+  children: [{name: Masked, Box: [600, 600], Image: {color: 00FF00}}]
+- {name: Dial, Box: [400, 400], Image: {color: 0000FF, fill: 0.625, fillFrom: around}})");
+
+    const std::tuple<int, int, std::string_view> pixels[] = {
+        {99, 150, "000000"},  {100, 150, "FF0000"}, {199, 150, "FF0000"}, {200, 150, "000000"},
+        {103, 103, "000000"}, {50, 910, "666666"},  {440, 50, "00FF00"},  {439, 50, "000000"},
+        {320, 530, "0000FF"}, {250, 400, "0000FF"}, {190, 460, "000000"}, {220, 530, "000000"},
+    };
+    for (const auto& [x, y, color] : pixels)
+        EXPECT_EQ(At(x, y), color) << x << ", " << y;
+}
+
+TEST_F(Drawing, TextEmojiAndPanelsShareOneDrawCall)
+{
+    Draw(R"(
+- {name: Card, Box: [800, 400], Panel: {color: '#000000', shadow: 30, outline: 4, outlineColor: 0000FF}}
+- {name: Line, Label: {text: "<b>Hello</b> 🐠", size: 120, color: FFFFFF}}
+- {name: Fish, Box: {anchor: top, size: 200}, Image: {sprite: "emoji:🟥", grey: 1}})");
+    EXPECT_EQ(Renderer::Statistics().drawCalls, 1);
+    const Color grey = picture->Pixel(270, 910);
+    EXPECT_GT(grey.r, 0.2f);
+    EXPECT_EQ(grey.r, grey.b);
+
+    const int whole = LitPixels();
+    Get<Label>("Line")->SetVisibleCharacters(2);
+    picture = Renderer::Screenshot();
+    EXPECT_LT(LitPixels(), whole - 500);
+}
+
+TEST_F(Drawing, LooksTheSameAfterTheGlyphAtlasHasFilledUp)
+{
+    Draw("- {name: Line, Label: {text: ABCDEFGHKMNOPQRSUVWXYZ, size: 200, color: FFFFFF}}");
+    const int before = LitPixels();
+    for (float size = 201; size < 280; ++size) {
+        Get<Label>("Line")->SetFontSize(size);
+        Renderer::DrawOffscreen();
+    }
+    Get<Label>("Line")->SetFontSize(200);
+    picture = Renderer::Screenshot();
+    EXPECT_EQ(LitPixels(), before);
+}
+
+} // namespace
