@@ -97,7 +97,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type)
     type.Field("sizeOverLife", &ParticleSystem::sizeOverLife);
     type.Field("colorOverLife", &ParticleSystem::colorOverLife);
     type.Field("local", &ParticleSystem::local);
-    type.Field("overUi", &ParticleSystem::overUi);
+
     type.Method("Play", &ParticleSystem::Play);
     type.Method("Stop", &ParticleSystem::Stop);
 }
@@ -180,10 +180,10 @@ void ParticleSystem::EmitOverTime(float seconds)
         Emit(burst);
 }
 
-void ParticleSystem::AppendTriangles(Vec3 right, Vec3 up, std::vector<Vertex>& vertices) const
+void ParticleSystem::AppendTriangles(const Mat4& matrix, Vec3 right, Vec3 up, std::vector<Vertex>& vertices) const
 {
-    const Mat4 world = local ? Owner().WorldMatrix() : Mat4(1);
-    const float scale = glm::length(world[0]);
+
+    const float scale = glm::length(matrix[0]);
     for (const Particle& particle : _particles) {
         const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const float width =
@@ -191,7 +191,7 @@ void ParticleSystem::AppendTriangles(Vec3 right, Vec3 up, std::vector<Vertex>& v
         const Vec2 turn = OnCircle((particle.angle + particle.spin * particle.age) / 360) * 2.f * width;
         const Vec3 x = right * turn.y + up * turn.x;
         const Vec3 y = up * turn.y - right * turn.x;
-        const Vec3 centre = Math::TransformPoint(world, particle.position);
+        const Vec3 centre = Math::TransformPoint(matrix, particle.position);
         const Color color = particle.color * colorOverLife.Evaluate(life);
         for (Vec3 corner : CornersOf(shape))
             vertices.push_back({.position = centre + x * corner.x + y * corner.y,

@@ -27,8 +27,8 @@ public:
     bool IsEmitting() const { return _isEmitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
-    /// Adds the particles as unlit triangles in world space, three vertices each, in the plane of the two axes.
-    void AppendTriangles(Vec3 right, Vec3 up, std::vector<Vertex>& vertices) const;
+    /// Adds the particles, moved by the matrix, as unlit triangles of three vertices each in the plane of the two axes.
+    void AppendTriangles(const Mat4& matrix, Vec3 right, Vec3 up, std::vector<Vertex>& vertices) const;
 
     static std::span<ParticleSystem* const> AllEnabled();
     static void AdvanceAll();
@@ -62,8 +62,8 @@ public:
     Gradient colorOverLife;
     /// Particles move with the object, and scale with it. Otherwise they stay behind.
     bool local = false;
-    /// Drawn after the canvases of the camera that sees it.
-    bool overUi = false;
+    /// Off while a canvas shows it.
+    bool isDrawnByCameras = true;
 
 private:
     struct Particle {

@@ -69,7 +69,8 @@ void DrawCamera(Camera& camera, bool isFirst)
     ResetState(true);
     Renderer::OnDrawWorld.Raise(camera);
     ResetState(false);
-    World().DrawOnTop(camera);
+    if (Camera::Main().Get() == &camera)
+        World().DrawDebugLines();
 }
 
 void DrawIntoTarget(Camera& camera)

@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiParticles.h"
 #include "platform/ui/paint/UiPass.h"
 
 namespace Platform {
@@ -27,7 +28,7 @@ namespace Platform {
 void RegisterUiTypes()
 {
     Types::Register<Box, Canvas, Group, Mask, EventSystem, Sprite>();
-    Types::Register<Graphic, Image, Panel, Polygon, Label>();
+    Types::Register<Graphic, Image, Panel, Polygon, Label, UiParticles>();
     Types::Register<Button, Toggle, Slider, ScrollView, Dropdown, TextField>();
     Types::Register<Row, Column, Grid, LayoutItem, AspectFit>();
 
@@ -46,4 +47,4 @@ void RegisterUiTypes()
     Renderer::OnDrawOverlay.Add(&UiPass::DrawScreen);
 }
 
-}
+} // namespace Platform

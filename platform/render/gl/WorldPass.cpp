@@ -99,16 +99,13 @@ void WorldPass::Draw(const Camera& camera, std::span<const Extra> extras)
         return std::pair(item.style.shading != EShading::WATER, -item.distance);
     });
     DrawItems(_transparents);
-    DrawParticles(camera, false);
+    DrawParticles(camera);
 }
 
-void WorldPass::DrawOnTop(const Camera& camera)
+void WorldPass::DrawDebugLines()
 {
-    DrawParticles(camera, true);
-    if (Camera::Main().Get() == &camera) {
-        _painter.DrawLoose(DebugLines::Triangles(), GL_TRIANGLES);
-        _painter.DrawLoose(DebugLines::Lines(), GL_LINES);
-    }
+    _painter.DrawLoose(DebugLines::Triangles(), GL_TRIANGLES);
+    _painter.DrawLoose(DebugLines::Lines(), GL_LINES);
 }
 
 void WorldPass::Collect(const Drawable& drawable, Vec3 eye)
@@ -194,16 +191,17 @@ void WorldPass::DrawItems(std::span<const Item> items)
     }
 }
 
-void WorldPass::DrawParticles(const Camera& camera, bool overUi)
+void WorldPass::DrawParticles(const Camera& camera)
 {
     // Particles are not measured: their system is taken to throw them no further than this.
     constexpr float REACH = 15;
     const Frustum frustum = camera.GetFrustum();
     _particles.clear();
     for (const ParticleSystem* system : ParticleSystem::AllEnabled()) {
-        if (system->overUi == overUi && system->ParticleCount() > 0 && camera.SeesLayer(system->Owner().Layer()) &&
+        if (system->isDrawnByCameras && system->ParticleCount() > 0 && camera.SeesLayer(system->Owner().Layer()) &&
             frustum.Touches(system->Owner().Position(), REACH + glm::length(system->area) / 2))
-            system->AppendTriangles(camera.Owner().Right(), camera.Owner().Up(), _particles);
+            system->AppendTriangles(system->local ? system->Owner().WorldMatrix() : Mat4(1), camera.Owner().Right(),
+                                    camera.Owner().Up(), _particles);
     }
     _painter.DrawLoose(_particles, GL_TRIANGLES);
 }

@@ -26,8 +26,7 @@ public:
 
     /// Solid things with their shadows, then water, glass and particles.
     void Draw(const Camera& camera, std::span<const Extra> extras);
-    /// What lies over the camera's canvases.
-    void DrawOnTop(const Camera& camera);
+    void DrawDebugLines();
 
 private:
     struct Item {
@@ -42,7 +41,7 @@ private:
     std::optional<Vec2> BindShadows(const Camera& camera, const Lighting& lighting);
     void DrawSolids();
     void DrawItems(std::span<const Item> items);
-    void DrawParticles(const Camera& camera, bool overUi);
+    void DrawParticles(const Camera& camera);
 
     int _context = ContextNumber();
     Painter _painter;

@@ -175,6 +175,23 @@ TEST_F(Drawing, WhatIsDrawnOnceLastsOneFrameAndTargetsGetTheirCamerasView)
     EXPECT_THAT(camera->target->Pixel(10, 15), IsAbout(Color::Black));
 }
 
+TEST_F(Drawing, ParticlesShowInTheWorldAndInTheirTurnOnACanvas)
+{
+    LoadScene("- {position: [5, 0, 5], ParticleSystem: {autoPlay: true, burst: 1, speed: 0, size: 4, colors: FF0000}}");
+    Pass(0.2);
+    EXPECT_THAT(ColorAt(5, 5), IsAbout(Color::Red));
+
+    LoadScene(R"(
+- Canvas:
+  children:
+    - {UiParticles: , ParticleSystem: {autoPlay: true, burst: 1, speed: 0, size: 900, colors: 00FF00}}
+    - {Box: {size: [200, 200]}, Panel: {color: 0000FF}}
+)");
+    Pass(0.2);
+    EXPECT_THAT(ColorAt(3, 0), IsAbout(Color::Green));
+    EXPECT_THAT(ColorAt(0, 0), IsAbout(Color::Blue));
+}
+
 TEST_F(Island, ShowsThePalettesColoursAndOnlyItsWaterMoves)
 {
     ContentPack::SetRoot(ISLAND_PACK);
