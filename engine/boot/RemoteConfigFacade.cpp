@@ -285,6 +285,4 @@ void RemoteConfigFacade::ForceUpdate()
     Log::Warning("{}No force update popup set", LOG_TAG);
 }
 
-void RemoteConfigFacade::RegisterDebugPage() {}
-
 } // namespace BrellowEngine

@@ -20,4 +20,13 @@ std::string StoredText(const T& value)
         return Platform::Text::From(value);
 }
 
+/// A parser that gives an optional, in the form that saved lists take: `TryParse<Text::ParseInt>`.
+template <auto Parse>
+constexpr auto TryParse = [](std::string_view text, auto& value) {
+    const auto parsed = Parse(text);
+    if (parsed)
+        value = *parsed;
+    return parsed.has_value();
+};
+
 } // namespace BrellowEngine
