@@ -22,6 +22,17 @@ namespace {
 
 int contextNumber = 0;
 
+void RequireBuilt(GLuint name, GLenum status, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog)
+{
+    GLint isBuilt = 0;
+    getStatus(name, status, &isBuilt);
+    if (isBuilt)
+        return;
+    char message[1024] = {};
+    getLog(name, sizeof message, nullptr, message);
+    throw std::runtime_error(fmt::format("A shader cannot be built: {}", message));
+}
+
 GLuint Compile(GLenum kind, std::string_view body)
 {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
@@ -30,14 +41,7 @@ GLuint Compile(GLenum kind, std::string_view body)
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
 
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        glDeleteShader(shader);
-        throw std::runtime_error(fmt::format("A shader does not compile: {}", message));
-    }
+    RequireBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     return shader;
 }
 
@@ -100,14 +104,7 @@ GLuint BuildProgram(std::string_view vertexSource, std::string_view fragmentSour
     }
     glLinkProgram(program);
 
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[1024] = {};
-        glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        glDeleteProgram(program);
-        throw std::runtime_error(fmt::format("A shader program does not link: {}", message));
-    }
+    RequireBuilt(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     return program;
 }
 
