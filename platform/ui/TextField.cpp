@@ -16,13 +16,14 @@ constexpr double BlinkSeconds = 1;
 constexpr float PlaceholderAlpha = 0.45f;
 
 /// A copy of a field brings these along.
-template <class T> Handle<T> Part(SceneObject& parent, std::string name)
+template <class T>
+Handle<T> Part(SceneObject& parent, std::string name)
 {
     const Handle<SceneObject> found = parent.Find(name);
     return (found ? found : SceneObject::Create(std::move(name), &parent))->template GetOrAddComponent<T>();
 }
 
-}
+} // namespace
 
 void TextField::Describe(Type<TextField>& type)
 {
@@ -98,13 +99,15 @@ void TextField::OnPointerDown(const PointerEvent& event)
 {
     if (!AcceptsInput())
         return;
-    BeginEditing();
     const std::optional<Vec2> local = _label->GetBox().ScreenToLocal(event.position);
+    const float scroll = _scroll;
+    BeginEditing();
     if (!local || _text.empty())
         return;
     const float x = local->x - _label->GetBox().LocalRect().x;
     while (_caret > 0 && (WidthUpTo(_caret - 1) + WidthUpTo(_caret)) / 2 > x)
         --_caret;
+    _scroll = scroll;
     Refresh();
 }
 
@@ -170,4 +173,4 @@ void TextField::Refresh()
     _caretBox->Owner().SetActive(_isEditing && isLit);
 }
 
-}
+} // namespace Platform

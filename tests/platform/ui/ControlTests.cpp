@@ -114,6 +114,13 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersUntilATouchElsewhere)
     Tap({10, 10});
     EXPECT_THAT(ended, ElementsAre("<b>groß"));
     EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre("<b>groß"));
+
+    const std::string tooLong(60, 'w');
+    Get<TextField>("Mail")->SetText(tooLong);
+    Tap({183, 480});
+    InputFeed::Type("a");
+    Settle();
+    EXPECT_EQ(Get<TextField>("Mail")->Text(), "a" + tooLong);
 }
 
 } // namespace
