@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/boot/InitialisationObject.h"
-#include "game/park/data/GameDefines.h"
+#include "game/GameDefines.h"
+#include "game/Prelude.h"
 #include "services/ads/AdTypes.h"
 
 namespace Velmor {
