@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/lifecycle/time/ITimedEvent.h"
+#include "game/Prelude.h"
+#include "platform/base/Curve.h"
+
+namespace Platform {
+class Button;
+class Group;
+class Label;
+class ParticleSystem;
+class Slider;
+} // namespace Platform
+
+namespace Velmor {
+
+class Area;
+class IInteractable;
+class ProjectButton;
+
+/// The sign over an area that is being built. The time runs on while the app is closed; when it is up, the sign's
+/// build button opens the area, and the sign removes itself.
+class ConstructionManager : public Component, public ITimedEvent {
+public:
+    enum class EState { WAITING, BUILDING, READY, BUILT, COMPLETE };
+
+    static void Describe(Type<ConstructionManager>& type);
+
+    void StartConstruction() { SwitchState(EState::BUILDING); }
+    void SwitchState(EState state);
+    void OnConstructionFinish();
+    void Load();
+    void Save();
+
+    // The sign's buttons.
+    void OnAdBtn();
+    void OnNoAdsBtn();
+    void OnFinishBtn();
+    void OnBuildBtn();
+
+    std::string _pTimedEventId() const override;
+    EState _pState() const { return _state; }
+    Handle<ProjectButton> _pBuildBtn() const { return _buildBtn; }
+
+    Event<EState> _OnStateChanged;
+
+private:
+    void Created() override;
+    void Tick() override;
+    void Destroyed() override;
+
+    void SetUp();
+    void WriteButtonTexts();
+    EState StateToResume() const;
+    bool HasAreaData() const;
+
+    void EnterBuilding();
+    void EnterReady();
+    void EnterBuilt();
+    void ShowSign(bool isReady);
+    void PopPanel();
+
+    void UpdateTime();
+    void UpdateButtons();
+    void FaceCamera();
+    void SpeedUp();
+
+    void OnInteractableBegin(Handle<IInteractable> interactable);
+    void OnInteractableEnd();
+    void SetSignVisible(bool isVisible, float fadeSeconds);
+
+    Handle<SceneObject> _uiCanvas;
+    Handle<Group> _canvasGroup;
+    Handle<Label> _timeText;
+    Handle<Slider> _progressBar;
+    Handle<Button> _adBtn;
+    Handle<Button> _noAdsBtn;
+    Handle<Button> _finishBtn;
+    Handle<Label> _adBtnText;
+    Handle<Label> _noAdsBtnText;
+    Handle<Label> _finishBtnText;
+    Handle<SceneObject> _construction;
+    Handle<SceneObject> _ready;
+    Handle<ProjectButton> _buildBtn;
+    Handle<SceneObject> _adsNotReady;
+    Handle<SceneObject> _panel;
+    Handle<ParticleSystem> _readyPfx;
+    /// The sign's scale, by the camera's height.
+    Curve _scaleCurve = Curve::Constant(1);
+
+    Handle<SceneObject> _cameraTrans;
+    Handle<Area> _area;
+    EState _state = EState::WAITING;
+    bool _hasLoaded = false;
+    bool _isWatchingAd = false;
+    double _gemCost = 0;
+};
+
+} // namespace Velmor
