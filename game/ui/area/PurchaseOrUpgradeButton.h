@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/widgets/ProjectButton.h"
+#include "game/Prelude.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Velmor {
+
+enum class ECurrencyType;
+
+/// A button with a price, which lets a press through only when the wallet can pay. Whoever listens takes the price.
+class PurchaseOrUpgradeButton : public Component {
+public:
+    static constexpr std::string_view LOCALISED_FREE_NODE = "BTN_FREE";
+
+    static void Describe(Type<PurchaseOrUpgradeButton>& type);
+
+    void Configure(double cost);
+    void OnPressed();
+    void ForceRebuild();
+    void UpdateButtonInteractable();
+    /// Takes that much of its currency from the wallet, unless it is free.
+    void Charge(double price) const;
+
+    bool _pIsFree() const { return _isFree; }
+    void _pIsFree(bool isFree);
+    Vec3 _pPosition() const { return Owner().Position(); }
+    Handle<ProjectButton> _pButton() const { return _button; }
+
+    Event<ECurrencyType> _OnPressed;
+    inline static Event<> _OnAnyPurchaseOrUpgradeButtonPressed;
+
+private:
+    void Enabled() override;
+    void Tick() override { UpdateButtonInteractable(); }
+    bool IsAffordable() const;
+
+    ECurrencyType _currencyType{};
+    Handle<ProjectButton> _button;
+    Handle<Label> _costText;
+    Handle<SceneObject> _icon;
+    Handle<Box> _contentRect;
+    Handle<Sprite> _disabledSprite;
+    Handle<Sprite> _defaultSprite;
+    Handle<Image> _image;
+    double _cost = 0;
+    bool _isFree = false;
+};
+
+} // namespace Velmor

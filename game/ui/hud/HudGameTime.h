@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ui/SceneInstance.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/ui/Label.h"
+
+namespace Velmor {
+
+/// The park's clock, and the banner that announces the day's events.
+class HudGameTime : public Component, public SceneInstance<HudGameTime> {
+public:
+    static void Describe(Type<HudGameTime>& type);
+
+    void ToggleVisible(bool isVisible);
+    void OnParkEventStart(std::string_view parkEventTitle);
+    void OnParkEventEnd();
+
+private:
+    void Created() override;
+    void Enabled() override;
+    void Tick() override;
+    void OnStaticEvent(std::string_view title);
+
+    Handle<SceneObject> _content;
+    Handle<Label> _gameTimeText;
+    Handle<Label> _parkEventText;
+    Handle<ClipPlayer> _parkTextAnim;
+    int _hour = 0;
+    int _minutes = 0;
+};
+
+} // namespace Velmor
