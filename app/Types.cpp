@@ -1,5 +1,6 @@
 #include "app/Types.h"
 
+#include "campaign/client/ClientTypes.h"
 #include "engine/boot/BootTypes.h"
 #include "engine/lifecycle/LifecycleTypes.h"
 #include "engine/savedata/SaveDataFacade.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes()
     RegisterDebugMenuTypes();
     RegisterLifecycleTypes();
     RegisterBootTypes();
+    VantrixOrbiqSDK::RegisterCampaignClientTypes();
 }
 
 void RunLoadHooks()

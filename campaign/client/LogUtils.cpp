@@ -1,0 +1,67 @@
+#include "campaign/client/LogUtils.h"
+
+#include "campaign/client/Prelude.h"
+#include "platform/base/Log.h"
+
+namespace VantrixOrbiqSDK::LogUtils {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n";
+constexpr std::string_view SecretMembers[] = {"key", "redemption_code", "png_code"};
+
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+/// One past the end of the string or bare word that begins at `start`.
+size_t EndOfValue(std::string_view json, size_t start)
+{
+    if (!IsQuote(json[start]))
+        return std::min(json.find_first_of(",}]", start), json.size());
+    for (size_t i = start + 1; i < json.size(); i += json[i] == '\\' ? 2 : 1)
+        if (json[i] == json[start])
+            return i + 1;
+    return json.size();
+}
+
+/// Where the value begins, when the string from `start` to `end` is the name of a secret member.
+size_t FindSecretValue(std::string_view json, size_t start, size_t end)
+{
+    const size_t colon = json.find_first_not_of(Blanks, end);
+    if (colon == json.npos || json[colon] != ':')
+        return json.npos;
+    if (std::ranges::count(SecretMembers, json.substr(start + 1, end - start - 2)) == 0)
+        return json.npos;
+    return json.find_first_not_of(Blanks, colon + 1);
+}
+
+} // namespace
+
+void Log(std::string_view color, std::string_view tag, std::string_view content)
+{
+    Platform::Log::Info("<color={}>{}:</color> {}", color, tag, content);
+}
+
+void ConditionalLog(bool condition, std::string_view color, std::string_view tag, std::string_view content)
+{
+    if (condition)
+        Log(color, tag, content);
+}
+
+std::string MaskSecrets(std::string_view json)
+{
+    std::string masked;
+    size_t copied = 0;
+    for (size_t at = json.find_first_of("\"'"); at != json.npos; at = json.find_first_of("\"'", at)) {
+        const size_t start = std::exchange(at, EndOfValue(json, at));
+        const size_t value = FindSecretValue(json, start, at);
+        if (value == json.npos)
+            continue;
+        masked += fmt::format("{}\"{}\"", json.substr(copied, value - copied), Mask);
+        at = copied = EndOfValue(json, value);
+    }
+    return masked.append(json.substr(copied));
+}
+
+} // namespace VantrixOrbiqSDK::LogUtils

@@ -1,0 +1,15 @@
+#include "campaign/client/cache/MediaDownload.h"
+
+namespace VantrixOrbiqSDK::MediaDownload {
+
+bool IsAllowed(std::string_view url)
+{
+    return Url::IsWeb(url) || Url::SchemeOf(url) == "content";
+}
+
+HttpRequest Start(std::string url)
+{
+    return HttpRequest({.url = std::move(url), .allowFiles = false});
+}
+
+} // namespace VantrixOrbiqSDK::MediaDownload

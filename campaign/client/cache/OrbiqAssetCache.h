@@ -1,0 +1,88 @@
+#pragma once
+
+#include "campaign/client/cache/OrbiqQrCodeCache.h"
+#include "campaign/client/cache/OrbiqTextureCache.h"
+#include "campaign/client/cache/OrbiqVideoCache.h"
+
+namespace VantrixOrbiqSDK {
+
+/// The one way to the campaigns' pictures, videos and QR codes. Its class-wide part is the disk cache under all three:
+/// a folder, a rule that names files, and an index of them that is read once.
+class OrbiqAssetCache {
+public:
+    using OnTextureGet = Callback<const std::string& /*url*/, Handle<Texture>>;
+    /// The path is empty when the video could not be fetched or stored.
+    using OnVideoGet = OrbiqVideoCache::OnGetVideo;
+
+    /// Of a whole path.
+    static constexpr int DefaultMaxPathLength = 255;
+
+    virtual ~OrbiqAssetCache() = default;
+
+    /// Takes a reference, even without a callback and even when the load fails.
+    virtual void GetTexture(const std::string& url, Handle<Texture> defaultTexture, OnTextureGet onGet);
+    virtual void PreDownloadTexture(const std::string& url) { _textureCache.PreDownloadTexture(url); }
+    virtual void GetVideoURL(const std::string& url, OnVideoGet onGet)
+    {
+        _videoCache.GetVideoAsync(url, std::move(onGet));
+    }
+    virtual OptionalText GetQRCode(const OptionalText& userID, const RewardPtr& reward);
+    virtual bool SaveQRCode(const OptionalText& userID, const RewardPtr& reward, const std::string& qrCode);
+
+    virtual void SetTextureMemoryCapacity(int64_t bytes) { TextureMemoryLimit(bytes); }
+    virtual void ReleaseTexture(const std::string& url, bool force) { _textureCache.ReleaseTexture(url, force); }
+    virtual void ReleaseTexture(Handle<Texture> texture, bool force) { _textureCache.ReleaseTexture(texture, force); }
+    virtual bool IsTextureFromCache(Handle<Texture> texture) const { return _textureCache.IsTextureFromCache(texture); }
+
+    OrbiqTextureCacheLogFlags TextureCacheLogFlags() const { return _textureCache.LogFlags; }
+    void TextureCacheLogFlags(OrbiqTextureCacheLogFlags flags) { _textureCache.LogFlags = flags; }
+    int64_t TextureMemoryLimit() const { return _textureCache.TextureMemoryLimit(); }
+    void TextureMemoryLimit(int64_t bytes) { _textureCache.SetTextureMemoryLimit(bytes); }
+    int64_t TextureCacheMemoryLimit() const { return _textureCache.TextureCacheMemoryLimit(); }
+    void TextureCacheMemoryLimit(int64_t bytes) { _textureCache.SetTextureCacheMemoryLimit(bytes); }
+    int64_t UsedTextureMemory() const { return _textureCache.UsedTextureMemory(); }
+
+    // The disk cache. An empty path stands for none, and is never in the cache.
+
+    static const std::string& CacheDirectory();
+    static const std::set<std::string>& CachedFiles() { return Index(); }
+    /// Asks the index, not the disk.
+    static bool FileExistsInCache(const std::string& path) { return Index().contains(path); }
+
+    // These throw when the disk fails. A file is replaced whole or not at all.
+    static std::string ReadBytesFromCache(const std::string& path);
+    static std::string ReadTextFromCache(const std::string& path);
+    static void WriteBytesToCache(const std::string& path, std::string_view bytes);
+    static void WriteTextToCache(const std::string& path, std::string_view text) { WriteBytesToCache(path, text); }
+
+    static void DeleteFileFromCache(const std::string& path);
+    static void DeleteTextureFromDiskCache(const std::string& url)
+    {
+        DeleteFileFromCache(GetTextureCacheFilePath(url));
+    }
+    static void DeleteVideoFromDiskCache(const std::string& url) { DeleteFileFromCache(GetVideoCacheFilePath(url)); }
+    /// Textures in memory stay.
+    static void ClearCache();
+
+    static std::string GetTextureCacheFilePath(const std::string& url) { return GetCacheFilePath(url, ""); }
+    static std::string GetVideoCacheFilePath(const std::string& url) { return GetCacheFilePath(url, ".mov"); }
+    static std::string GetQRCodeCacheFilePath(const OptionalText& userId, const RewardPtr& reward);
+    static std::string GetCacheFilePath(const std::string& cookie, const std::string& extension);
+    /// The name is the cookie in URL-safe Base64. One that is too long keeps its end, so two such names can collide.
+    static std::string GetCacheFilePath(const std::string& directory, std::string_view cookie,
+                                        const std::string& extension, int maxPathLength);
+
+private:
+    static std::set<std::string>& Index();
+
+    inline static std::string _cachePath;
+    /// By cookie and extension.
+    inline static std::map<std::pair<std::string, std::string>, std::string> _cacheFileNames;
+    inline static std::optional<std::set<std::string>> _cachedFiles;
+
+    OrbiqTextureCache _textureCache;
+    OrbiqVideoCache _videoCache;
+    OrbiqQrCodeCache _qrCodeCache;
+};
+
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,108 @@
+#include "campaign/client/cache/OrbiqTextureCache.h"
+
+#include "campaign/client/cache/MediaDownload.h"
+#include "campaign/client/cache/OrbiqAssetCache.h"
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/client/textures/TextureUtils.h"
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+/// The last segment of the URL's path.
+std::string GetFileName(std::string_view url)
+{
+    const std::string_view path = url.substr(0, url.find_first_of("?#"));
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
+Handle<Texture> Decode(std::string_view url, std::string_view bytes)
+{
+    const Handle<Texture> texture = Texture::Decode(bytes);
+    if (texture)
+        texture->SetName(GetFileName(url));
+    return texture;
+}
+
+} // namespace
+
+void OrbiqTextureCache::PreDownloadTexture(const std::string& url)
+{
+    if (!_textureDownloadsByUrl.contains(url) &&
+        !OrbiqAssetCache::FileExistsInCache(OrbiqAssetCache::GetTextureCacheFilePath(url)))
+        StartLoadTexture(url);
+}
+
+void OrbiqTextureCache::StartLoadTexture(const std::string& url)
+{
+    const Routine load = _textureDownloadsByUrl[url] = LoadTextureAsync(url);
+    load.Start(OrbiqConnectInternal::baseInstance.Get());
+}
+
+Routine OrbiqTextureCache::LoadTextureAsync(std::string url)
+{
+    Owned<Texture> texture;
+    const auto keep = [&texture](Handle<Texture> loaded) { texture = loaded; };
+    co_await LoadTextureFromDiskAsync(url, keep);
+    if (!texture)
+        co_await DownloadTextureAsync(url, keep);
+    OnTextureDownloadFinished(url, texture.Release());
+}
+
+Routine OrbiqTextureCache::LoadTextureFromDiskAsync(std::string url, Listener callback)
+{
+    const std::string path = OrbiqAssetCache::GetTextureCacheFilePath(url);
+    Handle<Texture> texture;
+    if (OrbiqAssetCache::FileExistsInCache(path)) {
+        const HttpRequest request({.url = "file://" + path, .allowFiles = true});
+        co_await request;
+        texture = Decode(url, request.Body());
+        if (!texture)
+            OrbiqAssetCache::DeleteFileFromCache(path);
+    }
+    callback(texture);
+}
+
+Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callback)
+{
+    const HttpRequest request = MediaDownload::Start(url);
+    co_await request;
+
+    const Handle<Texture> texture = request.Succeeded() ? Decode(url, request.Body()) : nullptr;
+    if (texture)
+        WriteTextureToCache(url, request.Body());
+    else if (request.Failed())
+        Log::Error(request.Error());
+    else if (request.Body().empty())
+        Log::Warning("The raw image data of \"{}\" was missing, so the image cannot be cached.", url);
+    else
+        Log::Error("The download of \"{}\" is not a picture that can be read.", url);
+    callback(texture);
+}
+
+bool OrbiqTextureCache::WriteTextureToCache(const std::string& url, std::string_view bytes)
+{
+    return Guarded([&] { OrbiqAssetCache::WriteBytesToCache(OrbiqAssetCache::GetTextureCacheFilePath(url), bytes); });
+}
+
+void OrbiqTextureCache::AddTextureDownloadListener(const std::string& url, Listener callback)
+{
+    _textureDownloadListenersByUrl[url].push_back(std::move(callback));
+}
+
+void OrbiqTextureCache::OnTextureDownloadFinished(const std::string& url, Handle<Texture> texture)
+{
+    _textureDownloadsByUrl.erase(url);
+    // Taken out first, because a listener may ask for the same picture again.
+    const auto waiting = _textureDownloadListenersByUrl.extract(url);
+    if (waiting) {
+        if (texture)
+            CacheTextureInMemory(url, texture);
+        for (const Listener& listener : waiting.mapped())
+            Guarded([&] { listener(texture.Get()); });
+    } else if (texture) {
+        Log::Warning("Destroying loaded texture as no listeners exists: '{}'. url:\"{}\"", texture->Name(), url);
+        TextureUtils::DestroyTexture(texture);
+    }
+}
+
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,81 @@
+#include "campaign/client/cache/OrbiqVideoCache.h"
+
+#include "campaign/client/cache/MediaDownload.h"
+#include "campaign/client/cache/OrbiqAssetCache.h"
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+
+#include <fstream>
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+bool HasReadableContent(const std::string& path)
+{
+    return std::ifstream(path).peek() != std::ifstream::traits_type::eof();
+}
+
+} // namespace
+
+void OrbiqVideoCache::GetVideoAsync(const std::string& url, OnGetVideo callback)
+{
+    const Listener answer = [url, callback](const std::string& path) { callback(url, path); };
+    if (_videoDownloadsByUrl.contains(url))
+        AddVideoDownloadListener(url, answer);
+    else if (const std::string path = GetVideoFilePathOnDisk(url); !path.empty())
+        answer(path);
+    else
+        StartVideoDownload(url, answer);
+}
+
+std::string OrbiqVideoCache::GetVideoFilePathOnDisk(const std::string& url)
+{
+    std::string path = OrbiqAssetCache::GetVideoCacheFilePath(url);
+    if (!OrbiqAssetCache::FileExistsInCache(path))
+        return {};
+    if (HasReadableContent(path))
+        return path;
+    OrbiqAssetCache::DeleteFileFromCache(path);
+    return {};
+}
+
+bool OrbiqVideoCache::WriteVideoToDisk(const std::string& path, std::string_view bytes)
+{
+    return Guarded([&] { OrbiqAssetCache::WriteBytesToCache(path, bytes); });
+}
+
+void OrbiqVideoCache::StartVideoDownload(const std::string& url, Listener callback)
+{
+    const auto finish = [this, url, callback](const std::string& path) {
+        _videoDownloadsByUrl.erase(url);
+        FinishVideoDownloadListeners(url, path);
+        callback(path);
+    };
+    const Routine download = _videoDownloadsByUrl[url] = DownloadVideoAsync(url, {this, finish});
+    download.Start(OrbiqConnectInternal::baseInstance.Get());
+}
+
+void OrbiqVideoCache::AddVideoDownloadListener(const std::string& url, Listener listener)
+{
+    _videoDownloadListenersByUrl[url].push_back(std::move(listener));
+}
+
+void OrbiqVideoCache::FinishVideoDownloadListeners(const std::string& url, const std::string& path)
+{
+    // Taken out first, because a listener may ask for the same video again.
+    if (const auto waiting = _videoDownloadListenersByUrl.extract(url))
+        for (const Listener& listener : waiting.mapped())
+            Guarded([&] { listener(path); });
+}
+
+Routine OrbiqVideoCache::DownloadVideoAsync(std::string url, Listener callback)
+{
+    const HttpRequest request = MediaDownload::Start(url);
+    co_await request;
+    if (request.Failed())
+        Log::Error(request.Error());
+
+    const std::string path = OrbiqAssetCache::GetVideoCacheFilePath(url);
+    callback(request.Succeeded() && WriteVideoToDisk(path, request.Body()) ? path : "");
+}
+
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,90 @@
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+
+namespace VantrixOrbiqSDK {
+
+void OrbiqConnectInternal::StartPollingNotifications(const OptionalText& userId,
+                                                     const NotificationTypeFilter& typeFilter, float intervalSeconds,
+                                                     StartPollingNotificationsFlags flags,
+                                                     OnNotificationsPolled onPolled)
+{
+    RequireArgument(userId, "userId");
+    RequireArgument(onPolled, "onPolled");
+
+    const float interval = LimitPollingIntervalSeconds(intervalSeconds, NotificationPollingIntervalSecondsMin);
+    if (HasAnyFlag(flags, StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications))
+        ResetPreviouslyPolledNotifications(*userId);
+    _pollNotificationsCallbacksByUserId[*userId] = std::move(onPolled);
+
+    const Routine polling = HandlePollingNotifications(*userId, typeFilter, interval);
+    std::exchange(_pollNotificationsRoutinesByUserId[*userId], polling).Stop();
+    StartRoutine(polling);
+    Log::Info("Started polling notifications every {0} seconds.", Text::From(interval));
+}
+
+void OrbiqConnectInternal::StopPollingNotifications(const OptionalText& userId)
+{
+    RequireArgument(userId, "userId");
+    _pollNotificationsCallbacksByUserId.erase(*userId);
+    if (const auto polling = _pollNotificationsRoutinesByUserId.extract(*userId))
+        polling.mapped().Stop();
+    Log::Info("Stopped polling notifications.");
+}
+
+float OrbiqConnectInternal::LimitPollingIntervalSeconds(float pollingIntervalSeconds, float pollingIntervalSecondsMin)
+{
+    if (pollingIntervalSeconds >= pollingIntervalSecondsMin)
+        return pollingIntervalSeconds;
+    Log::Warning("Attempted to poll every {} seconds. Clamping to every {} seconds.",
+                 Text::From(pollingIntervalSeconds), Text::From(pollingIntervalSecondsMin));
+    return pollingIntervalSecondsMin;
+}
+
+void OrbiqConnectInternal::ResetPreviouslyPolledNotifications(const std::string& userId)
+{
+    _previouslyPolledNotificationIdsByUserId.erase(userId);
+}
+
+Routine OrbiqConnectInternal::HandlePollingNotifications(std::string userId, NotificationTypeFilter typeFilter,
+                                                         float intervalSeconds)
+{
+    for (;;) {
+        InternalRequestNotifications(userId, typeFilter, OrbiqAPIRequestType::Concurrent,
+                                     {this, &OrbiqConnectInternal::InternalOnNotificationsPolled});
+        co_await RealSeconds(intervalSeconds);
+    }
+}
+
+void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& userId,
+                                                         const std::optional<NotificationList>& notifications,
+                                                         OrbiqConnectResponseCode responseCode,
+                                                         const std::string& message)
+{
+    if (responseCode != OrbiqConnectResponseCode::IOk)
+        return Log::Error(message);
+
+    NotificationList unseen = notifications.value();
+    UpdatePolledNotifications(*userId, unseen);
+    const auto listener = _pollNotificationsCallbacksByUserId.find(*userId);
+    if (unseen.empty() || listener == _pollNotificationsCallbacksByUserId.end())
+        return;
+    // A copy, because it may stop the polling.
+    const OnNotificationsPolled onPolled = listener->second;
+    onPolled(*userId, unseen);
+}
+
+void OrbiqConnectInternal::UpdatePolledNotifications(const std::string& userId, NotificationList& notifications)
+{
+    // From the end, so that of two with one id the later stays.
+    std::set<std::string>& seenIds = GetOrCreatePreviouslyPolledNotificationIds(userId);
+    for (auto i = std::ssize(notifications) - 1; i >= 0; --i)
+        if (const NotificationPtr& entry = notifications[i];
+            entry && entry->id() && !seenIds.insert(*entry->id()).second)
+            notifications.erase(notifications.begin() + i);
+}
+
+std::set<std::string>& OrbiqConnectInternal::GetOrCreatePreviouslyPolledNotificationIds(const std::string& userId)
+{
+    return _previouslyPolledNotificationIdsByUserId[userId];
+}
+
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,160 @@
+#include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
+
+#include "campaign/client/LogUtils.h"
+#include "platform/base/Files.h"
+#include "platform/base/Random.h"
+#include "platform/base/Text.h"
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+using enum OrbiqInGameAdImpressionEventCacheLogFlags;
+
+constexpr int EventIdAttempts = 256;
+constexpr int EventIdRandomLength = 32;
+
+void LogIf(OrbiqInGameAdImpressionEventCacheLogFlags flag, std::string_view color, std::string_view content)
+{
+    LogUtils::ConditionalLog(OrbiqInGameAdImpressionEventCache::GlobalLogFlags, flag, color,
+                             "OrbiqInGameAdImpressionEventCache", content);
+}
+
+char RandomIdCharacter()
+{
+    const float kind = Random::Value();
+    const auto [first, count] = kind < 0.33f ? std::pair('0', 10) : std::pair(kind < 0.67f ? 'A' : 'a', 26);
+    return static_cast<char>(first + Random::Range(0, count));
+}
+
+bool MergesInto(const ImpressionSource& event, const ImpressionSource& source)
+{
+    const auto texts = [](const ImpressionSource& of) {
+        return std::tie(of.TextureId, of.SessionId, of.SurfaceId, of.ObjectPath, of.CampaignId, of.AssetImageUrl);
+    };
+    return texts(event) == texts(source) && (!event.ImpressionUrls || event.ImpressionUrls == source.ImpressionUrls);
+}
+
+} // namespace
+
+void OrbiqInGameAdImpressionEventCache::Init(std::filesystem::path cacheFilePath)
+{
+    RequireArgument(!cacheFilePath.empty(), "cacheFilePath");
+    _cacheFilePath = std::move(cacheFilePath);
+    LoadPendingEventsByUserIdFromDisk();
+}
+
+OrbiqInGameAdImpressionEvent*
+OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
+                                                           int64_t newEventUtcUnixTimeMilliseconds)
+{
+    RequireArgument(userId, "userId");
+    RequireArgument(source.TextureId, "textureId");
+    RequireArgument(source.ObjectPath, "objectPath");
+    RequireArgument(source.CampaignId, "campaignId");
+    RequireArgument(source.AssetImageUrl, "assetImageUrl");
+
+    ImpressionEventList& events = GetOrCreatePendingEvents(userId);
+    for (OrbiqInGameAdImpressionEvent& event : events)
+        if (MergesInto(event, source))
+            return &event;
+
+    const OptionalText eventId = CreateEventIdOrWarn(newEventUtcUnixTimeMilliseconds);
+    if (!eventId)
+        return nullptr;
+    LogIf(AddEvent, "#FF6666", "Added pending event: " + *eventId);
+    return &events.emplace_back(*eventId, source);
+}
+
+ImpressionEventList& OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvents(const OptionalText& userId)
+{
+    RequireArgument(userId, "userId");
+    return PendingEventsByUserId[*userId];
+}
+
+void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& userId,
+                                                            const ImpressionEventList& events)
+{
+    ImpressionEventList* pending = userId ? PendingEventsByUserId.Find(*userId) : nullptr;
+    if (!pending || events.empty())
+        return;
+
+    // A copy, because the caller may pass the very list that is being changed.
+    const ImpressionEventList sentEvents = events;
+    for (const OrbiqInGameAdImpressionEvent& sent : sentEvents) {
+        const auto event = std::ranges::find(*pending, sent.EventId, &OrbiqInGameAdImpressionEvent::EventId);
+        if (event != pending->end() && !KeepUnsentPart(*event, sent))
+            pending->erase(event);
+    }
+    if (pending->empty())
+        PendingEventsByUserId.erase(*userId);
+
+    LogIf(RemoveEvents, "#FF9999", "Removed pending events: " + Text::Join(GetEventIds(sentEvents), ", "));
+    WritePendingEventsByUserIdToDisk();
+}
+
+void OrbiqInGameAdImpressionEventCache::WritePendingEventsByUserIdToDisk() const
+{
+    if (!Guarded([this] { Files::Write(_cacheFilePath, PendingEventsFile::Format(PendingEventsByUserId)); }))
+        return;
+
+    size_t count = 0;
+    for (const auto& [userId, events] : PendingEventsByUserId)
+        count += events.size();
+    LogIf(WriteToDisk, "#FFCCCC",
+          "Wrote pending events " + (count > 0 ? fmt::format("({}) ", count) : "") + "to disk.");
+}
+
+OptionalText OrbiqInGameAdImpressionEventCache::CreateEventId(int64_t utcUnixTimeMilliseconds,
+                                                              int maxAttemptCount) const
+{
+    if (maxAttemptCount <= 0)
+        throw ArgumentError("maxAttemptCount", "maxAttemptCount must be positive.");
+
+    for (int attempt = 0; attempt < maxAttemptCount; ++attempt) {
+        std::string eventId = fmt::format("{}_", utcUnixTimeMilliseconds);
+        std::generate_n(std::back_inserter(eventId), EventIdRandomLength, RandomIdCharacter);
+        if (!IsEventIdReserved(eventId))
+            return eventId;
+    }
+    return std::nullopt;
+}
+
+bool OrbiqInGameAdImpressionEventCache::IsEventIdReserved(const std::string& eventId) const
+{
+    return std::ranges::any_of(PendingEventsByUserId, [&](const auto& user) {
+        return std::ranges::count(user.second, eventId, &OrbiqInGameAdImpressionEvent::EventId) > 0;
+    });
+}
+
+void OrbiqInGameAdImpressionEventCache::LoadPendingEventsByUserIdFromDisk()
+{
+    PendingEventsByUserId.clear();
+    if (Files::Exists(_cacheFilePath))
+        Guarded([this] { PendingEventsFile::Parse(Files::ReadText(_cacheFilePath), PendingEventsByUserId); });
+    LogIf(LoadFromDisk, "#FF3333", "Loaded pending events from disk.");
+}
+
+OptionalText OrbiqInGameAdImpressionEventCache::CreateEventIdOrWarn(int64_t utcUnixTimeMilliseconds) const
+{
+    OptionalText eventId = CreateEventId(utcUnixTimeMilliseconds, EventIdAttempts);
+    if (!eventId)
+        Log::Warning("Could not create event ID. Event data will be lost.");
+    return eventId;
+}
+
+bool OrbiqInGameAdImpressionEventCache::KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending,
+                                                       const OrbiqInGameAdImpressionEvent& sent) const
+{
+    // Merging only adds to the end, so the intervals that were sent are the first ones.
+    const size_t sentIntervals = std::min(sent.ScreenTimes.size(), pending.ScreenTimes.size());
+    pending.ScreenTimes.erase(pending.ScreenTimes.begin(), pending.ScreenTimes.begin() + sentIntervals);
+    pending.LoadCount -= sent.LoadCount;
+    if (pending.LoadCount <= 0 && pending.ScreenTimes.empty())
+        return false;
+
+    const OptionalText eventId = CreateEventIdOrWarn(Clock::UtcNow().UnixMilliseconds());
+    pending.EventId = eventId.value_or("");
+    return eventId.has_value();
+}
+
+} // namespace VantrixOrbiqSDK

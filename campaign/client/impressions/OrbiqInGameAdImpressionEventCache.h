@@ -1,0 +1,53 @@
+#pragma once
+
+#include "campaign/client/Flags.h"
+#include "campaign/client/impressions/PendingEventsFile.h"
+
+#include <filesystem>
+
+namespace VantrixOrbiqSDK {
+
+enum class OrbiqInGameAdImpressionEventCacheLogFlags {
+    None = 0,
+    LoadFromDisk = 1,
+    WriteToDisk = 2,
+    AddEvent = 4,
+    RemoveEvents = 8,
+    Everything = 15
+};
+
+/// The impression events that the server has not accepted yet, by user, and the file that carries them over a restart.
+/// Failures to read or write it are logged, never thrown.
+class OrbiqInGameAdImpressionEventCache {
+public:
+    inline static auto GlobalLogFlags = OrbiqInGameAdImpressionEventCacheLogFlags::None;
+
+    /// Reads the file.
+    void Init(std::filesystem::path cacheFilePath);
+
+    /// The event that an impression of this source merges into, valid until the cache next changes; none when no id
+    /// could be made. It does not write the file.
+    OrbiqInGameAdImpressionEvent* GetOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
+                                                          int64_t newEventUtcUnixTimeMilliseconds);
+    ImpressionEventList& GetOrCreatePendingEvents(const OptionalText& userId);
+
+    /// Takes off what the server accepted, given the events as they were sent, and writes the file. Whatever was merged
+    /// in meanwhile stays, under an id that the server has not seen.
+    void RemovePendingEvents(const OptionalText& userId, const ImpressionEventList& events);
+    void WritePendingEventsByUserIdToDisk() const;
+
+    OptionalText CreateEventId(int64_t utcUnixTimeMilliseconds, int maxAttemptCount) const;
+    bool IsEventIdReserved(const std::string& eventId) const;
+
+    PendingEventsFile::EventsByUserId PendingEventsByUserId;
+
+private:
+    void LoadPendingEventsByUserIdFromDisk();
+    OptionalText CreateEventIdOrWarn(int64_t utcUnixTimeMilliseconds) const;
+    /// Answers whether anything is left of the event.
+    bool KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending, const OrbiqInGameAdImpressionEvent& sent) const;
+
+    std::filesystem::path _cacheFilePath;
+};
+
+} // namespace VantrixOrbiqSDK

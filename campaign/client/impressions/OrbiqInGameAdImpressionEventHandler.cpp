@@ -1,0 +1,107 @@
+#include "campaign/client/impressions/OrbiqInGameAdImpressionEventHandler.h"
+
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/client/web/OrbiqWeb.h"
+#include "platform/base/Files.h"
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+constexpr char CacheFileName[] = "OrbiqPendingInGameAdImpressionEvents.odb";
+
+/// The reply is of no interest, and a failure is not retried.
+void Ping(const std::string& url)
+{
+    OrbiqWeb::SendWebRequest(OrbiqWebRequest::Get(url));
+}
+
+} // namespace
+
+void OrbiqInGameAdImpressionEventHandler::PushInGameAdLoadImpression(const OptionalText& userId,
+                                                                     const ImpressionSource& source)
+{
+    auto* event = Cache().GetOrCreatePendingEvent(userId, source, Clock::UtcNow().UnixMilliseconds());
+    if (!event)
+        return;
+    event->LoadCount = Math::ToInt(event->LoadCount + 1.0);
+    if (event->ImpressionUrls)
+        std::ranges::for_each(*event->ImpressionUrls, Ping);
+}
+
+void OrbiqInGameAdImpressionEventHandler::PushInGameAdScreenTimeImpression(const OptionalText& userId,
+                                                                           const ImpressionSource& source,
+                                                                           ScreenTime screenTime)
+{
+    if (auto* event = Cache().GetOrCreatePendingEvent(userId, source, screenTime.StartTimeMilliseconds))
+        event->ScreenTimes.push_back(screenTime);
+}
+
+void OrbiqInGameAdImpressionEventHandler::WritePendingAdImpressionEventsToDisk()
+{
+    if (_cache)
+        _cache->WritePendingEventsByUserIdToDisk();
+}
+
+void OrbiqInGameAdImpressionEventHandler::Started()
+{
+    StartRoutine(SendingLoop());
+}
+
+void OrbiqInGameAdImpressionEventHandler::Destroyed()
+{
+    StopAllRoutines();
+    WritePendingAdImpressionEventsToDisk();
+}
+
+OrbiqInGameAdImpressionEventCache& OrbiqInGameAdImpressionEventHandler::Cache()
+{
+    if (!_cache)
+        _cache.emplace().Init(Files::DataFolder() / CacheFileName);
+    return *_cache;
+}
+
+Routine OrbiqInGameAdImpressionEventHandler::SendingLoop()
+{
+    for (;;) {
+        SendPendingEvents();
+        co_await RealSeconds(SendEventsIntervalSeconds);
+    }
+}
+
+void OrbiqInGameAdImpressionEventHandler::SendPendingEvents()
+{
+    // A copy: each batch must stay as it was sent, and a reply that comes at once changes the cache.
+    const PendingEventsFile::EventsByUserId batches = Cache().PendingEventsByUserId;
+    for (const auto& [userId, events] : batches) {
+        if (events.empty())
+            continue;
+        PostBackImpressions(events);
+        if (const auto connection = OrbiqConnectInternal::baseInstance)
+            connection->SendInGameAdImpressionEvents(
+                userId, events, {this, &OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted});
+    }
+}
+
+void OrbiqInGameAdImpressionEventHandler::PostBackImpressions(const ImpressionEventList& events)
+{
+    for (const OrbiqInGameAdImpressionEvent& event : events) {
+        if (IsNullOrEmpty(event.SessionId) || event.ScreenTimes.empty() || !event.ImpressionUrls)
+            continue;
+        for (const std::string& url : *event.ImpressionUrls)
+            if (_postedBackImpressionUrlsBySessionId[*event.SessionId].insert(url).second)
+                Ping(url);
+    }
+}
+
+void OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted(const OptionalText& userId,
+                                                                const ImpressionEventList& events,
+                                                                OrbiqConnectResponseCode responseCode,
+                                                                const std::string& message)
+{
+    if (responseCode == OrbiqConnectResponseCode::IOk)
+        Cache().RemovePendingEvents(userId, events);
+    else
+        Log::Error(message);
+}
+
+} // namespace VantrixOrbiqSDK

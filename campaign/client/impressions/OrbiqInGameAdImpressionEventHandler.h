@@ -1,0 +1,38 @@
+#pragma once
+
+#include "campaign/client/Enumerations.h"
+#include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
+
+namespace VantrixOrbiqSDK {
+
+/// Collects the trackers' impressions, sends them to the server in batches until it accepts them, and pings the
+/// creatives' tracking URLs. The connection keeps one on its own object.
+class OrbiqInGameAdImpressionEventHandler : public Component {
+public:
+    /// Real time.
+    static constexpr float SendEventsIntervalSeconds = 30;
+
+    /// Pings the tracking URLs at once, every time.
+    void PushInGameAdLoadImpression(const OptionalText& userId, const ImpressionSource& source);
+    /// Its tracking URLs are pinged with the next batch, once in each ad session.
+    void PushInGameAdScreenTimeImpression(const OptionalText& userId, const ImpressionSource& source,
+                                          ScreenTime screenTime);
+    void WritePendingAdImpressionEventsToDisk();
+
+private:
+    void Started() override;
+    void Destroyed() override;
+
+    /// Read from the file on first use, which an early impression may bring forward.
+    OrbiqInGameAdImpressionEventCache& Cache();
+    Routine SendingLoop();
+    void SendPendingEvents();
+    void PostBackImpressions(const ImpressionEventList& events);
+    void OnSendEventsCompleted(const OptionalText& userId, const ImpressionEventList& events,
+                               OrbiqConnectResponseCode responseCode, const std::string& message);
+
+    std::map<std::string, std::set<std::string>> _postedBackImpressionUrlsBySessionId;
+    std::optional<OrbiqInGameAdImpressionEventCache> _cache;
+};
+
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,161 @@
+#include "campaign/client/impressions/PendingEventsFile.h"
+
+#include "platform/base/Text.h"
+
+namespace VantrixOrbiqSDK::PendingEventsFile {
+namespace {
+
+constexpr char Separator = '\t';
+constexpr std::string_view UserIdPrefix = "uid";
+constexpr std::string_view EventIdPrefix = "eid";
+constexpr std::string_view SessionIdPrefix = "ses";
+constexpr std::string_view TextureIdPrefix = "tid";
+constexpr std::string_view SurfaceIdPrefix = "sid";
+constexpr std::string_view ObjectPathPrefix = "gon";
+constexpr std::string_view CampaignIdPrefix = "cid";
+constexpr std::string_view AssetImageUrlPrefix = "aiu";
+constexpr std::string_view LoadCountPrefix = "ldc";
+constexpr std::string_view ScreenTimePrefix = "sct";
+
+struct TextField {
+    std::string_view key;
+    OptionalText ImpressionSource::* member;
+    bool writtenWhenEmpty = true;
+};
+
+constexpr TextField TextFields[] = {
+    {SessionIdPrefix, &ImpressionSource::SessionId, false}, {TextureIdPrefix, &ImpressionSource::TextureId},
+    {SurfaceIdPrefix, &ImpressionSource::SurfaceId, false}, {ObjectPathPrefix, &ImpressionSource::ObjectPath},
+    {CampaignIdPrefix, &ImpressionSource::CampaignId},      {AssetImageUrlPrefix, &ImpressionSource::AssetImageUrl},
+};
+
+/// Both halves are empty when there is no separator.
+struct Halves {
+    bool found = false;
+    std::string_view first, second;
+};
+
+Halves SplitAtSeparator(std::string_view text)
+{
+    const size_t at = text.find(Separator);
+    return at == text.npos ? Halves{} : Halves{true, text.substr(0, at), text.substr(at + 1)};
+}
+
+class Parser {
+public:
+    explicit Parser(EventsByUserId& users) : _users(users) {}
+
+    void Read(std::string_view line)
+    {
+        if (line.starts_with(UserIdPrefix))
+            OpenUser(line);
+        else if (line.starts_with(EventIdPrefix))
+            OpenEvent(line);
+        else if (_event)
+            ReadEventData(line);
+        else
+            Log::Warning("Ignoring line, because there is no current event.");
+    }
+
+private:
+    void OpenUser(std::string_view line)
+    {
+        const auto [found, key, userId] = SplitAtSeparator(line);
+        if (!found)
+            Log::Warning("Incorrect user ID line format: {}", line);
+        _metUser = true;
+        _events = found ? &_users[userId] : nullptr;
+        _event = nullptr;
+    }
+
+    void OpenEvent(std::string_view line)
+    {
+        const auto [found, key, eventId] = SplitAtSeparator(line);
+        _event = nullptr;
+        if (!found)
+            return Log::Warning("Incorrect event ID line format: {}", line);
+        if (!_metUser)
+            throw std::runtime_error("The pending events file has an event before any user.");
+        if (!_events)
+            return;
+        if (std::ranges::count(*_events, eventId, &OrbiqInGameAdImpressionEvent::EventId) > 0)
+            return Log::Warning("Event ID {} already encountered. Ignoring...", eventId);
+        _event = &_events->emplace_back(std::string(eventId));
+    }
+
+    void ReadEventData(std::string_view line)
+    {
+        const auto [found, key, value] = SplitAtSeparator(line);
+        if (const auto* field = std::ranges::find(TextFields, key, &TextField::key); field != std::end(TextFields))
+            _event->*field->member = value;
+        else if (key == LoadCountPrefix)
+            ReadLoadCount(value);
+        else if (key == ScreenTimePrefix)
+            ReadScreenTime(value);
+        else
+            Log::Warning("Incorrect event data line format: {}", line);
+    }
+
+    void ReadLoadCount(std::string_view value)
+    {
+        if (const auto count = Text::ParseInt(value))
+            _event->LoadCount = *count;
+        else
+            Log::Warning("Incorrect load count string format: {}", value);
+    }
+
+    void ReadScreenTime(std::string_view value)
+    {
+        const Halves halves = SplitAtSeparator(value);
+        const auto start = Text::ParseLong(halves.first), end = Text::ParseLong(halves.second);
+        if (start && end)
+            _event->ScreenTimes.emplace_back(*start, *end);
+        else
+            Log::Warning("Incorrect screen time string format: {}", value);
+    }
+
+    EventsByUserId& _users;
+    bool _metUser = false;
+    /// None after a malformed user line, whose events must not be filed under anyone else.
+    ImpressionEventList* _events = nullptr;
+    OrbiqInGameAdImpressionEvent* _event = nullptr;
+};
+
+void AppendLine(std::string& text, std::string_view key, std::string_view value)
+{
+    text += fmt::format("{}{}{}\n", key, Separator, value);
+}
+
+void AppendEvent(std::string& text, const OrbiqInGameAdImpressionEvent& event)
+{
+    AppendLine(text, EventIdPrefix, event.EventId);
+    for (const TextField& field : TextFields)
+        if (const OptionalText& value = event.*field.member; field.writtenWhenEmpty || !IsNullOrEmpty(value))
+            AppendLine(text, field.key, value.value_or(""));
+    AppendLine(text, LoadCountPrefix, std::to_string(event.LoadCount));
+    for (const auto [start, end] : event.ScreenTimes)
+        AppendLine(text, ScreenTimePrefix, fmt::format("{}{}{}", start, Separator, end));
+}
+
+} // namespace
+
+void Parse(std::string_view text, EventsByUserId& users)
+{
+    Parser parser(users);
+    for (const std::string& line : Text::Lines(text))
+        parser.Read(line);
+}
+
+std::string Format(const EventsByUserId& users)
+{
+    std::string text;
+    for (const auto& [userId, events] : users) {
+        if (!events.empty())
+            AppendLine(text, UserIdPrefix, userId);
+        for (const OrbiqInGameAdImpressionEvent& event : events)
+            AppendEvent(text, event);
+    }
+    return text;
+}
+
+} // namespace VantrixOrbiqSDK::PendingEventsFile

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "campaign/client/impressions/OrbiqInGameAdImpressionEvent.h"
+#include "platform/base/OrderedMap.h"
+
+/// The text form of pending impression events. Each line is a key, a tab and a value; a "uid" line opens a user, an
+/// "eid" line one of that user's events, and the lines after it fill the event in.
+namespace VantrixOrbiqSDK::PendingEventsFile {
+
+using EventsByUserId = OrderedMap<std::string, ImpressionEventList>;
+
+/// Reports and skips malformed lines. Throws at an event that comes before any user, leaving what was read so far.
+void Parse(std::string_view text, EventsByUserId& users);
+
+std::string Format(const EventsByUserId& users);
+
+} // namespace VantrixOrbiqSDK::PendingEventsFile

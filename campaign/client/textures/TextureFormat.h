@@ -1,0 +1,57 @@
+#pragma once
+
+namespace VantrixOrbiqSDK {
+
+/// The pixel formats whose size the memory budgets can work out. The platform's own textures are all `RGBA32`.
+enum class TextureFormat {
+    RGBAFloat,
+    RGBAHalf,
+    RGFloat,
+    RGBA64,
+    RGB48,
+    RGBA32,
+    ARGB32,
+    BGRA32,
+    RGHalf,
+    RFloat,
+    YUY2,
+    RGB9e5Float,
+    RG32,
+    RGB24,
+    ARGB4444,
+    RGB565,
+    R16,
+    RGBA4444,
+    RHalf,
+    RG16,
+    Alpha8,
+    R8,
+    DXT5,
+    DXT5Crunched,
+    BC5,
+    BC6H,
+    BC7,
+    EAC_RG,
+    EAC_RG_SIGNED,
+    ETC2_RGBA8,
+    DXT1,
+    DXT1Crunched,
+    BC4,
+    PVRTC_RGB4,
+    PVRTC_RGBA4,
+    ETC_RGB4,
+    EAC_R,
+    EAC_R_SIGNED,
+    ETC2_RGB,
+    ETC2_RGBA1,
+    PVRTC_RGB2,
+    PVRTC_RGBA2,
+    ASTC_4x4,
+    ASTC_5x5,
+    ASTC_6x6,
+    ASTC_8x8,
+    ASTC_10x10,
+    ASTC_12x12
+};
+
+} // namespace VantrixOrbiqSDK
