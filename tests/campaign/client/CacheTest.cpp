@@ -1,0 +1,223 @@
+#include "platform/base/Files.h"
+#include "tests/campaign/client/ClientWorld.h"
+#include "tests/support/Restarts.h"
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+using namespace testing;
+
+/// Each picture takes this much memory.
+constexpr int64_t PictureBytes = 16 * 16 * 4;
+
+class CacheWorld : public ClientWorld {
+public:
+    using ClientWorld::ClientWorld;
+
+    void ServePictures()
+    {
+        AnswerAllWith({.body = Asset::Create<Texture>(16, 16, Color::Red)->EncodePng(), .contentType = "image/png"});
+    }
+    OrbiqAssetCache& Cache() { return *connection->assetCache; }
+
+    Handle<Texture> Picture(const std::string& url)
+    {
+        std::optional<Handle<Texture>> answer;
+        Cache().GetTexture(url, nullptr, [&](const std::string&, Handle<Texture> texture) { answer = texture; });
+        StepUntil([&] { return answer.has_value(); });
+        Step();
+        return answer.value();
+    }
+
+    std::string Video(const std::string& url)
+    {
+        OptionalText answer;
+        Cache().GetVideoURL(url, [&](const std::string&, const std::string& path) { answer = path; });
+        StepUntil([&] { return answer.has_value(); });
+        return answer.value();
+    }
+};
+
+class Media : public Test, public CacheWorld {
+protected:
+    Media() { ServePictures(); }
+};
+
+TEST_F(Media, APictureComesFromMemoryThenDiskThenTheNetwork)
+{
+    const std::string url = server.Url("/art/a.png?v=1");
+    Cache().GetTexture(url, nullptr, nullptr);
+    const Handle<Texture> first = Picture(url);
+    EXPECT_EQ(first->Name(), "a.png");
+    EXPECT_TRUE(Cache().IsTextureFromCache(first));
+
+    Cache().ReleaseTexture(first, true);
+    Cache().ReleaseTexture(url, false);
+    Handle<Texture> atOnce;
+    Cache().GetTexture(url, nullptr, [&](const std::string&, Handle<Texture> texture) { atOnce = texture; });
+    EXPECT_TRUE(atOnce == first);
+
+    Cache().ReleaseTexture(url, true);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Cache().UsedTextureMemory(), 0);
+    EXPECT_EQ(Picture(url)->Pixel(3, 3), Color::Red);
+    EXPECT_EQ(Hits("/art/a.png"), 1);
+
+    Cache().ReleaseTexture(url, true);
+    connection->ClearCache();
+    EXPECT_TRUE(Picture(url));
+    EXPECT_EQ(Hits("/art/a.png"), 2);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Media, UnusedPicturesGoOldestFirstAndNothingPassesTheHardLimit)
+{
+    Cache().TextureCacheLogFlags(OrbiqTextureCacheLogFlags::Everything);
+    Cache().SetTextureMemoryCapacity(4 * PictureBytes);
+    EXPECT_THROW(Cache().TextureCacheMemoryLimit(4 * PictureBytes + 1), ArgumentError);
+    Cache().TextureCacheMemoryLimit(4 * PictureBytes);
+
+    std::vector<Handle<Texture>> pictures;
+    for (const char* name : {"/held", "/old", "/older", "/recent"})
+        pictures.push_back(Picture(server.Url(name)));
+    for (const char* name : {"/old", "/older", "/recent"})
+        Cache().ReleaseTexture(server.Url(name), false);
+
+    EXPECT_TRUE(Picture(server.Url("/new")));
+    EXPECT_THAT(pictures, ElementsAre(IsTrue(), IsFalse(), IsFalse(), IsTrue()));
+    EXPECT_TRUE(log.Has("Destroyed 2 unused textures. Memory before: 0/0 MB (100%) used, after: 0/0 MB (50%) used"));
+
+    Cache().ReleaseTexture(server.Url("/recent"), false);
+    EXPECT_TRUE(log.Has("Are you calling ReleaseTexture too many times?"));
+    Cache().TextureMemoryLimit(2 * PictureBytes);
+    EXPECT_FALSE(Picture(server.Url("/too-many")));
+    EXPECT_TRUE(log.Has("Failed to load texture 'too-many' (16x16)."));
+    EXPECT_EQ(Cache().UsedTextureMemory(), 2 * PictureBytes);
+    EXPECT_EQ(OrbiqTextureCache().GetCurrentMemoryString(1'000'000), "0.9/256 MB (0%) used");
+}
+
+TEST_F(Media, APreDownloadFillsOnlyTheDisk)
+{
+    const OrbiqInGameAdAssetDataInternal creative("s", Json::Object({{"asset_image", server.Url("/ad")}}));
+    creative.PreDownloadTexture();
+    creative.PreDownloadTexture();
+    ASSERT_TRUE(StepUntil([&] { return log.Has("no listeners exists: 'ad'"); }));
+    EXPECT_EQ(Cache().UsedTextureMemory(), 0);
+    EXPECT_TRUE(Picture(server.Url("/ad")));
+    creative.ReleaseTexture();
+    EXPECT_EQ(Hits("/ad"), 1);
+
+    creative.ClearCache();
+    EXPECT_THAT(OrbiqAssetCache::CachedFiles(), IsEmpty());
+}
+
+TEST_F(Media, AFailedDownloadLeavesNothingAndIsTriedAgain)
+{
+    const LoopbackServer::Reply failures[] = {{.status = 500},
+                                              {.body = "half a picture", .delivery = LoopbackServer::EDelivery::CUT}};
+    for (const auto& failure : failures) {
+        AnswerAllWith(failure);
+        EXPECT_FALSE(Picture(server.Url("/a")));
+        EXPECT_EQ(Video(server.Url("/a")), "");
+    }
+    AnswerAllWith({.body = "not a picture"});
+    EXPECT_FALSE(Picture(server.Url("/a")));
+    EXPECT_TRUE(std::filesystem::is_empty(OrbiqAssetCache::CacheDirectory()));
+
+    ServePictures();
+    EXPECT_TRUE(Picture(server.Url("/a")));
+}
+
+TEST_F(Media, ADamagedOrVanishedFileIsDownloadedAgain)
+{
+    const std::string url = server.Url("/a");
+    const std::string picturePath = OrbiqAssetCache::GetTextureCacheFilePath(url);
+    Cache().ReleaseTexture(Picture(url), true);
+    Files::Write(picturePath, Files::Read(picturePath).substr(0, 30));
+    Cache().ReleaseTexture(Picture(url), true);
+    std::filesystem::remove(picturePath);
+    EXPECT_TRUE(Picture(url));
+    EXPECT_EQ(Hits("/a"), 3);
+
+    std::filesystem::remove(Video(url));
+    EXPECT_TRUE(Files::Exists(Video(url)));
+    EXPECT_EQ(Video(url), picturePath + ".mov");
+    EXPECT_EQ(Hits("/a"), 5);
+}
+
+TEST_F(Media, AServerCannotHaveLocalFilesRead)
+{
+    const std::string local = ContentPack::Resolve("campaign/parcel.png")->string();
+    server.On("/moved", LoopbackServer::Reply::Redirect(302, "file://" + local));
+    for (const std::string& url : {"file://" + local, local, "content://" + local,
+                                   std::string("content://../CMakeLists.txt"), server.Url("/moved")}) {
+        EXPECT_FALSE(Picture(url)) << url;
+        EXPECT_EQ(Video(url), "") << url;
+    }
+    EXPECT_THAT(OrbiqAssetCache::CachedFiles(), IsEmpty());
+
+    OptionalText addresses;
+    MakeReward("{'prize_video':'file://" + local + "'}")
+        ->GetVideoURL("", [&](const OptionalText&, const std::string& web, const std::string& file, bool) {
+            addresses = web + file;
+        });
+    Pass(1);
+    EXPECT_EQ(addresses, "");
+}
+
+TEST_F(Media, WaitingCallersSurviveOneThatThrowsAndOneThatAsksAgain)
+{
+    LogCapture::AllowException("careless");
+    AnswerAllWith({.status = 404});
+    const std::function<void(Callback<>)> kinds[] = {
+        [&](Callback<> then) { Cache().GetTexture(server.Url("/a"), nullptr, [then] { then(); }); },
+        [&](Callback<> then) { Cache().GetVideoURL(server.Url("/a"), [then] { then(); }); },
+    };
+    std::string order;
+    for (const auto& ask : kinds) {
+        ask([&] { order += "starter "; });
+        ask([] { throw std::runtime_error("careless"); });
+        ask([&] { ask([&] { order += "again "; }); });
+        ask([&] { order += "last "; });
+        Pass(2);
+    }
+    EXPECT_EQ(order, "starter last again last starter again ");
+    EXPECT_EQ(Hits("/a"), 4);
+}
+
+TEST_F(Media, FileNamesAreUrlSafeAndKeepTheirEnd)
+{
+    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 255), "/d/Pj4-Pz8_.qr");
+    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 9), "/d/z8_.qr");
+    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 6), "");
+    EXPECT_NE(OrbiqAssetCache::GetTextureCacheFilePath("x.mov"), OrbiqAssetCache::GetVideoCacheFilePath("x"));
+
+    const std::string longUrl = server.Url("/" + std::string(600, 'a'));
+    EXPECT_EQ(Video(longUrl).size(), 255u);
+}
+
+TEST(MediaOnDisk, SurvivesARestartUntilItsRecordClearsIt)
+{
+    const std::string url = "content://made-up.png";
+    const std::string json = "{'prize_image':'" + url + "','prize_video':'" + url + "'}";
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        ContentPack::Provide("made-up.png", *ContentPack::Read("campaign/qr_code.png"));
+        world.Picture(url);
+        world.Video(url);
+        world.Cache().SaveQRCode("u", MakeReward(), "code");
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        EXPECT_TRUE(world.Picture(url));
+        EXPECT_NE(world.Video(url), "");
+        EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), "code");
+        EXPECT_EQ(world.Cache().GetQRCode("other", MakeReward()), std::nullopt);
+        MakeReward(json)->ClearCache();
+        EXPECT_EQ(OrbiqAssetCache::CachedFiles().size(), 1u);
+    });
+}
+
+} // namespace
+} // namespace VantrixOrbiqSDK

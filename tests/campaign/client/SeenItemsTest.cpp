@@ -1,0 +1,66 @@
+#include "campaign/client/seen/OrbiqSeenItems.h"
+#include "platform/base/Files.h"
+#include "tests/campaign/client/ClientWorld.h"
+#include "tests/support/Restarts.h"
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+using namespace testing;
+
+constexpr char FileName[] = "OrbiqSeenItemDatabase.odb";
+constexpr std::string_view Showcase = OrbiqSeenItemTypes::CampaignShowcaseData;
+
+bool AllSeen(std::initializer_list<Json> ids)
+{
+    ShowcaseList items;
+    for (const Json& id : ids)
+        items.push_back(std::make_shared<OrbiqCampaignShowcaseDataInternal>(Json::Object({{"campaign_id", id}})));
+    return OrbiqSeenItems::HaveAllShowcaseCampaignsBeenSeen(items);
+}
+
+TEST(SeenItems, WhatWasSavedSurvivesARestart)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        World world(restarts.Folder());
+        OrbiqSeenItems::LogFlags = OrbiqSeenItemsLogFlags::SetSeen;
+        EXPECT_FALSE(AllSeen({}));
+        OrbiqSeenItems::SetSeenWithoutSavingToDisk(Showcase, "a", true);
+        OrbiqSeenItems::SetSeenWithoutSavingToDisk(Showcase, std::nullopt, true);
+        OrbiqSeenItems::SetSeenAndSaveToDisk(Showcase, "b", false);
+        OrbiqSeenItems::SetSeenWithoutSavingToDisk(Showcase, "b", true);
+        EXPECT_TRUE(AllSeen({"a", "b"}));
+        EXPECT_FALSE(AllSeen({nullptr}));
+        EXPECT_TRUE(world.log.Has("<color=#FF9900>OrbiqSeenItems:</color> Set CampaignShowcaseData b not seen."));
+    });
+    EXPECT_EQ(Files::Read(restarts.Folder() / FileName), R"({"CampaignShowcaseData":{"a":true,"b":false}})");
+    restarts.Run([&] {
+        World world(restarts.Folder());
+        EXPECT_TRUE(AllSeen({}) && AllSeen({"a"}));
+        EXPECT_FALSE(AllSeen({"a", "b"}));
+        OrbiqSeenItems::ClearAndSaveToDisk();
+    });
+    EXPECT_EQ(Files::Read(restarts.Folder() / FileName), "{}");
+}
+
+TEST(SeenItems, ADamagedFileStartsEmptyAndAnUnwritableOneIsOnlyLogged)
+{
+    World world;
+    const auto file = Files::DataFolder() / FileName;
+    for (const char* damaged : {"", "{\"T\":{", "null", "[1]", R"({"T":5})"}) {
+        world.log.Clear();
+        Files::Write(file, damaged);
+        OrbiqSeenItemDatabase database(file);
+        database.SetSeenWithoutSavingToDisk("T", "a", true);
+        database.SaveToDisk();
+        EXPECT_EQ(Files::Read(file), R"({"T":{"a":true}})") << damaged;
+        EXPECT_THAT(world.log.Errors(), ElementsAre(StartsWith("JSON corrupted: "))) << damaged;
+    }
+
+    LogCapture::AllowException("filesystem");
+    EXPECT_FALSE(OrbiqSeenItemDatabase(file / "under a file").SaveToDisk());
+}
+
+} // namespace
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,390 @@
+#include "campaign/client/PresentationHooks.h"
+#include "campaign/client/events/OrbiqEvents.h"
+#include "campaign/client/text/TextBible.h"
+#include "campaign/client/web/OrbiqWeb.h"
+#include "platform/device/Device.h"
+#include "platform/device/Journal.h"
+#include "tests/campaign/client/ClientWorld.h"
+
+namespace VantrixOrbiqSDK {
+namespace {
+
+using namespace testing;
+
+using enum LoopbackServer::EDelivery;
+
+class Server : public ClientTest {
+protected:
+    /// `members` are the operation's own, ahead of those that every body ends with.
+    void ExpectPosted(const std::string& path, const std::string& members)
+    {
+        const std::string common =
+            "'language':'en','sdk_version':'velmor-4.7.0','key':'test-secret','model':'Velmor Desktop',"
+            "'platform':'android','game_engine':'velmor 1.0.0','render_pipeline':'BuiltinRenderPipeline'";
+        auto request = server.Requests().back();
+        EXPECT_EQ(request.method + " " + request.target, "POST " + path);
+        EXPECT_EQ(request.body, Text::Replace("{" + members + common + "}", "'", "\""));
+        EXPECT_EQ(request.headers["CONTENT-TYPE"], "application/json; charset=utf-8");
+        EXPECT_EQ(request.headers["ACCEPT"], "*/*");
+        EXPECT_EQ(request.headers["ACCEPT-ENCODING"], "gzip");
+        EXPECT_EQ(request.headers["USER-AGENT"],
+                  "Mozilla/5.0 (Linux; Android OS 13; Velmor Desktop) VelmorPlayer/1.0.0 Mobile OrbiqSDK/velmor-4.7.0");
+    }
+
+    CampaignsAnswer Campaigns(OptionalText user = "u")
+    {
+        const CampaignsAnswer answer;
+        connection->RequestCampaigns(user, answer);
+        Await(answer);
+        return answer;
+    }
+};
+
+TEST_F(Server, CampaignOperationsPostTheirBodiesAndReadTheirRecords)
+{
+    Serve("{'response_code':'I_OK','message':'fine','user_id':'new','data':[{'campaign_id':'a'},{'campaign_id':'b'}]}");
+    const Answer<std::optional<ShowcaseList>> showcase;
+    connection->RequestCampaignShowcase(showcase, "DE");
+    ASSERT_EQ(Await(showcase), Code::IOk);
+    ExpectPosted("/prize_distribution/park/campaign_showcase", "'country':'DE',");
+    EXPECT_EQ(showcase.Get()->at(1)->id(), "b");
+    EXPECT_EQ(showcase->message, "fine");
+
+    const CampaignsAnswer campaigns = Campaigns(std::nullopt);
+    ExpectPosted("/prize_distribution/park/campaigns", "");
+    EXPECT_THAT(campaigns.Get(), Optional(SizeIs(2)));
+    EXPECT_EQ(campaigns.Get<1>(), "new");
+
+    const HistoryAnswer history;
+    connection->RequestCampaignHistory(std::nullopt, history);
+    Await(history);
+    ExpectPosted("/prize_distribution/park/prize_history", "'user_id':null,");
+    EXPECT_THAT(history.Get(), Optional(SizeIs(2)));
+
+    Serve(
+        "{'response_code':1000,'data':{'campaign_id':'c1','end_date':'2031-01-01 00:00:00','redemption_code':'X-1'}}");
+    const Answer<CampaignPtr, OptionalText> campaign;
+    connection->RequestCampaign("u", campaign, "FR");
+    Await(campaign);
+    ExpectPosted("/prize_distribution/park/prize_campaign", "'user_id':'u','country':'FR',");
+    EXPECT_EQ(campaign.Get<1>(), "u");
+
+    const Answer<CampaignRewardPtr> claim;
+    connection->ClaimCampaignPrize("u", campaign.Get(), claim);
+    ASSERT_EQ(Await(claim), Code::IOk);
+    ExpectPosted("/prize_distribution/park/prize", "'user_id':'u','campaign_id':'c1',");
+    EXPECT_EQ(claim.Get()->redemptionCode(), "X-1");
+    EXPECT_EQ(claim.Get()->campaign(), campaign.Get());
+}
+
+TEST_F(Server, RedemptionOperationsPostTheirBodies)
+{
+    Serve("{'response_code':1000,'data':{'png_code':'PICTURE'}}");
+    const RewardPtr reward = MakeReward();
+    for (const bool generate : {false, true}) {
+        const QrAnswer qr;
+        connection->RequestQRCode("u", reward, generate, qr);
+        Await(qr);
+        ExpectPosted("/prize_redemption/redemption_qr_code",
+                     fmt::format("'user_id':'u','campaign_id':'c1','generate_code':{},", generate));
+        EXPECT_EQ(qr.Get<2>(), generate ? OptionalText("PICTURE") : std::nullopt);
+        EXPECT_EQ(connection->assetCache->GetQRCode("u", reward), qr.Get<2>());
+    }
+
+    const EmailAnswer email;
+    connection->RequestRedemptionEmail("u", "c1", "a@b.c", email);
+    EXPECT_EQ(Await(email), Code::IOk);
+    ExpectPosted("/prize_redemption/redemption_email", "'user_id':'u','campaign_id':'c1','email':'a@b.c',");
+    EXPECT_THAT(email->results, FieldsAre("u", "c1", "a@b.c"));
+
+    const FlagAnswer cleared, refreshed;
+    connection->ClearRewards("", cleared);
+    EXPECT_EQ(Await(cleared), Code::IOk);
+    ExpectPosted("/prize_distribution/park/user_credentials", "'user_reset':'true',");
+    connection->RefreshRedemptions("u", refreshed);
+    EXPECT_EQ(Await(refreshed), Code::IOk);
+    ExpectPosted("/notifications/redemption", "'user_id':'u',");
+
+    const Answer<OptionalText, std::vector<std::string>> claimed;
+    connection->ClaimInGameRewards("u", {"b", "a"}, claimed);
+    EXPECT_EQ(Await(claimed), Code::IOk);
+    ExpectPosted("/prize_distribution/park/in_game_rewards", "'user_id':'u','campaign_ids':['b','a'],");
+
+    Serve("{'response_code':1000,'data':[{'notification_id':'n'}]}");
+    const NotificationsAnswer notifications;
+    connection->RequestNotifications("u", {OrbiqNotificationType::IN_GAME_REWARD}, notifications);
+    Await(notifications);
+    ExpectPosted("/notifications/game_api", "'user_id':'u','notification_types':['IN_GAME_REWARD'],");
+    EXPECT_EQ(notifications.Get<1>()->at(0)->id(), "n");
+}
+
+TEST_F(Server, AdOperationsPostTheirBodies)
+{
+    Serve("{'response_code':1000,'session_id':'s','data':[{'texture_id':'t','texture_surfaces':[{'surface_asset':{}}]}]"
+          "}");
+    connection->SetCountryCodeOverride("DE");
+    const AdsAnswer ads;
+    connection->RequestInGameAds("u", OrbiqInGameAdType::Server, {"t"}, ads);
+    ASSERT_EQ(Await(ads), Code::IOk);
+    ExpectPosted(
+        "/ad_distribution/in_game_ads",
+        "'user_id':'u','texture_ids':['t'],'country':'DE','advertising_id':'00000000-0000-0000-0000-000000000000',");
+    EXPECT_EQ(ads.Get<1>()->at(0)->surfaces().at(0)->asset()->sessionId(), "s");
+
+    OrbiqInGameAdImpressionEvent event("e", {"", "t", std::nullopt, "A/B", "c", "i", {{"http://never.sent"}}});
+    event.LoadCount = 2;
+    event.ScreenTimes = {{1893456000000, 1893456001500}};
+    const Answer<OptionalText, ImpressionEventList> sent;
+    connection->SendInGameAdImpressionEvents("u", {event}, sent);
+    EXPECT_EQ(Await(sent), Code::IOk);
+    ExpectPosted("/notifications/analytics/in_game_ads_impressions",
+                 "'user_id':'u','events':[{'event_id':'e','texture_id':'t','surface_id':null,'game_object_name':'A/B',"
+                 "'campaign_id':'c','asset_image':'i','load_count':2,"
+                 "'screen_times':[{'start_timestamp':1893456000000,'end_timestamp':1893456001500}]}],");
+}
+
+TEST_F(Server, AdSettingsBecomeTheImpressionThresholds)
+{
+    std::optional<ImpressionThresholds> told;
+    PresentationHooks::SetImpressionThresholds = [&](const ImpressionThresholds& thresholds) { told = thresholds; };
+    const std::tuple<std::string, std::optional<ImpressionThresholds>, std::string> cases[] = {
+        {"1000", ImpressionThresholds{0.03, false, 100, true, 55},
+         "area = 3.00%; Max distance = Not required; Max angle = 55deg"},
+        {"1000,'ad_settings':{'min_screen_area':0.05}", ImpressionThresholds{0.05, false, 0, false, 0},
+         "missing session_id."},
+        {"1000,'ad_settings':{'max_distance':'12.5','max_angle':'wide'}", ImpressionThresholds{0, true, 12.5, true, 0},
+         "Invalid threshold: \"wide\" - Defaulting to 0."},
+        {"1000,'ad_settings':[1],'user_id':{}", ImpressionThresholds{0, false, 0, false, 0}, "area = 0.00%"},
+        {"1011,'ad_settings':{}", std::nullopt, ""},
+    };
+    for (const auto& [reply, expected, line] : cases) {
+        SCOPED_TRACE(reply);
+        told.reset();
+        Serve("{'response_code':" + reply + "}");
+        const AdsAnswer ads;
+        connection->RequestInGameAds("u", OrbiqInGameAdType::Server, {}, ads);
+        Await(ads);
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(ads.Get<1>().has_value(), expected.has_value());
+        EXPECT_TRUE(log.Has(line));
+    }
+}
+
+TEST_F(Server, EveryKindOfReplyEndsInOneCallbackWithTheRightCode)
+{
+    LogCapture::AllowException("Json");
+    LogCapture::AllowException("WebError");
+    const std::string failed = "RequestCampaigns failed due to a network error.";
+    const std::string ok = R"({"response_code":1000})";
+    const struct {
+        LoopbackServer::Reply reply;
+        int code;
+        std::string message;
+    } cases[] = {
+        {{.body = R"({"response_code":"e_invalid_api_key","message":"no"})"}, 1003, "no"},
+        {{.body = R"({"response_code":"INoCampaigns"})"}, 1002, "<null>"},
+        {{.body = R"({"response_code":"1500"})"}, 1500, "<null>"},
+        {{.body = R"({"response_code":"i_novel"})"}, 2000, "<null>"},
+        {{.body = R"({"response_code":"I_NOVEL"})"}, 2001, "<null>"},
+        {{.status = 500, .body = R"({"response_code":1000,"message":"x"})"}, 1000, "x"},
+        {{.body = ""}, 2001, ""},
+        {{.body = "null"}, 2001, ""},
+        {{.body = "[1,2]"}, 2001, "<null>"},
+        {{.status = 502, .body = "<html>"}, 2001, ""},
+        {{.body = ok.substr(0, 12)}, 2001, ""},
+        {{.body = std::string(100'000, '[')}, 2001, ""},
+        {{.body = R"({"response_code":1000,"data":7,"padding":")" + std::string(8'000'000, 'x') + "\"}"},
+         1000,
+         "<null>"},
+        {LoopbackServer::Reply::Redirect(307, server.Url("/again")), 2001, ""},
+        {{.body = ok, .delivery = CUT}, 2003, failed},
+    };
+    for (const auto& [reply, code, message] : cases) {
+        SCOPED_TRACE(reply.body.substr(0, 60));
+        AnswerAllWith(reply);
+        const CampaignsAnswer answer = Campaigns();
+        EXPECT_EQ(static_cast<int>(answer->code), code);
+        EXPECT_EQ(answer->message, message);
+        EXPECT_EQ(answer.Get().has_value(), code == 1000 || code == 1002);
+        EXPECT_FALSE(connection->networkActive());
+    }
+    EXPECT_TRUE(log.Has("OrbiqServerAPI: RequestCampaigns failed: x"));
+    EXPECT_EQ(Hits("/again"), 32);
+}
+
+TEST_F(Server, SilenceAndAnUntrustedCertificateAreNetworkErrors)
+{
+    LogCapture::AllowException("WebError");
+    AnswerAllWith({.delivery = SILENCE});
+    const FlagAnswer answer;
+    connection->ClearRewards("u", answer);
+    Step(14 * 60);
+    EXPECT_EQ(answer->calls, 0);
+    Step(70);
+    EXPECT_EQ(Await(answer), Code::ENetworkError);
+    EXPECT_TRUE(log.Has("ClearRewards failed due to a network error. OrbiqWebFramework: Timeout after 15 seconds"));
+
+    LoopbackServer stranger(LoopbackServer::EScheme::HTTPS);
+    dynamic_cast<OrbiqServerAPI&>(connection->GetAPI()).BaseUrl = stranger.Url();
+    EXPECT_EQ(Campaigns()->code, Code::ENetworkError);
+    EXPECT_THAT(stranger.Requests(), IsEmpty());
+}
+
+TEST_F(Server, ARecordThatCannotBeReadCostsOnlyItself)
+{
+    LogCapture::AllowException("'json'");
+    const std::string broken = "{'in_game_reward':{'currency_amount':5}}";
+    Serve("{'response_code':1000,'data':{'x':{'campaign_id':'a'},'y':" + broken + ",'z':{'campaign_id':'b'}}}");
+    EXPECT_THAT(Campaigns().Get(), Optional(SizeIs(2)));
+
+    Serve("{'response_code':1000,'data':" + broken + "}");
+    const Answer<CampaignPtr, OptionalText> single;
+    connection->RequestCampaign("u", single);
+    EXPECT_EQ(Await(single), Code::IOk);
+    EXPECT_EQ(single.Get(), nullptr);
+
+    Serve("{'response_code':1001}");
+    const HistoryAnswer history;
+    connection->RequestCampaignHistory("u", history);
+    EXPECT_EQ(Await(history), Code::IUserDoesNotExist);
+    EXPECT_THAT(history.Get(), Optional(IsEmpty()));
+}
+
+TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)
+{
+    Serve("{'response_code':1000,'data':[{'campaign_id':'a'}]}");
+    Campaigns();
+
+    const CampaignsAnswer first, second, live;
+    const AdsAnswer ads;
+    connection->RequestCampaigns("u", first);
+    connection->RequestCampaigns("other", second);
+    ASSERT_EQ(second->code, Code::EBusyTryAgain);
+    EXPECT_EQ(second->message, "Cannot perform RequestCampaigns. Another request in progress. Try again later.");
+    EXPECT_THAT(second.Get(), Optional(SizeIs(1)));
+    EXPECT_TRUE(connection->networkActive());
+
+    connection->RequestInGameAds("u", OrbiqInGameAdType::Server, {}, ads);
+    connection->environment(OrbiqEnvironment::Production);
+    connection->RequestCampaigns("u", live);
+    EXPECT_THAT((std::array{Await(first), Await(ads), Await(live)}), Each(Code::IOk));
+    EXPECT_EQ(Hits("/prize_distribution/park/campaigns"), 2);
+    EXPECT_THAT(server.Requests(), Contains(AllOf(Field(&LoopbackServer::Request::path, StartsWith("/live/")),
+                                                  Field(&LoopbackServer::Request::body, HasSubstr("live-secret")))));
+}
+
+TEST_F(Server, AMissingOrExpiredCampaignIsRefusedWithoutARequest)
+{
+    const std::tuple<CampaignPtr, Code, std::string> cases[] = {
+        {nullptr, Code::ECampaignNull, "Campaign was null."},
+        {MakeCampaign("{'end_date':'2030-01-01 00:00:00'}"), Code::ENoPrizes, "Campaign expired."},
+        {MakeCampaign("{}"), Code::ENoPrizes, "Campaign expired."},
+    };
+    for (const auto& [campaign, code, message] : cases) {
+        const Answer<CampaignRewardPtr> claim;
+        connection->ClaimCampaignPrize("u", campaign, claim);
+        EXPECT_EQ(claim->code, code);
+        EXPECT_EQ(claim->message, message);
+    }
+    EXPECT_FALSE(connection->networkActive());
+}
+
+TEST_F(Server, RequestsOutliveTheConnectionAndAFailingCallback)
+{
+    LogCapture::AllowException("careless");
+    Serve("{'response_code':1000}");
+    connection->ClaimInGameRewards("u", {}, [] { throw std::runtime_error("careless"); });
+    const CampaignsAnswer real, simulated;
+    connection->RequestCampaigns("u", real);
+    connection->environment(static_cast<OrbiqEnvironment>(7));
+    connection->RequestCampaigns("u", simulated);
+
+    DestroyNow(&connection->Owner());
+    EXPECT_FALSE(OrbiqConnect::instance());
+    EXPECT_EQ(Await(real), Code::IOk);
+    EXPECT_EQ(Await(simulated), Code::IOk);
+    EXPECT_TRUE(StepUntil([&] { return log.Has("careless"); }));
+}
+
+TEST_F(Server, OnlyTheFirstConnectionStaysAndItsLanguageMustBeInTheTable)
+{
+    const auto second = Add<OrbiqConnectInternal>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(OrbiqConnect::instance() == connection);
+    EXPECT_EQ(connection->Owner().SceneName(), "");
+
+    connection->language("de");
+    connection->language("xx");
+    connection->ApplySettings();
+    EXPECT_EQ(connection->Config().Language, "de");
+    EXPECT_THAT(log.Errors(), ElementsAre("Invalid language."));
+    EXPECT_EQ(TextBible::GetTranslation("HISTORY_ITEM_REDEEM_BUTTON"), "Redeem");
+}
+
+TEST_F(Server, SecretsAreMaskedInTheLogButNotOnTheWire)
+{
+    OrbiqWeb::LogFlags = OrbiqWebLogFlags::Everything;
+    OrbiqEvents::LogFlags = OrbiqEventsLogFlags::Everything;
+    Serve(
+        R"({'response_code':1000,'message':'key','data':{'redemption_code' : 'a\'-secret','png_code':'b-secret','prize_name':'Hat'}})");
+    const Answer<CampaignRewardPtr> claim;
+    connection->ClaimCampaignPrize("u", MakeCampaign(), claim);
+    Await(claim);
+    connection->RedeemPrizeCode(claim.Get());
+
+    EXPECT_EQ(Device::Clipboard(), "a\"-secret");
+    EXPECT_THAT(log.Lines(), Each(Not(HasSubstr("secret"))));
+    EXPECT_TRUE(log.Has(R"("key":"***","model")"));
+    EXPECT_TRUE(log.Has(R"("message":"key","data":{"redemption_code" : "***","png_code":"***","prize_name":"Hat"})"));
+    EXPECT_TRUE(log.Has("RedemptionCode: ***"));
+}
+
+TEST_F(Server, RedeemingOpensOnlyARealLink)
+{
+    for (const std::string url : {"null", "file:///etc/passwd", "--help", "https://shop.example/a b;c"}) {
+        connection->RedeemPrizeCode(MakeReward("{'redemption_code':'for " + url + "','redemption_url':'" + url + "'}"));
+        EXPECT_EQ(Device::Clipboard(), "for " + url);
+    }
+    connection->RedeemPrizeCode(MakeReward());
+    EXPECT_THAT(Device::Clipboard(), StartsWith("for https"));
+    const auto opened = Journal::Entries("device", "openLink");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].arguments["url"].AsString(), "https://shop.example/a b;c");
+}
+
+TEST_F(Server, PollingReportsEachNotificationOnce)
+{
+    std::vector<std::string> reported;
+    const auto start = [&](StartPollingNotificationsFlags flags) {
+        connection->StartPollingNotifications("u", {}, 10, flags,
+                                              [&](const std::string&, const NotificationList& list) {
+                                                  reported.emplace_back();
+                                                  for (const NotificationPtr& notification : list)
+                                                      reported.back() += notification->id().value_or("?");
+                                              });
+    };
+    Serve("{'response_code':1000,'data':[{'notification_id':'A'},{'notification_id':'B'},{'notification_id':'A'}]}");
+    start(StartPollingNotificationsFlags::None);
+    EXPECT_FALSE(connection->networkActive());
+    Pass(55);
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_TRUE(log.Has("Attempted to poll every 10 seconds. Clamping to every 30 seconds."));
+
+    Serve("{'response_code':1011,'message':'resting'}");
+    Pass(30);
+    EXPECT_THAT(log.Errors(), ElementsAre("resting"));
+    Serve("{'response_code':1000,'data':[{'notification_id':'A'},{},{'notification_id':'C'}]}");
+    Pass(30);
+    start(StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications);
+    Pass(20);
+    EXPECT_THAT(reported, ElementsAre("BA", "?C", "A?C"));
+
+    connection->StopPollingNotifications("u");
+    Pass(60);
+    EXPECT_EQ(server.Requests().size(), 5u);
+    EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
+}
+
+} // namespace
+} // namespace VantrixOrbiqSDK
