@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/ui/screens/Widgets.h"
+
+namespace Velmor {
+
+class Goal;
+
+/// One goal in a list: its progress, and then its claim button. A claim slides the next goal into its place.
+class GoalSlot : public Component {
+public:
+    static void Describe(Type<GoalSlot>& type);
+
+    /// Gives each slot one of the active goals, and hides the rest. False, with an error, when there are too few.
+    static bool FillWithActiveGoals(const std::vector<Handle<GoalSlot>>& slots);
+
+    void Setup(Handle<Goal> goal, bool isClaimable);
+    void UpdateProgress();
+    void ClearGoalSlot();
+    void OnClaimPressed();
+    void OnCTAPressed();
+
+    Handle<Goal> _pGoal() const { return _goal; }
+    /// From just before the goal is paid until its successor is in place. A list with such a slot looks after itself;
+    /// any other must be filled again when a goal is claimed.
+    bool _pIsClaiming() const { return _isClaiming; }
+
+private:
+    void Created() override;
+    void Disabled() override;
+    void OnGoalReadyToClaim(Handle<Goal> goal);
+    void ShowClaimable(bool isClaimable);
+    Routine ClaimRoutine();
+    void Slide(float x, float alpha, float seconds);
+    void EndClaim();
+
+    Handle<Box> _panel;
+    Handle<Group> _canvasGroup;
+    Handle<Image> _icon;
+    Handle<SceneObject> _tick;
+    Handle<Label> _descText;
+    Handle<Label> _rewardText;
+    Handle<Label> _progressText;
+    Handle<SceneObject> _claimBtn;
+    Handle<SceneObject> _progressPanel;
+    Handle<SceneObject> _cashIcon;
+    Handle<SceneObject> _gemIcon;
+    /// Its horizontal scale is the progress.
+    Handle<SceneObject> _progressBar;
+
+    Handle<Goal> _goal;
+    Handle<Goal> _nextGoal;
+    bool _isClaiming = false;
+    const Wait _waitHalfSecond = Seconds(0.5);
+};
+
+} // namespace Velmor

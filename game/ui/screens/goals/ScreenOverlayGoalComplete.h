@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ui/screens/Overlay.h"
+
+namespace Velmor {
+
+/// Presents a sum of money, which either of its buttons pays.
+class ScreenOverlayGoalComplete : public Overlay<ScreenOverlayGoalComplete> {
+public:
+    static void Describe(Type<ScreenOverlayGoalComplete>& type);
+
+    void Configure(double amount) { _amount = amount; }
+    void OnOkClicked();
+    void OnRVClicked();
+
+private:
+    void OnShowScreen() override;
+    /// Closes it too, so that it pays once.
+    void GiveRewardWithFX(Handle<SceneObject> start);
+
+    Handle<Label> _contentText;
+    Handle<SceneObject> _transOkButton;
+    Handle<SceneObject> _transRVButton;
+
+    double _amount = 0;
+    bool _isWatchingAd = false;
+};
+
+} // namespace Velmor

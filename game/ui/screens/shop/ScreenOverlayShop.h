@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/screens/Overlay.h"
+#include "game/ui/screens/shop/ShopTab.h"
+
+namespace Velmor {
+
+class ShopInvestorSupport;
+
+/// One long page of sections, with tabs that jump to them. The park's clock stands still meanwhile.
+class ScreenOverlayShop : public Overlay<ScreenOverlayShop> {
+public:
+    static void Describe(Type<ScreenOverlayShop>& type);
+
+    // Each pair glides or jumps. A tab without a bookmark changes nothing.
+    void OnTabPressed(ShopTab::EShopTab tab) { MoveTo(FindBookmark(tab)); }
+    void SnapToTab(ShopTab::EShopTab tab) { SnapTo(FindBookmark(tab)); }
+    void MoveTo(Handle<Box> target);
+    void SnapTo(Handle<Box> target);
+    void OnBtnClose() { Close(); }
+
+    Handle<ScrollView> _pScrollRect() const { return _scrollRect; }
+
+private:
+    void OnRegisterScreen() override;
+    void OnShowScreen() override;
+    void OnExitScreen() override;
+    Handle<Box> FindBookmark(ShopTab::EShopTab tab) const;
+    Vec2 GetTargetOffset(Box& target) const;
+
+    Handle<ScrollView> _scrollRect;
+    Handle<Box> _content;
+    Handle<ShopInvestorSupport> _investorSupport;
+
+    std::vector<Handle<ShopTab>> _tabs;
+    std::vector<Handle<ShopBookmark>> _bookmarks;
+};
+
+} // namespace Velmor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/ui/screens/Widgets.h"
+
+namespace Velmor {
+
+class AreaItemData;
+
+/// One offer: research points for a creature, for gems. It can be bought again until that research is complete.
+class ShopRotatingFishXpSlot : public Component {
+public:
+    static constexpr const char* LOCAL_SHOP_UNLOCK = "SHOP_UNLOCK";
+
+    static void Describe(Type<ShopRotatingFishXpSlot>& type);
+
+    void Setup(double gemCost, int xp, Handle<AreaItemData> itemData);
+    void OnBtnPressed();
+
+private:
+    void Tick() override;
+    bool IsAffordable() const;
+    bool CanPurchase() const;
+
+    Handle<Label> _fishNameText;
+    Handle<Label> _xpText;
+    Handle<Label> _gemCostText;
+    Handle<Label> _tankName;
+    Handle<Image> _fishIcon;
+    Handle<ProjectButton> _btn;
+    Handle<Group> _canvasGroup;
+    Handle<SceneObject> _locked;
+
+    double _gemCost = 0;
+    int _xp = 0;
+    Handle<AreaItemData> _itemData;
+};
+
+/// The shop's research section: the day's offers, and the time until the next.
+class ShopRotatingFishXp : public Component {
+public:
+    static constexpr const char* LOCAL_REFRESH_IN = "SHOP_REFRESH_IN";
+
+    static void Describe(Type<ShopRotatingFishXp>& type);
+
+private:
+    void Enabled() override;
+    void Disabled() override;
+    void Tick() override;
+    void SetupSlots();
+
+    Handle<Label> _refreshTimeText;
+    std::vector<Handle<ShopRotatingFishXpSlot>> _slots;
+
+    std::string _localRefreshInText;
+};
+
+} // namespace Velmor
