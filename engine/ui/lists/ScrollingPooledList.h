@@ -45,8 +45,9 @@ protected:
 
 private:
     struct ActiveElementUI {
+        bool IsFree() const { return _idx < 0; }
+
         Handle<SceneObject> _go;
-        /// -1 marks a free slot.
         int _idx = -1;
     };
 
@@ -54,7 +55,7 @@ private:
     void Enabled() override { ManualRefresh(); }
     void Tick() override;
 
-    Handle<Box> CreateBox(std::string name, SceneObject& parent) const;
+    static Handle<Box> CreateBox(std::string name, SceneObject& parent);
     void CreateStructure();
     void CreatePool();
 

@@ -117,6 +117,7 @@ private:
     void startInitialising() override;
     void Initialise();
     Handle<SoundSource> CreateMusicTrack(std::string name, Handle<MixerGroup> group) const;
+    void ReadGroupFolder();
     void BuildLookups();
     Routine FollowRoutine();
     void MoveListener() const;
@@ -138,7 +139,7 @@ private:
 
     Handle<SoundSource> HandleOneShotCreation(const EffectRequest& request);
     Handle<SoundSource> HandleLoopingCreation(const EffectRequest& request);
-    Handle<SoundSource> PlayEffect(SoundFacadePool& pool, const EffectRequest& request, bool isLoop);
+    Handle<SoundSource> PlayEffect(const EffectRequest& request, bool isLoop);
 
     inline static Handle<SoundFacade> _instance;
     inline static Handle<SceneObject> _audioListenerFollowTransform;
@@ -147,6 +148,8 @@ private:
     Handle<Mixer> _mixerProject;
     Handle<MixerGroup> _mixerGroupMusicTrack1;
     Handle<MixerGroup> _mixerGroupMusicTrack2;
+    /// For the effects that name no mixer group.
+    Handle<MixerGroup> _mixerGroupEffects;
     int _oneShotPoolSize = 32;
     int _loopingPoolSize = 16;
     std::vector<SoundFacadeMusicInfo> _music;

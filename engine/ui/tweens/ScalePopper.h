@@ -21,6 +21,7 @@ public:
 private:
     void Created() override { _baseScale = Owner().LocalScale(); }
     void Tick() override;
+    void TriggerPopFromContent() { TriggerPop(); }
     float AdvancePop();
 
     float _popScale = 2;
