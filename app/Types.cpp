@@ -4,6 +4,7 @@
 #include "engine/boot/BootTypes.h"
 #include "engine/lifecycle/LifecycleTypes.h"
 #include "engine/savedata/SaveDataFacade.h"
+#include "engine/ui/EngineUiTypes.h"
 #include "game/Prelude.h"
 #include "platform/PlatformTypes.h"
 #include "tools/debug/menu/DebugMenuTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes()
     RegisterDebugMenuTypes();
     RegisterLifecycleTypes();
     RegisterBootTypes();
+    RegisterEngineUiTypes();
     VantrixOrbiqSDK::RegisterCampaignClientTypes();
 }
 
