@@ -6,6 +6,7 @@
 #include "engine/boot/RemoteConfigFacade.h"
 #include "engine/boot/SceneLoader.h"
 #include "engine/boot/SceneObjectReference.h"
+#include "engine/boot/ScreenLoader.h"
 #include "engine/boot/download/GlobalDownloadQueue.h"
 #include "engine/boot/fidelity/DisplaySettings.h"
 #include "engine/boot/fidelity/FidelityFacade.h"
@@ -20,7 +21,8 @@ void RegisterBootTypes()
 
     Types::Register<InitialisationFacade, InitialisationObject, InitialisationProxy, WebGLBootParams,
                     SubmissionBuildManager>();
-    Types::Register<RemoteConfigFacade, GlobalDownloadQueue, SceneLoader, SceneObjectReference>();
+    Types::Register<RemoteConfigFacade, GlobalDownloadQueue, SceneLoader, SceneObjectReference, ScreenLoader,
+                    ScreenDownloader>();
     Types::Register<FidelityFacade, LowFidelityMaterialLookUp, LowFidelityMaterialSwap, DeactivateOnLowFidelity,
                     SwapGameObjectOnLowFidelity, GraphicsLimiter, ScreenResolutionSetter, SetScreenSleepTimeout>();
 }

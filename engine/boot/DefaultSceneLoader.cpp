@@ -2,6 +2,7 @@
 
 #include "engine/boot/InitialisationFacade.h"
 #include "engine/boot/SceneLoader.h"
+#include "engine/ui/screens/ScreenFlowInit.h"
 
 namespace BrellowEngine {
 namespace {
@@ -50,8 +51,15 @@ bool DefaultSceneLoader::LoadLevel(std::string_view sceneName, bool isAsync, boo
     loader->loadAdditively = isAdditive;
     loader->loadAsync = isAsync;
 
-    (void)isIgnoreScreenFlowInit;
-    const auto complete = [onComplete] { onComplete(); };
+    // Each load asks in its own name: the end of one that this replaces must not withdraw this one's request.
+    const auto requester = std::make_shared<Tracked>();
+    if (isIgnoreScreenFlowInit)
+        ScreenFlowInit::DisableAll(requester.get());
+    const auto complete = [requester, isIgnoreScreenFlowInit, onComplete] {
+        if (isIgnoreScreenFlowInit)
+            ScreenFlowInit::ReenableAll(requester.get());
+        onComplete();
+    };
     return loader->AttemptLoadLevel([complete, isWaitForSceneInit](bool success) {
         if (success && isWaitForSceneInit && IsSceneInitialising())
             InitialisationFacade::_pInstance()->_pOnFinished.Add(complete);

@@ -5,6 +5,8 @@
 #include "engine/core/json/JsonExtensions.h"
 #include "engine/lifecycle/flow/JobCounter.h"
 #include "engine/lifecycle/prefs/PlayerPrefsUtils.h"
+#include "engine/ui/localisation/LocalisationFacade.h"
+#include "engine/ui/screens/ScreenFacade.h"
 #include "platform/scene/Application.h"
 
 namespace BrellowEngine {
@@ -37,6 +39,7 @@ void RemoteConfigFacade::Describe(Type<RemoteConfigFacade>& type)
     type.Field("_staticConfigJson", &RemoteConfigFacade::_staticConfigJson);
     type.Field("_remoteFilesServerRoot", &RemoteConfigFacade::_remoteFilesServerRoot);
     type.Field("_networkSeconds", &RemoteConfigFacade::_networkSeconds);
+    type.Field("_forceUpdatePopupTemplate", &RemoteConfigFacade::_forceUpdatePopupTemplate);
     type.Field("_streamDataFileName", &RemoteConfigFacade::_streamDataFileName);
     type.Field("_streamFilesSubDir", &RemoteConfigFacade::_streamFilesSubDir);
     type.Field("_defaultStreamId", &RemoteConfigFacade::_defaultStreamId);
@@ -251,7 +254,11 @@ void RemoteConfigFacade::ProcessConfigData()
     _OnConfigDataReady.Raise();
 }
 
-void RemoteConfigFacade::ProcessTextData() const {}
+void RemoteConfigFacade::ProcessTextData() const
+{
+    if (_textData)
+        LocalisationFacade::Instance()->ApplyPatch(_textData);
+}
 
 bool RemoteConfigFacade::CheckApiVersion()
 {
@@ -282,7 +289,12 @@ bool RemoteConfigFacade::CheckMinVersion()
 void RemoteConfigFacade::ForceUpdate()
 {
     _isBlockInitQueue = true;
-    Log::Warning("{}No force update popup set", LOG_TAG);
+    if (!_pForceUpdatePopup && _forceUpdatePopupTemplate)
+        _pForceUpdatePopup = Facades<ScreenFacade>::Instance()->LoadScreenPrefab(_forceUpdatePopupTemplate);
+    if (_pForceUpdatePopup)
+        Facades<ScreenFacade>::Instance()->ShowPopupOverlay(_pForceUpdatePopup, {}, Application::RequestQuit);
+    else
+        Log::Warning("{}No force update popup set", LOG_TAG);
 }
 
 } // namespace BrellowEngine

@@ -162,6 +162,8 @@ private:
     std::string _remoteFilesServerRoot;
     /// How long start-up waits for the server, all files together. The rest then comes from the cache.
     float _networkSeconds = 15;
+    /// Made into `_pForceUpdatePopup` when one is needed, which is before the other screens are loaded.
+    Handle<ScreenBase> _forceUpdatePopupTemplate;
     std::string _streamDataFileName = "streams.json";
     std::string _streamFilesSubDir = "streams/%STR%";
     std::string _defaultStreamId;

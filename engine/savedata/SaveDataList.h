@@ -25,6 +25,8 @@ public:
 protected:
     SaveDataListBase(std::string_view key, SaveDataGroupRef group, char separator, std::string_view nullStr);
 
+    const std::string& _pNullStr() const { return _nullStr; }
+
     /// The last step of the most derived constructor.
     void LoadIfFacadeHasLoaded();
 
@@ -35,7 +37,7 @@ protected:
         if constexpr (HasStoredText<T>)
             return StoredText(value);
         else if constexpr (requires { value.has_value(); })
-            return value ? OwnText(*value) : _nullStr;
+            return value ? OwnText(*value) : _pNullStr();
         else if constexpr (requires { value.ToString(); })
             return value.ToString();
         else

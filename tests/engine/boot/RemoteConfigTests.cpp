@@ -1,6 +1,7 @@
 #include "engine/boot/ForgelBuildInfo.h"
 #include "engine/boot/RemoteConfigFacade.h"
 #include "engine/boot/download/GlobalDownloadQueue.h"
+#include "engine/ui/localisation/LocalisationFacade.h"
 #include "platform/storage/Store.h"
 #include "tests/engine/boot/BootTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -73,6 +74,7 @@ protected:
 TEST(RemoteConfigRestart, TheWholeChainIsAppliedAndThenServedFromTheCacheWithTheServerGone)
 {
     const auto expectApplied = [](BootWorld& world, const std::string& url) {
+        ContentPack::Provide("localisation.json", R"({"localisation": {"NEWS": {"EN": "None"}}})");
         int readyCalls = 0;
         const auto onReady = RemoteConfigFacade::_OnConfigDataReady.Subscribe([&] { ++readyCalls; });
         const auto config = Boot(world, url);
@@ -82,6 +84,7 @@ TEST(RemoteConfigRestart, TheWholeChainIsAppliedAndThenServedFromTheCacheWithThe
         EXPECT_EQ(config->BuildFullConfigID(), "LIVE-2-new-3.1");
         EXPECT_EQ(config->_pSegmentationTestName(), "Prices");
         EXPECT_EQ(Store::GetInt("RCM_VRID"), 2);
+        EXPECT_EQ(LocalisationFacade::Instance()->GetString("NEWS"), "Otters!");
         EXPECT_THAT(world.log.Errors(), testing::IsEmpty());
     };
 
