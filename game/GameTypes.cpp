@@ -1,12 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "game/park/hub/HubTypes.h"
+#include "game/ui/toolkit/ToolkitTypes.h"
 
 namespace Velmor {
 
 void RegisterGameTypes()
 {
     RegisterHubTypes();
+    RegisterToolkitTypes();
 }
 
 } // namespace Velmor

@@ -35,7 +35,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    /// Gives a click its haptic pulse. The haptics service installs it.
+    /// Gives a click its haptic pulse. The game installs it.
     inline static Callback<> doSelectionHaptic;
 
     Event<bool> _OnInteractableChanged;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/ui/widgets/ProjectButton.h"
+#include "game/GameDefines.h"
 #include "game/Prelude.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace Velmor {
-
-enum class ECurrencyType;
 
 /// A button with a price, which lets a press through only when the wallet can pay. Whoever listens takes the price.
 class PurchaseOrUpgradeButton : public Component {

@@ -10,7 +10,6 @@ class ScreenFader;
 namespace Velmor {
 
 class AreaTab;
-enum class EPanel;
 
 /// The panel of the tapped area: an offer to build it, or its items once it stands.
 class ScreenOverlayArea : public ScreenBaseT<ScreenOverlayArea> {

@@ -2,11 +2,10 @@
 
 #include "engine/lifecycle/pools/PrefabPool.h"
 #include "engine/ui/screens/ScreenBase.h"
+#include "game/GameDefines.h"
 #include "game/Prelude.h"
 
 namespace Velmor {
-
-enum class ECurrencyType;
 
 /// The HUD's layer of coins and gems that fly to the counters.
 class ScreenLayerEffects : public ScreenBaseT<ScreenLayerEffects> {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Velmor {
+
+/// Also gives buttons their haptic pulse.
+void RegisterToolkitTypes();
+
+} // namespace Velmor

@@ -1,0 +1,126 @@
+#include "engine/ui/sound/SoundFacade.h"
+#include "platform/content/ContentPack.h"
+#include "platform/content/Resources.h"
+#include "tests/engine/ui/UiWorld.h"
+#include "tests/support/Restarts.h"
+
+using namespace BrellowEngine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using enum SoundFacade::eVolumeChannels;
+
+void LoadSound(World& world)
+{
+    ContentPack::Provide("sounds/groups/test.yaml", R"(
+music: {T_NIGHT: {resourceLoadedAudioClips: sounds/music}}
+effects: {T_ALARM: {audioClips: sounds/effects#cash, poolPriority: 10}}
+)");
+    world.LoadScene(R"(
+- {name: Jobs, InitialisationFacade: }
+- {use: templates/boot/sound, SoundFacade: {_oneShotPoolSize: 2, _loopingPoolSize: 1}}
+)");
+}
+
+Handle<SoundFacade> StartSound(World& world)
+{
+    LoadSound(world);
+    world.Step(3);
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
+    return SoundFacade::_pInstance();
+}
+
+float Level(std::string_view parameter)
+{
+    return Resources::Load<Mixer>("sounds/mixer")->Decibels(parameter).value();
+}
+
+TEST(Volumes, SurviveARestartAndAQuitDuringStartUp)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        UiWorld world(restarts.Folder());
+        StartSound(world);
+        SoundFacade::SetVolumeLevel(MUSIC_MASTER, 0.1f, false);
+        SoundFacade::UserMuteChannel(SFX_MASTER, true);
+    });
+    restarts.Run([&] {
+        UiWorld world(restarts.Folder());
+        LoadSound(world);
+    });
+    restarts.Run([&] {
+        UiWorld world(restarts.Folder());
+        StartSound(world);
+        EXPECT_EQ(SoundFacade::GetVolumeLevel(MUSIC_MASTER), 0.1f);
+        EXPECT_FLOAT_EQ(Level("MusicMasterVolume"), -20);
+
+        SoundFacade::RequestMuteChannel(SFX_MASTER, true, "ad");
+        SoundFacade::RequestMuteChannel(SFX_MASTER, false, "ad");
+        EXPECT_EQ(Level("SFXMaster"), -80);
+        SoundFacade::UserMuteChannel(SFX_MASTER, false);
+        EXPECT_EQ(Level("SFXMaster"), 0);
+    });
+}
+
+TEST_F(UiTest, MusicCrossFadesBetweenTwoTracksAndGameSoundsReturnWithTheNextScene)
+{
+    const Handle<SoundFacade> sound = StartSound(*this);
+    const Handle<SoundSource> first = Named<SoundSource>("Music1"), second = Named<SoundSource>("Music2");
+    sound->PlayMusic("MUSIC");
+    sound->PlayMusic("MUSIC");
+    EXPECT_TRUE(first->IsPlaying() && !second->IsPlaying());
+
+    sound->PlayMusic("T_NIGHT", 1);
+    Pass(0.5);
+    EXPECT_NEAR(Level("Music1Volume"), -10.7, 0.5);
+    EXPECT_NEAR(Level("Music2Volume"), -10.7, 0.5);
+    Pass(0.6);
+    EXPECT_TRUE(!first->IsPlaying() && second->IsPlaying());
+
+    sound->FadeMusicOut(0.2f);
+    sound->FadeGameSFXOut(0.2f, true);
+    Pass(0.3);
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_EQ(Level("SFXGameVolume"), -80);
+    Scenes::Load("Empty");
+    EXPECT_EQ(Level("SFXGameVolume"), 0);
+}
+
+TEST_F(UiTest, AFullPoolYieldsItsOldestPlayerOnlyToAHigherPriority)
+{
+    const Handle<SoundFacade> sound = StartSound(*this);
+    std::vector<std::string> completed;
+    const auto note = [&](const SoundFacadeSoundEffectInfo& group) { completed.push_back(group.soundGroupName); };
+    const Handle<SoundSource> oldest = sound->PlayOneShotSFX("CASH", 0, note);
+    sound->PlayOneShotSFX("POINTS", 0, note);
+    EXPECT_EQ(oldest->Name(), "OneShotSFXPool1");
+    EXPECT_EQ(sound->PlayOneShotSFX("WHOOSH"), nullptr);
+    EXPECT_EQ(sound->PlayOneShotSFX("T_ALARM", 0, note), oldest);
+    EXPECT_EQ(sound->PlayOneShotSFX("T_ALARM", 0, note, "", "SoundSpawnBehaviourIncreasePitch"), oldest);
+    EXPECT_FLOAT_EQ(oldest->pitch, 1.1f);
+    Pass(5);
+    EXPECT_THAT(completed, ElementsAre("POINTS", "T_ALARM"));
+}
+
+TEST_F(UiTest, ALoopFollowsItsObjectUntilStoppedEvenBeforeItsDelayIsOver)
+{
+    const Handle<SoundFacade> sound = StartSound(*this);
+    const Handle<SceneObject> gull = SceneObject::Create("Gull");
+    const Handle<SoundSource> cry = sound->PlayLoopingSFX("GULLY", gull, 0, {}, "bird");
+    gull->SetPosition({1, 2, 3});
+    Pass(20);
+    EXPECT_EQ(sound->GetPlayingAudioSourceByTag("bird"), cry);
+    EXPECT_EQ(cry->Owner().Position(), gull->Position());
+    EXPECT_EQ(sound->PlayLoopingSFX("CAR"), nullptr);
+
+    sound->StopAllLoopingAudioByTrackedTransform(gull);
+    Step();
+    bool hasCompleted = false;
+    sound->StopLoopingAudioByAudioSource(sound->PlayLoopingSFX("CAR", 5, [&] { hasCompleted = true; }));
+    Step();
+    EXPECT_TRUE(hasCompleted);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "engine/ui/space/CameraBlend.h"
+#include "engine/ui/space/CameraUtils.h"
+#include "engine/ui/tweens/ScalePopper.h"
+#include "engine/ui/tweens/TweenHelper.h"
+#include "engine/ui/tweens/UITweens.h"
+#include "platform/scene/FrameLoop.h"
+#include "tests/engine/ui/UiWorld.h"
+
+using namespace BrellowEngine;
+
+namespace {
+
+using enum Easing::EaseType;
+
+TEST_F(UiTest, HelperTweensEndExactlyEvenAfterALongFrameAndNeverOutliveTheirTarget)
+{
+    Step();
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    const Handle<Group> dialog = Add<Group>(), doomed = Add<Group>();
+    const Handle<SceneObject> crab = SceneObject::Create("Crab");
+    TweenHelper::Fade(dialog, 0, 0.1f, 0, EaseInOut, count);
+    TweenHelper::MoveTo(crab, Vec3(0, -30, 0), 0.1f, 0, EaseOutCircle, count);
+    TweenHelper::ScalePop(crab, 0.25f, 0.1f, 0, EaseOut);
+    TweenHelper::Fade(doomed, 0, 0.1f, 0, Linear, count);
+    DestroyNow(doomed);
+
+    FrameLoop::Step(0.3);
+    EXPECT_EQ(dialog->Alpha(), 0);
+    EXPECT_EQ(crab->Position(), Vec3(0, -30, 0));
+    EXPECT_EQ(crab->LocalScale(), Vec3(1.25f));
+    EXPECT_EQ(completions, 0);
+    Pass(0.2);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(crab->LocalScale(), Math::One);
+}
+
+TEST_F(UiTest, OverlappingPopsAlwaysEndAtTheRestingScale)
+{
+    const Handle<SceneObject> coin = SceneObject::Create("Coin");
+    int ends = 0;
+    ScalePopper::Pop(coin, 2, 0, 0.21f, Linear, EaseOut, [&] { ++ends; });
+    Step(2);
+    EXPECT_GT(coin->LocalScale().x, 1.5f);
+    ScalePopper::Pop(coin, 2, 0.3f, 0, Linear, EaseInOut, [&] { ++ends; });
+    Pass(0.5);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(coin->LocalScale(), Math::One);
+    EXPECT_EQ(coin->GetComponent<ScalePopper>(), nullptr);
+}
+
+TEST_F(UiTest, ComponentsFromContentMoveTheirObjects)
+{
+    LoadScene(R"(
+- name: Card
+  Box: [10, 10]
+  Group:
+  UITweenCanvasGroupFade: {_start: AWAKE, _duration: 0.5}
+  UITweenMove: {_start: START, _duration: 0.5, _startPosition: [-100, 0], _endPosition: [0, 40]}
+  UITweenScale: {_duration: 0.5, _endScale: 2}
+  UIRotator: {_speed: 90}
+- {name: Leader, position: [8, 0, 0], rotation: 350}
+- name: Follower
+  rotation: 10
+  SmoothedTransform: {_targetTransform: Leader, _smoothingSpecPosX: [EXP, 0.25], _smoothingSpecRotY: [EXP, 0.25]}
+- {name: Cloud, SimpleMover: {MoveTime: 0.74, speed: 1, curve: 1}}
+)");
+    Step();
+    EXPECT_FALSE(Find<Group>()->IsInteractable());
+    EXPECT_FLOAT_EQ(Scenes::Find("Follower")->Position().x, 2);
+    EXPECT_NEAR(Math::ToEuler(Scenes::Find("Follower")->Rotation()).y, 5, 0.01);
+
+    Step(59);
+    EXPECT_TRUE(Find<Group>()->IsInteractable());
+    EXPECT_EQ(Named<Box>("Card")->AnchoredPosition(), Vec2(0, 40));
+    EXPECT_EQ(Scenes::Find("Card")->LocalScale(), Vec3(2));
+    EXPECT_NEAR(Math::ToEuler(Scenes::Find("Card")->Rotation()).z, 90, 0.1);
+    EXPECT_EQ(Scenes::Find("Cloud")->Position().z, 15);
+}
+
+TEST_F(UiTest, ACameraBlendsAndOneOfNoDurationCuts)
+{
+    const Handle<Camera> camera = Add<Camera>();
+    CameraState target = *camera;
+    target._pPosition({0, 10, 0});
+    CameraBlend(camera, *camera, target, 2, Linear).Update(1);
+    EXPECT_EQ(camera->Owner().Position(), Vec3(0, 5, 0));
+
+    bool isDone = false;
+    CameraBlend(camera, *camera, target, 0, Linear, [&] { isDone = true; }).Update(0);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(camera->Owner().Position(), Vec3(0, 10, 0));
+
+    Vec3 ground;
+    EXPECT_FALSE(CameraUtils::ViewToWorldPositionOnPlane(camera, {0.5f, 0.5f}, {}, ground));
+    EXPECT_TRUE(CameraUtils::ViewToWorldPositionOnPlane(camera, {0.5f, 0}, {}, ground));
+    EXPECT_NEAR(ground.z, 17.32, 0.01);
+}
+
+} // namespace
