@@ -2,17 +2,30 @@
 
 #include "engine/boot/InitialisationObject.h"
 #include "game/GameDefines.h"
-#include "game/Prelude.h"
 #include "services/ads/AdTypes.h"
 
 namespace Velmor {
+inline namespace GameDefines {
+
+enum class EAdPlacementIDs {
+    NULL_,
+    OFFLINE_EARNINGS,
+    AREA_CONSTRUCTION,
+    SEND_SUB,
+    MULTIPLY_REWARDS,
+    SPEED_UP_RESEARCH,
+    GULLY,
+    INTERSTITIAL,
+    RESEARCH_BOOSTER,
+    INCOME_BOOSTER,
+};
+
+} // namespace GameDefines
 
 /// The game's way to advertising. It wraps each ad in the game's rules: a save before a video, silence while an ad
 /// plays, a stopped park clock behind an interstitial, and no videos during the tutorial.
 class ProjectAdFacade : public InitialisationObject {
 public:
-    using EAdPlacementIDs = GameDefines::EAdPlacementIDs;
-
     static constexpr std::string_view DEBUG_LOG_PREFIX = "[ProjectAdFacade] ";
 
     static void Initialise(bool showBanners);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/GameDefines.h"
 #include "game/services/products/IAPBase.h"
 
 namespace Velmor {
 
 class AreaItemData;
-enum class EPark;
 
 class IAPGems : public IAPBase {
 public:
