@@ -6,7 +6,9 @@
 #include "engine/ui/screens/ScreenFader.h"
 #include "engine/ui/screens/ScreenHelper.h"
 #include "engine/ui/screens/ScreenLoading.h"
+#include "engine/ui/space/ItemIndicatorHud.h"
 #include "engine/ui/widgets/ProjectButton.h"
+#include "platform/content/ContentPack.h"
 #include "platform/render/Screen.h"
 #include "tests/engine/ui/UiWorld.h"
 
@@ -301,6 +303,43 @@ TEST_F(UiTest, StartUpShowsTheLoadingScreenWhoseBarFollowsTheJobs)
     EXPECT_EQ(Find<Slider>()->Value(), 0.5f);
     DestroyNow(LoadingBar::_pInstance());
     EXPECT_EQ(LoadingBar::_pProgress(), 1);
+}
+
+TEST_F(UiTest, ALoadedScreenWaitsInactiveAndItsMarkerFollowsTheWorld)
+{
+    ContentPack::Provide("screens/test_notice.yaml", R"(
+name: Notice
+Canvas:
+ScreenLoading: {_uiScreenDepth: 7}
+children: [{name: Marker, Box: [10, 10], ItemIndicatorHud: }]
+)");
+    LoadScene(R"(
+- {name: Eye, tag: MainCamera, Camera: }
+- {name: UiCamera, Camera: {orthographic: true}}
+- {name: Sign, Canvas: {space: world}, WorldSpaceUI: }
+- {name: Ui, Canvas: {camera: UiCamera}, ScreenFacade: {_uiMainCanvas: ., _uiCamera: UiCamera}}
+)");
+    const Handle<ScreenBase> notice =
+        Find<ScreenFacade>()->LoadScreenPrefab(Resources::Load<ScreenBase>("screens/test_notice"));
+    EXPECT_EQ(ScreenLoading::_pInstance(), notice);
+    EXPECT_FALSE(notice->Owner().IsActive());
+    Find<ScreenFacade>()->ShowScreen("Notice");
+    EXPECT_EQ(notice->_pCanvas()->SortingOrder(), 7);
+
+    const Vec3 tank(1, 2, 10);
+    Find<ItemIndicatorHud>()->Initialise(tank);
+    Step(2);
+    EXPECT_NEAR(Math::Distance(Named<Box>("Marker")->ScreenRect().Center(), Vec2(Camera::Main()->WorldToScreen(tank))),
+                0, 1);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(ScreenHelpers, BlendColoursInARingAndSpaceOutNames)
+{
+    const Color colours[] = {Color::Red, Color::Blue};
+    EXPECT_EQ(ScreenBase::getColourFromArray(colours, 0.625f), (Color{0.25f, 0, 0.75f}));
+    EXPECT_EQ(ScreenBase::getColourFromArray(colours, 1), Color::White);
+    EXPECT_EQ(ScreenBase::formatCamelCaseForDebug("screenOverlayShop2"), "Screen Overlay Shop 2");
 }
 
 } // namespace
