@@ -19,6 +19,8 @@ public:
 
     static void Describe(Type<AreaUpgradeContent>& type);
 
+    static std::string LevelText(int level);
+
     void Configure(Handle<Area> area);
     void ShowOverview();
     /// Selects it; `Refresh` then shows it.
@@ -45,6 +47,7 @@ private:
     /// The one that sells the selected item's next level in that currency.
     Handle<PurchaseOrUpgradeButton> OfferButton(ECurrencyType currency) const;
     void AddItemButton(Handle<AreaItemBase> item);
+    Handle<AreaUpgradeButton> ButtonOf(Handle<AreaItemBase> item) const;
     void ShowItemDetails();
     void ShowOffer();
     void ShowResearchButton();

@@ -15,6 +15,9 @@ public:
 
     static void Describe(Type<PurchaseOrUpgradeButton>& type);
 
+    /// A gem price of 0 beside a money price means that gems do not buy it, not that it is free.
+    static bool HasGemPrice(double money, double gems) { return gems > 0 || money <= 0; }
+
     void Configure(double cost);
     void OnPressed();
     void ForceRebuild();

@@ -22,6 +22,7 @@ private:
     Handle<ParticleSystem> _pfx;
     std::string _maxRatingStr;
     double _previousRating = 0;
+    int64_t _sparkleFrame = -1;
 };
 
 /// The badge of the revenue buffs.

@@ -6,6 +6,8 @@
 
 namespace Velmor {
 
+struct StaticParkEvent;
+
 /// The park's clock, and the banner that announces the day's events.
 class HudGameTime : public Component, public SceneInstance<HudGameTime> {
 public:
@@ -19,7 +21,7 @@ private:
     void Created() override;
     void Enabled() override;
     void Tick() override;
-    void OnStaticEvent(std::string_view title);
+    void OnStaticEvent(const StaticParkEvent& parkEvent);
 
     Handle<SceneObject> _content;
     Handle<Label> _gameTimeText;

@@ -25,6 +25,7 @@ private:
     void OnMoneyValueChanged(double value);
     void ShowIncrease(double increase);
     void OnIncreaseArrived();
+    void HideIncrease();
 
     Handle<Label> _moneyText;
     Handle<Box> _addedMoneyRect;

@@ -6,6 +6,7 @@
 namespace Velmor {
 
 class HudGoalsController;
+class IInteractable;
 
 /// The screen that stays over the park. It fades out of the way of areas, cutscenes, lessons and the night.
 class ScreenHud : public ScreenBaseT<ScreenHud> {
@@ -25,7 +26,7 @@ public:
 
 private:
     void OnNewScreensRegistered() override;
-    void OnInteractionStart();
+    void OnInteractionStart(Handle<IInteractable> interactable);
     void HideAllContent();
 
     Handle<Group> _mainContentCanvasGroup;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/park/areas/AreaItemMoneyGenerator.h"
+#include "game/park/areas/items/AreaItemMoneyGenerator.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 
@@ -33,6 +33,8 @@ protected:
     Handle<SceneObject> _content;
 
 private:
+    void FadeMoneyText();
+
     Handle<SceneObject> _ready;
     Handle<ProgressPopup> _progressPopup;
     Handle<Label> _moneyText;
