@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/screens/ScreenBase.h"
+#include "game/Prelude.h"
+#include "game/progression/investments/EInvestor.h"
+
+namespace Platform {
+class Group;
+class Label;
+} // namespace Platform
+
+namespace Velmor {
+
+/// The investor's dialog: a portrait, and a line that types itself out and then waits for a tap.
+class ScreenOverlayFtue : public ScreenBaseT<ScreenOverlayFtue> {
+public:
+    using EInvestor = Velmor::EInvestor;
+
+    /// In seconds.
+    static constexpr float DIALOG_CHARACTER_INTERVAL = 0.01f;
+    static constexpr float AUTO_REMOVE_DELAY = 10;
+
+    struct Investor {
+        static void Describe(Type<Investor>& type);
+
+        EInvestor _investor = EInvestor::HAPPY;
+        Handle<SceneObject> _investorObj;
+    };
+
+    static void Describe(Type<ScreenOverlayFtue>& type);
+
+    /// Replaces the line, also while the dialog is fading out. The overlay must be showing.
+    void ShowDialog(std::string dialogText, EInvestor investor, Callback<> onPressed, bool autoDismiss);
+    /// Completes a line that is still being typed; dismisses a complete one.
+    void OnPressed();
+    /// Fades out and ends the flow, unless the line is still being typed.
+    void CloseDialogBox(Callback<> onClosed = {});
+    void ShowInvestor(EInvestor investor);
+    void ForceStopDialog();
+
+    Event<> _OnPressed;
+    Event<> _OnDialogClosed;
+
+private:
+    void Created() override;
+    void Disabled() override;
+    void Tick() override;
+
+    Routine RevealText(std::string dialogText);
+    Routine Fade(float alpha);
+    Routine FadeOutAndClose();
+    void StartFade(Routine fade);
+
+    std::vector<Investor> _investors;
+    Handle<Label> _txtDialog;
+    Handle<SceneObject> _closePrompt;
+    Handle<Group> _canvasGroup;
+
+    Routine _textRevealCorountine;
+    Routine _fade;
+    bool _isRevealingText = false;
+    int _textTotalCharacterLength = 0;
+    int _textCharacterCount = 0;
+    double _autoRemoveStartTime = 0;
+    bool _autoDismiss = false;
+};
+
+} // namespace Velmor
