@@ -13,7 +13,7 @@ namespace {
 
 constexpr char CROWD[] = R"(
 - position: [0, 0, -4]
-  repeat: {count: 165, jitter: {position: 13, turn: 180}}
+  repeat: {count: 200, jitter: {position: 13, turn: 180}}
   Model: models/walker
   Animator:
 - {position: [0, 0, 0], repeat: {count: 60, ring: [13, 17], jitter: {position: 2, turn: 180}}, Model: models/palm}

@@ -41,7 +41,9 @@ void RegisterEngineUiTypes()
                     SimpleMover, SmoothedTransform, AnimationEvents>();
     Types::Register<ProjectButton, ButtonCanvasFader, UIData>();
 
-    LifecycleHooks::getLocalisedText = [](std::string_view key) { return LocalisationFacade::Instance()->GetString(key); };
+    LifecycleHooks::getLocalisedText = [](std::string_view key) {
+        return LocalisationFacade::Instance()->GetString(key);
+    };
     LifecycleHooks::getMainUICamera = &ScreenHelper::_pUiCamera;
 }
 

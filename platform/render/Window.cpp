@@ -34,21 +34,21 @@ std::function<void(const SDL_Event&)> eventHook;
     throw std::runtime_error(message);
 }
 
-void StartVideo(const char* driver)
+void SetHints()
 {
     // The application turns signals into its own orderly quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_VideoInit(driver) != 0)
-        Fail(driver ? "Nothing can be drawn offscreen" : "There is no display to open a window on");
 }
 
-/// Without a display SDL falls back on drivers that show nothing.
-bool HasDisplay()
+/// Without a display SDL would fall back on drivers that show nothing, after complaints of its own.
+bool ConnectToDisplay()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    return (requested && driver == requested) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+    if (isSet("SDL_VIDEODRIVER"))
+        return SDL_VideoInit(nullptr) == 0;
+    return (isSet("DISPLAY") && SDL_VideoInit("x11") == 0) ||
+           (isSet("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0);
 }
 
 void CreateWithContext(const WindowOptions& options, Uint32 flags)
@@ -126,8 +126,8 @@ void WaitOutTheFrame()
 void Window::Open(const WindowOptions& options)
 {
     Close();
-    StartVideo(nullptr);
-    if (!HasDisplay()) {
+    SetHints();
+    if (!ConnectToDisplay()) {
         Close();
         throw std::runtime_error("There is no display to open a window on");
     }
@@ -141,7 +141,9 @@ void Window::RequireContext()
 {
     if (context)
         return;
-    StartVideo("offscreen");
+    SetHints();
+    if (SDL_VideoInit("offscreen") != 0)
+        Fail("Nothing can be drawn offscreen");
     CreateWithContext({.width = 16, .height = 16}, SDL_WINDOW_HIDDEN);
 }
 

@@ -18,4 +18,4 @@ void Insets::Describe(Type<Insets>& type)
     });
 }
 
-}
+} // namespace Platform

@@ -15,4 +15,4 @@ void Button::Click()
         OnClick.Raise();
 }
 
-}
+} // namespace Platform

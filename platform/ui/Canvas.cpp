@@ -18,7 +18,7 @@ float PixelsPerUnit()
     return std::min(fits.x, fits.y);
 }
 
-}
+} // namespace
 
 void Canvas::Describe(Type<Canvas>& type)
 {
@@ -134,4 +134,4 @@ Vec2 Canvas::WorldToScreen(Vec3 worldPoint) const
     return (Vec2(clip) / clip.w + 1.f) * Screen::Size() / 2.f;
 }
 
-}
+} // namespace Platform

@@ -47,4 +47,4 @@ void Control::RefreshShade()
         graphic->SetShade(!_interactable ? _lockedShade : _isPressed ? _pressedShade : Color::White);
 }
 
-}
+} // namespace Platform

@@ -12,7 +12,7 @@ constexpr int ListOrder = 30000;
 /// Wide enough to lie under a touch anywhere on the screen.
 constexpr float BlockerSide = 20000;
 
-}
+} // namespace
 
 void Dropdown::Describe(Type<Dropdown>& type)
 {
@@ -98,4 +98,4 @@ void Dropdown::Close()
     Destroy(std::exchange(_list, {}));
 }
 
-}
+} // namespace Platform

@@ -15,14 +15,16 @@ constexpr float DragThreshold = 0.01f;
 
 std::vector<Handle<EventSystem>> enabledSystems;
 
-template <class Handler> Handler* Listening(Component& component)
+template <class Handler>
+Handler* Listening(Component& component)
 {
     auto* handler = dynamic_cast<Handler*>(&component);
     return handler && component.IsActiveAndEnabled() && handler->WantsPointer() ? handler : nullptr;
 }
 
 /// The nearest object, from this one up, that handles such events.
-template <class Handler> Handle<SceneObject> TargetFor(Handle<SceneObject> object)
+template <class Handler>
+Handle<SceneObject> TargetFor(Handle<SceneObject> object)
 {
     for (; object; object = object->Parent()) {
         if (std::ranges::any_of(object->Components(), [](const auto& one) { return Listening<Handler>(*one); }))
@@ -42,7 +44,7 @@ void Send(Handle<SceneObject> target, void (Handler::*method)(Param), std::type_
     }
 }
 
-}
+} // namespace
 
 int TouchSource::TouchCount()
 {
@@ -212,4 +214,4 @@ void EventSystem::Release(std::shared_ptr<Contact> contact, bool mayClick)
     Hover(*contact, nullptr);
 }
 
-}
+} // namespace Platform

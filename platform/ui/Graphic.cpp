@@ -11,4 +11,4 @@ void Graphic::Describe(Type<Graphic>& type)
     type.Method("SetColor", &Graphic::SetColor);
 }
 
-}
+} // namespace Platform

@@ -9,4 +9,4 @@ void Group::Describe(Type<Group>& type)
     type.Field("blocksPointer", &Group::_blocksPointer);
 }
 
-}
+} // namespace Platform

@@ -54,8 +54,14 @@ struct State {
     Rect lastButtonRect;
 } state;
 
-ImVec2 ToIm(Vec2 vector) { return {vector.x, vector.y}; }
-Vec2 FromIm(ImVec2 vector) { return {vector.x, vector.y}; }
+ImVec2 ToIm(Vec2 vector)
+{
+    return {vector.x, vector.y};
+}
+Vec2 FromIm(ImVec2 vector)
+{
+    return {vector.x, vector.y};
+}
 
 /// Between the library's corners, from the top, and a rectangle from the bottom.
 Rect Flipped(ImVec2 min, ImVec2 max)
@@ -214,7 +220,8 @@ void OpenView(Vec2 size, Vec2 origin, ImGuiWindowFlags flags)
 void OpenScroll(Vec2 size, Vec2 origin, Vec2& position)
 {
     OpenView(size, origin, ImGuiWindowFlags_HorizontalScrollbar);
-    state.covered.push_back(Flipped(ImGui::GetWindowPos(), ToIm(FromIm(ImGui::GetWindowPos()) + FromIm(ImGui::GetWindowSize()))));
+    state.covered.push_back(
+        Flipped(ImGui::GetWindowPos(), ToIm(FromIm(ImGui::GetWindowPos()) + FromIm(ImGui::GetWindowSize()))));
 
     // A position other than the one handed out last time is the caller's wish.
     ImGuiStorage& stored = *ImGui::GetStateStorage();
@@ -264,7 +271,7 @@ void PaintTriangles(Painter& painter, const ImDrawList& list, const ImDrawCmd& c
     }
 }
 
-}
+} // namespace
 
 void GuiFrame::Run()
 {
@@ -343,7 +350,8 @@ void Gui::Label(const Rect& rect, std::string_view text, const GuiStyle& style)
 {
     MoveTo(rect);
     const Rect placed = AtCursor(rect.Size());
-    const bool namesButton = !state.buttons.empty() && state.buttons.back().text.empty() && placed == state.lastButtonRect;
+    const bool namesButton =
+        !state.buttons.empty() && state.buttons.back().text.empty() && placed == state.lastButtonRect;
     std::string shown = AddText(placed, text, style, namesButton);
     if (namesButton)
         state.buttons.back().text = std::move(shown);
@@ -383,10 +391,22 @@ void Gui::BeginArea(const Rect& rect)
     OpenView(glm::max(rect.Size(), 1.f), {}, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
 }
 
-void Gui::EndScroll() { CloseView(); }
-void Gui::EndArea() { CloseView(); }
-void Gui::BeginRow() { state.rowItems = 0; }
-void Gui::EndRow() { state.rowItems.reset(); }
+void Gui::EndScroll()
+{
+    CloseView();
+}
+void Gui::EndArea()
+{
+    CloseView();
+}
+void Gui::BeginRow()
+{
+    state.rowItems = 0;
+}
+void Gui::EndRow()
+{
+    state.rowItems.reset();
+}
 
 void Gui::Space(float pixels)
 {
@@ -429,12 +449,33 @@ std::string Gui::FlowTextField(std::string_view text)
     return isEdited ? std::string(buffer.c_str()) : std::string(text);
 }
 
-bool Gui::IsEnabled() { return state.isEnabled; }
-void Gui::SetEnabled(bool enabled) { state.isEnabled = enabled; }
-Color Gui::Tint() { return state.tint; }
-void Gui::SetTint(Color tint) { state.tint = tint; }
-void Gui::SetScrollBarWidth(float pixels) { state.scrollBarWidth = std::max(pixels, 1.f); }
-const std::vector<Gui::ShownButton>& Gui::ShownButtons() { return state.buttons; }
-const std::vector<std::string>& Gui::ShownTexts() { return state.texts; }
-
+bool Gui::IsEnabled()
+{
+    return state.isEnabled;
 }
+void Gui::SetEnabled(bool enabled)
+{
+    state.isEnabled = enabled;
+}
+Color Gui::Tint()
+{
+    return state.tint;
+}
+void Gui::SetTint(Color tint)
+{
+    state.tint = tint;
+}
+void Gui::SetScrollBarWidth(float pixels)
+{
+    state.scrollBarWidth = std::max(pixels, 1.f);
+}
+const std::vector<Gui::ShownButton>& Gui::ShownButtons()
+{
+    return state.buttons;
+}
+const std::vector<std::string>& Gui::ShownTexts()
+{
+    return state.texts;
+}
+
+} // namespace Platform

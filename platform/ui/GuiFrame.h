@@ -15,5 +15,5 @@ void Paint(Painter& painter);
 /// Whether the last frame's UI takes a touch at this pixel.
 bool Covers(Vec2 screenPoint);
 
-}
-}
+} // namespace GuiFrame
+} // namespace Platform

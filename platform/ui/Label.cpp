@@ -8,11 +8,12 @@ namespace Platform {
 void Label::Describe(Type<Label>& type)
 {
     const auto styleField = [&]<class Value>(std::string_view name, Value TextStyle::* field) {
-        type.Property(name, [field](Label& label) { return label._style.*field; },
-                      [field](Label& label, Value value) {
-                          label._style.*field = value;
-                          label._isShaped = false;
-                      });
+        type.Property(
+            name, [field](Label& label) { return label._style.*field; },
+            [field](Label& label, Value value) {
+                label._style.*field = value;
+                label._isShaped = false;
+            });
     };
     type.Base<Graphic>();
     type.Field("text", &Label::_text);
@@ -110,4 +111,4 @@ void Label::Paint(Painter& painter)
     painter.DrawText(LaidOut(), GetBox().LocalRect().Min(), {GetColor(), _outline, _outlineColor, _visibleCharacters});
 }
 
-}
+} // namespace Platform

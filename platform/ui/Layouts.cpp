@@ -20,7 +20,7 @@ float GrowthOf(Box& box)
     return item ? item->Grow() : 0;
 }
 
-}
+} // namespace
 
 void LayoutItem::Describe(Type<LayoutItem>& type)
 {
@@ -225,4 +225,4 @@ void AspectFit::Arrange()
     box.SetSize(Vec2(_ratio, 1) * (_mode == AspectMode::Inside ? inside : cover));
 }
 
-}
+} // namespace Platform

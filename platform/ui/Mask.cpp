@@ -8,4 +8,4 @@ void Mask::Describe(Type<Mask>& type)
     type.Field("radius", &Mask::_radius);
 }
 
-}
+} // namespace Platform

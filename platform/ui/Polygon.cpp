@@ -14,7 +14,7 @@ float Cross(Vec2 a, Vec2 b)
     return a.x * b.y - a.y * b.x;
 }
 
-}
+} // namespace
 
 void Polygon::Describe(Type<Polygon>& type)
 {
@@ -83,4 +83,4 @@ void Polygon::Paint(Painter& painter)
     painter.DrawPolygon(_points, GetColor());
 }
 
-}
+} // namespace Platform

@@ -19,7 +19,7 @@ Vec2 Within(Vec2 position, const Rect& travel)
     return glm::clamp(position, travel.Min(), travel.Max());
 }
 
-}
+} // namespace
 
 void ScrollView::Describe(Type<ScrollView>& type)
 {
@@ -97,7 +97,8 @@ void ScrollView::SetNormalizedPosition(Vec2 position)
         return;
     content->LayOutNow();
     const Rect travel = Travel(*content);
-    content->SetAnchoredPosition(travel.Max() - travel.Size() * Vec2(Math::Clamp01(position.x), Math::Clamp01(position.y)));
+    content->SetAnchoredPosition(travel.Max() -
+                                 travel.Size() * Vec2(Math::Clamp01(position.x), Math::Clamp01(position.y)));
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& event)
@@ -165,4 +166,4 @@ void ScrollView::LateTick()
         content->SetAnchoredPosition(allowed + beyond);
 }
 
-}
+} // namespace Platform

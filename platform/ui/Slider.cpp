@@ -69,4 +69,4 @@ void Slider::OnDrag(const PointerEvent& event)
     SetNormalizedValue(Math::InverseLerp(range.x, range.Max().x, local->x));
 }
 
-}
+} // namespace Platform

@@ -93,4 +93,4 @@ void Sprite::Paint(Painter& painter, const Rect& rect, Color tint) const
         painter.DrawPanel(rect, _panel, _color * tint);
 }
 
-}
+} // namespace Platform

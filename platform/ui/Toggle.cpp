@@ -41,4 +41,4 @@ void Toggle::OnPointerClick(const PointerEvent&)
         SetOn(!_isOn);
 }
 
-}
+} // namespace Platform

@@ -43,5 +43,5 @@ Rect Project(const Mat4& toClip, const Rect& local, Vec2 pixelSize);
 /// The point of the local plane z = 0 under a pixel of the screen.
 std::optional<Vec2> Unproject(const Mat4& toClip, Vec2 screenPoint);
 
-}
-}
+} // namespace UiItems
+} // namespace Platform

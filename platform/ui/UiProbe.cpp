@@ -32,9 +32,10 @@ bool HasArea(const Rect& rect)
 Handle<SceneObject> PressTargetAt(Vec2 point, std::span<const UiItem> items)
 {
     const auto frontToBack = items | std::views::reverse;
-    const auto hit =
-        std::ranges::find_if(frontToBack, [&](const UiItem& item) { return item.catchesPointer && item.Covers(point); });
-    return hit == frontToBack.end() || GuiFrame::Covers(point) ? nullptr : EventSystem::PressTargetOf(&hit->box->Owner());
+    const auto hit = std::ranges::find_if(
+        frontToBack, [&](const UiItem& item) { return item.catchesPointer && item.Covers(point); });
+    return hit == frontToBack.end() || GuiFrame::Covers(point) ? nullptr
+                                                               : EventSystem::PressTargetOf(&hit->box->Owner());
 }
 
 std::optional<Vec2> TouchPointOf(const UiItem& item, std::span<const UiItem> items)
@@ -56,7 +57,7 @@ std::optional<Vec2> TouchPointOf(const UiItem& item, std::span<const UiItem> ite
     return std::nullopt;
 }
 
-}
+} // namespace
 
 std::vector<Handle<Label>> UiProbe::VisibleLabels()
 {
@@ -91,11 +92,12 @@ std::vector<UiProbe::ReachableButton> UiProbe::ReachableButtons()
     std::vector<ReachableButton> buttons;
     const Box* last = nullptr;
     for (const UiItem& item : items) {
-        const Handle<Button> button = std::exchange(last, item.box) != item.box ? item.box->GetComponent<Button>() : nullptr;
+        const Handle<Button> button =
+            std::exchange(last, item.box) != item.box ? item.box->GetComponent<Button>() : nullptr;
         if (const std::optional<Vec2> point = button ? TouchPointOf(item, items) : std::nullopt)
             buttons.push_back({button, *point});
     }
     return buttons;
 }
 
-}
+} // namespace Platform

@@ -1,14 +1,13 @@
 #include "engine/ui/input/AnalogButton.h"
 
-
 namespace BrellowEngine {
 
 void AnalogButtonParams::Describe(Type<AnalogButtonParams>& type)
 {
-type.Field("_downTime", &AnalogButtonParams::_downTime);
-type.Field("_downCurve", &AnalogButtonParams::_downCurve);
-type.Field("_upTime", &AnalogButtonParams::_upTime);
-type.Field("_upCurve", &AnalogButtonParams::_upCurve);
+    type.Field("_downTime", &AnalogButtonParams::_downTime);
+    type.Field("_downCurve", &AnalogButtonParams::_downCurve);
+    type.Field("_upTime", &AnalogButtonParams::_upTime);
+    type.Field("_upCurve", &AnalogButtonParams::_upCurve);
 }
 
 void AnalogButtonCore::SetFullyUp()
@@ -26,11 +25,11 @@ void AnalogButtonCore::Update(bool buttonDown, float dt)
 
 void AnalogButton::Describe(Type<AnalogButton>& type)
 {
-type.Field("_params", &AnalogButton::_params);
-type.Field("_oppositeButton", &AnalogButton::_oppositeButton);
-type.Field("_isToggle", &AnalogButton::_isToggle);
-type.Method("OnPressed", &AnalogButton::OnPressed);
-type.Method("OnReleased", &AnalogButton::OnReleased);
+    type.Field("_params", &AnalogButton::_params);
+    type.Field("_oppositeButton", &AnalogButton::_oppositeButton);
+    type.Field("_isToggle", &AnalogButton::_isToggle);
+    type.Method("OnPressed", &AnalogButton::OnPressed);
+    type.Method("OnReleased", &AnalogButton::OnReleased);
 }
 
 void AnalogButton::Tick()

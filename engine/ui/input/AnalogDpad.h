@@ -19,32 +19,32 @@ public:
     /// Its owner calls this once a frame.
     void OnUpdate();
 
-bool _pIsPressedUp() const { return _isPressedUp; }
-bool _pIsJustPressedUp() const { return _isPressedUp && !_wasPressedUp; }
-bool _pIsJustReleasedUp() const { return !_isPressedUp && _wasPressedUp; }
-bool _pIsPressedDown() const { return _isPressedDown; }
-bool _pIsJustPressedDown() const { return _isPressedDown && !_wasPressedDown; }
-bool _pIsJustReleasedDown() const { return !_isPressedDown && _wasPressedDown; }
-bool _pIsPressedLeft() const { return _isPressedLeft; }
-bool _pIsJustPressedLeft() const { return _isPressedLeft && !_wasPressedLeft; }
-bool _pIsJustReleasedLeft() const { return !_isPressedLeft && _wasPressedLeft; }
-bool _pIsPressedRight() const { return _isPressedRight; }
-bool _pIsJustPressedRight() const { return _isPressedRight && !_wasPressedRight; }
-bool _pIsJustReleasedRight() const { return !_isPressedRight && _wasPressedRight; }
+    bool _pIsPressedUp() const { return _isPressedUp; }
+    bool _pIsJustPressedUp() const { return _isPressedUp && !_wasPressedUp; }
+    bool _pIsJustReleasedUp() const { return !_isPressedUp && _wasPressedUp; }
+    bool _pIsPressedDown() const { return _isPressedDown; }
+    bool _pIsJustPressedDown() const { return _isPressedDown && !_wasPressedDown; }
+    bool _pIsJustReleasedDown() const { return !_isPressedDown && _wasPressedDown; }
+    bool _pIsPressedLeft() const { return _isPressedLeft; }
+    bool _pIsJustPressedLeft() const { return _isPressedLeft && !_wasPressedLeft; }
+    bool _pIsJustReleasedLeft() const { return !_isPressedLeft && _wasPressedLeft; }
+    bool _pIsPressedRight() const { return _isPressedRight; }
+    bool _pIsJustPressedRight() const { return _isPressedRight && !_wasPressedRight; }
+    bool _pIsJustReleasedRight() const { return !_isPressedRight && _wasPressedRight; }
 
-Event<> _pOnJustPressedUp, _pOnJustReleasedUp;
-Event<> _pOnJustPressedDown, _pOnJustReleasedDown;
-Event<> _pOnJustPressedLeft, _pOnJustReleasedLeft;
-Event<> _pOnJustPressedRight, _pOnJustReleasedRight;
+    Event<> _pOnJustPressedUp, _pOnJustReleasedUp;
+    Event<> _pOnJustPressedDown, _pOnJustReleasedDown;
+    Event<> _pOnJustPressedLeft, _pOnJustReleasedLeft;
+    Event<> _pOnJustPressedRight, _pOnJustReleasedRight;
 
 private:
-std::string _horzAxis;
-std::string _vertAxis;
-float _pressValueThreshold;
-bool _isPressedUp = false, _wasPressedUp = false;
-bool _isPressedDown = false, _wasPressedDown = false;
-bool _isPressedLeft = false, _wasPressedLeft = false;
-bool _isPressedRight = false, _wasPressedRight = false;
+    std::string _horzAxis;
+    std::string _vertAxis;
+    float _pressValueThreshold;
+    bool _isPressedUp = false, _wasPressedUp = false;
+    bool _isPressedDown = false, _wasPressedDown = false;
+    bool _isPressedLeft = false, _wasPressedLeft = false;
+    bool _isPressedRight = false, _wasPressedRight = false;
 };
 
 } // namespace BrellowEngine

@@ -1,6 +1,5 @@
 #include "engine/ui/input/OverridableInput.h"
 
-
 namespace BrellowEngine {
 
 void OverridableInput::Created()

@@ -40,18 +40,18 @@ void SetElementShown(Handle<SceneObject> element, bool isShown)
 
 void ScrollingPooledListBase::Describe(Type<ScrollingPooledListBase>& type)
 {
-type.Field("_owner", &ScrollingPooledListBase::_owner);
-type.Field("_listElementUIPrefab", &ScrollingPooledListBase::_listElementUIPrefab);
-type.Field("_listElementUIPoolSize", &ScrollingPooledListBase::_listElementUIPoolSize);
-type.Field("_listPadding", &ScrollingPooledListBase::_listPadding);
-type.Field("_listElementSpacing", &ScrollingPooledListBase::_listElementSpacing);
-type.Field("_listElementAllocPadding", &ScrollingPooledListBase::_listElementAllocPadding);
-type.Field("_maskSoftness", &ScrollingPooledListBase::_maskSoftness);
-type.Field("_setElementAnchoring", &ScrollingPooledListBase::_setElementAnchoring);
-type.Field("_scrollRectTrans", &ScrollingPooledListBase::_scrollRectTrans);
-type.Field("_contentTrans", &ScrollingPooledListBase::_contentTrans);
-type.Field("_scrollRect", &ScrollingPooledListBase::_scrollRect);
-type.Field("_listElementUIPool", &ScrollingPooledListBase::_listElementUIPool);
+    type.Field("_owner", &ScrollingPooledListBase::_owner);
+    type.Field("_listElementUIPrefab", &ScrollingPooledListBase::_listElementUIPrefab);
+    type.Field("_listElementUIPoolSize", &ScrollingPooledListBase::_listElementUIPoolSize);
+    type.Field("_listPadding", &ScrollingPooledListBase::_listPadding);
+    type.Field("_listElementSpacing", &ScrollingPooledListBase::_listElementSpacing);
+    type.Field("_listElementAllocPadding", &ScrollingPooledListBase::_listElementAllocPadding);
+    type.Field("_maskSoftness", &ScrollingPooledListBase::_maskSoftness);
+    type.Field("_setElementAnchoring", &ScrollingPooledListBase::_setElementAnchoring);
+    type.Field("_scrollRectTrans", &ScrollingPooledListBase::_scrollRectTrans);
+    type.Field("_contentTrans", &ScrollingPooledListBase::_contentTrans);
+    type.Field("_scrollRect", &ScrollingPooledListBase::_scrollRect);
+    type.Field("_listElementUIPool", &ScrollingPooledListBase::_listElementUIPool);
 }
 
 void ScrollingPooledListBase::Created()

@@ -6,7 +6,7 @@ namespace BrellowEngine {
 
 void BrellowTextLocalize::Describe(Type<BrellowTextLocalize>& type)
 {
-type.Field("key", &BrellowTextLocalize::key);
+    type.Field("key", &BrellowTextLocalize::key);
 }
 
 void BrellowTextLocalize::Enabled()

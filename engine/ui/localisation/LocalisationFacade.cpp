@@ -34,12 +34,31 @@ Json TextsOf(const Json& table)
 std::string_view CodeOf(SystemLanguage language)
 {
     using enum SystemLanguage;
-    static const std::unordered_map<SystemLanguage, std::string_view> codes{
-        {Arabic, "AR"}, {Chinese, "ZH-TW"}, {ChineseSimplified, "ZH-TW"}, {ChineseTraditional, "ZH-TW"}, {Czech, "CS"},
-        {Danish, "DA"}, {Dutch, "NL"}, {Finnish, "FI"}, {French, "FR"}, {German, "DE"}, {Greek, "EL"},
-        {Hungarian, "HU"}, {Italian, "IT"}, {Japanese, "ja-JP"}, {Korean, "KO"}, {Norwegian, "NB"}, {Polish, "PL"},
-        {Portuguese, "pt-BR"}, {Romanian, "RO"}, {Russian, "RU"}, {SerboCroatian, "HR"}, {Spanish, "ES"},
-        {Swedish, "SV"}, {Turkish, "TR"}, {Ukrainian, "UA"}};
+    static const std::unordered_map<SystemLanguage, std::string_view> codes{{Arabic, "AR"},
+                                                                            {Chinese, "ZH-TW"},
+                                                                            {ChineseSimplified, "ZH-TW"},
+                                                                            {ChineseTraditional, "ZH-TW"},
+                                                                            {Czech, "CS"},
+                                                                            {Danish, "DA"},
+                                                                            {Dutch, "NL"},
+                                                                            {Finnish, "FI"},
+                                                                            {French, "FR"},
+                                                                            {German, "DE"},
+                                                                            {Greek, "EL"},
+                                                                            {Hungarian, "HU"},
+                                                                            {Italian, "IT"},
+                                                                            {Japanese, "ja-JP"},
+                                                                            {Korean, "KO"},
+                                                                            {Norwegian, "NB"},
+                                                                            {Polish, "PL"},
+                                                                            {Portuguese, "pt-BR"},
+                                                                            {Romanian, "RO"},
+                                                                            {Russian, "RU"},
+                                                                            {SerboCroatian, "HR"},
+                                                                            {Spanish, "ES"},
+                                                                            {Swedish, "SV"},
+                                                                            {Turkish, "TR"},
+                                                                            {Ukrainian, "UA"}};
     const auto found = codes.find(language);
     return found == codes.end() ? "" : found->second;
 }
@@ -207,7 +226,8 @@ void LocalisationFacade::ApplyPatchData()
 {
     if (!_localisationPatchData)
         return;
-    _localisation = Extensions::MergeJsonObjects(_localisation ? _localisation : Json::Object(), _localisationPatchData);
+    _localisation =
+        Extensions::MergeJsonObjects(_localisation ? _localisation : Json::Object(), _localisationPatchData);
     _cachedAvailableLanguages.reset();
     SetDefaultLanguage();
     SendTextRefreshEvent();

@@ -10,7 +10,8 @@ namespace {
 
 std::string Highlight(std::string_view text, std::string_view tag, Color colour)
 {
-    const std::string opened = Text::Replace(text, fmt::format("<{}>", tag), fmt::format("<b><#{}>", colour.ToHexRgba()));
+    const std::string opened =
+        Text::Replace(text, fmt::format("<{}>", tag), fmt::format("<b><#{}>", colour.ToHexRgba()));
     return Text::Replace(opened, fmt::format("</{}>", tag), "</color></b>");
 }
 

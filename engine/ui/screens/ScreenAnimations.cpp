@@ -1,6 +1,5 @@
 #include "engine/ui/screens/ScreenAnimations.h"
 
-
 namespace BrellowEngine {
 
 void ScreenAnimations::Describe(Type<ScreenAnimations>& type)

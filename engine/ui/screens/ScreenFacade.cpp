@@ -177,8 +177,8 @@ void ScreenFacade::ShowPopupOverlay(Handle<ScreenBase> screen, Callback<> onShow
     flow->ShowScreen(screen, false, true, std::move(onShowComplete));
 
     // A screen that is absent, or held by another flow, will never end this one.
-    const bool wasRefused = !screen || (flow->_pIsTransitioningIn() && flow->_pCurrentScreen() == screen &&
-                                        screen->_pScreenFlow() != flow);
+    const bool wasRefused =
+        !screen || (flow->_pIsTransitioningIn() && flow->_pCurrentScreen() == screen && screen->_pScreenFlow() != flow);
     if (wasRefused)
         DestroyScreenFlow(flow);
 }
@@ -236,8 +236,8 @@ void ScreenFacade::OnDeviceBackButtonPressed(bool& isHandled)
 
 Handle<ScreenBase> ScreenFacade::FindScreen(std::string_view screenName) const
 {
-    const auto found =
-        std::ranges::find_if(_screens, [&](Handle<ScreenBase> screen) { return screen && screen->Name() == screenName; });
+    const auto found = std::ranges::find_if(
+        _screens, [&](Handle<ScreenBase> screen) { return screen && screen->Name() == screenName; });
     return found == _screens.end() ? nullptr : *found;
 }
 

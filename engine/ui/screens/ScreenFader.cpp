@@ -1,6 +1,5 @@
 #include "engine/ui/screens/ScreenFader.h"
 
-
 namespace BrellowEngine {
 
 void ScreenFader::BeginFade(EFadeState state, Callback<> onComplete)

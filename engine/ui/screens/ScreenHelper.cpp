@@ -4,7 +4,8 @@
 
 namespace BrellowEngine {
 
-void ScreenHelper::ShowScreen(Handle<ScreenBase> screen, bool isOverlay, Callback<> onShowComplete, Callback<> onFlowEnd)
+void ScreenHelper::ShowScreen(Handle<ScreenBase> screen, bool isOverlay, Callback<> onShowComplete,
+                              Callback<> onFlowEnd)
 {
     if (!screen || screen->_pIsShowing())
         return;

@@ -14,39 +14,57 @@ struct SoundFacade::EffectRequest {
     Handle<SceneObject> follow = {};
 };
 
-Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, float delay, OnCompleted onCompletedAction, std::string_view tagName, std::string_view spawnBehaviour)
+Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, float delay,
+                                                OnCompleted onCompletedAction, std::string_view tagName,
+                                                std::string_view spawnBehaviour)
 {
     return HandleOneShotCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour});
 }
 
-Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, Vec3 location, float delay, OnCompleted onCompletedAction, std::string_view tagName, std::string_view spawnBehaviour)
+Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, Vec3 location, float delay,
+                                                OnCompleted onCompletedAction, std::string_view tagName,
+                                                std::string_view spawnBehaviour)
 {
     return HandleOneShotCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, location});
 }
 
-Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, Handle<SceneObject> follow, float delay, OnCompleted onCompletedAction, std::string_view tagName, std::string_view spawnBehaviour)
+Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, Handle<SceneObject> follow, float delay,
+                                                OnCompleted onCompletedAction, std::string_view tagName,
+                                                std::string_view spawnBehaviour)
 {
     return HandleOneShotCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, Math::Zero, follow});
 }
 
-Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, float delay, OnCompleted onCompletedAction, std::string_view tagName, std::string_view spawnBehaviour)
+Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, float delay,
+                                                OnCompleted onCompletedAction, std::string_view tagName,
+                                                std::string_view spawnBehaviour)
 {
     return HandleLoopingCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour});
 }
 
-Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, Vec3 location, float delay, OnCompleted onCompletedAction, std::string_view tagName, std::string_view spawnBehaviour)
+Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, Vec3 location, float delay,
+                                                OnCompleted onCompletedAction, std::string_view tagName,
+                                                std::string_view spawnBehaviour)
 {
     return HandleLoopingCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, location});
 }
 
-Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, Handle<SceneObject> follow, float delay, OnCompleted onCompletedAction, std::string_view tagName, std::string_view spawnBehaviour)
+Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, Handle<SceneObject> follow, float delay,
+                                                OnCompleted onCompletedAction, std::string_view tagName,
+                                                std::string_view spawnBehaviour)
 {
     return HandleLoopingCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, Math::Zero, follow});
 }
 
-Handle<SoundSource> SoundFacade::HandleOneShotCreation(const EffectRequest& request) { return PlayEffect(request, false); }
+Handle<SoundSource> SoundFacade::HandleOneShotCreation(const EffectRequest& request)
+{
+    return PlayEffect(request, false);
+}
 
-Handle<SoundSource> SoundFacade::HandleLoopingCreation(const EffectRequest& request) { return PlayEffect(request, true); }
+Handle<SoundSource> SoundFacade::HandleLoopingCreation(const EffectRequest& request)
+{
+    return PlayEffect(request, true);
+}
 
 Handle<SoundSource> SoundFacade::PlayEffect(const EffectRequest& request, bool isLoop)
 {
@@ -78,32 +96,32 @@ Handle<SoundSource> SoundFacade::PlayEffect(const EffectRequest& request, bool i
 
 void SoundFacade::StopAllLoopingAudio()
 {
-if (_initialised)
-_loopingPool->StopAll();
+    if (_initialised)
+        _loopingPool->StopAll();
 }
 
 void SoundFacade::StopAllLoopingAudioByGroupName(std::string_view soundGroupID)
 {
-if (_initialised)
-_loopingPool->StopAllByGroupName(soundGroupID);
+    if (_initialised)
+        _loopingPool->StopAllByGroupName(soundGroupID);
 }
 
 void SoundFacade::StopAllLoopingAudioByClipName(std::string_view clipName)
 {
-if (_initialised)
-_loopingPool->StopAllByClipName(clipName);
+    if (_initialised)
+        _loopingPool->StopAllByClipName(clipName);
 }
 
 void SoundFacade::StopAllLoopingAudioByTag(std::string_view tagName)
 {
-if (_initialised)
-_loopingPool->StopAllByTag(tagName);
+    if (_initialised)
+        _loopingPool->StopAllByTag(tagName);
 }
 
 void SoundFacade::StopAllLoopingAudioByTrackedTransform(Handle<SceneObject> tracked)
 {
-if (_initialised)
-_loopingPool->StopAllByTransform(tracked);
+    if (_initialised)
+        _loopingPool->StopAllByTransform(tracked);
 }
 
 void SoundFacade::StopLoopingAudioByAudioSource(Handle<SoundSource> source)

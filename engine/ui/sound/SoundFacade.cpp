@@ -26,18 +26,18 @@ void ReadGroups(const ContentNode& map, std::vector<Group>& groups, std::string 
 
 void SoundFacade::Describe(Type<SoundFacade>& type)
 {
-type.Base<InitialisationObject>();
-type.Field("_saveLevels", &SoundFacade::_saveLevels);
-type.Field("_mixerProject", &SoundFacade::_mixerProject);
-type.Field("_mixerGroupMusicTrack1", &SoundFacade::_mixerGroupMusicTrack1);
-type.Field("_mixerGroupMusicTrack2", &SoundFacade::_mixerGroupMusicTrack2);
-type.Field("_mixerGroupEffects", &SoundFacade::_mixerGroupEffects);
-type.Field("_oneShotPoolSize", &SoundFacade::_oneShotPoolSize);
-type.Field("_loopingPoolSize", &SoundFacade::_loopingPoolSize);
-type.Field("_music", &SoundFacade::_music);
-type.Field("_soundEffectGroups", &SoundFacade::_soundEffectGroups);
-type.Field("_groupFolder", &SoundFacade::_groupFolder);
-type.Field("_debugReportPoolStatus", &SoundFacade::_debugReportPoolStatus);
+    type.Base<InitialisationObject>();
+    type.Field("_saveLevels", &SoundFacade::_saveLevels);
+    type.Field("_mixerProject", &SoundFacade::_mixerProject);
+    type.Field("_mixerGroupMusicTrack1", &SoundFacade::_mixerGroupMusicTrack1);
+    type.Field("_mixerGroupMusicTrack2", &SoundFacade::_mixerGroupMusicTrack2);
+    type.Field("_mixerGroupEffects", &SoundFacade::_mixerGroupEffects);
+    type.Field("_oneShotPoolSize", &SoundFacade::_oneShotPoolSize);
+    type.Field("_loopingPoolSize", &SoundFacade::_loopingPoolSize);
+    type.Field("_music", &SoundFacade::_music);
+    type.Field("_soundEffectGroups", &SoundFacade::_soundEffectGroups);
+    type.Field("_groupFolder", &SoundFacade::_groupFolder);
+    type.Field("_debugReportPoolStatus", &SoundFacade::_debugReportPoolStatus);
 }
 
 void SoundFacade::Created()

@@ -107,24 +107,45 @@ void SoundFacadePool::CollectSources(const Filter& match, Sources& sources) cons
     }
 }
 
-void SoundFacadePool::StopAll() { StopUsed([](const Player&) { return true; }); }
+void SoundFacadePool::StopAll()
+{
+    StopUsed([](const Player&) { return true; });
+}
 
-void SoundFacadePool::StopAllByGroupName(std::string_view soundGroupName) { StopUsed(OfGroup(soundGroupName)); }
+void SoundFacadePool::StopAllByGroupName(std::string_view soundGroupName)
+{
+    StopUsed(OfGroup(soundGroupName));
+}
 
-void SoundFacadePool::StopAllByClipName(std::string_view clipName) { StopUsed(WithClip(clipName)); }
+void SoundFacadePool::StopAllByClipName(std::string_view clipName)
+{
+    StopUsed(WithClip(clipName));
+}
 
-void SoundFacadePool::StopAllByTag(std::string_view tagName) { StopUsed(WithTag(tagName)); }
+void SoundFacadePool::StopAllByTag(std::string_view tagName)
+{
+    StopUsed(WithTag(tagName));
+}
 
-void SoundFacadePool::StopAllByTransform(Handle<SceneObject> followed) { StopUsed(Following(followed)); }
+void SoundFacadePool::StopAllByTransform(Handle<SceneObject> followed)
+{
+    StopUsed(Following(followed));
+}
 
 SoundFacadePool::Element SoundFacadePool::GetExistingElementByGroupName(std::string_view soundGroupName) const
-{ return FindUsed(OfGroup(soundGroupName)); }
+{
+    return FindUsed(OfGroup(soundGroupName));
+}
 
 Handle<SoundSource> SoundFacadePool::FindActiveAudioSourceByTag(std::string_view tagName) const
-{ return SourceOf(FindUsed(WithTag(tagName))); }
+{
+    return SourceOf(FindUsed(WithTag(tagName)));
+}
 
 Handle<SoundSource> SoundFacadePool::FindActiveAudioSource(std::string_view clipName) const
-{ return SourceOf(FindUsed(WithClip(clipName))); }
+{
+    return SourceOf(FindUsed(WithClip(clipName)));
+}
 
 void SoundFacadePool::FindActiveAudioSourcesByTag(std::string_view tagName, Sources& sources, bool shouldFlush) const
 {
@@ -134,10 +155,14 @@ void SoundFacadePool::FindActiveAudioSourcesByTag(std::string_view tagName, Sour
 }
 
 void SoundFacadePool::FindActiveAudioSources(std::string_view clipName, Sources& sources) const
-{ CollectSources(WithClip(clipName), sources); }
+{
+    CollectSources(WithClip(clipName), sources);
+}
 
 SoundFacadePool::Element SoundFacadePool::FindActiveAudioElementByTransform(Handle<SceneObject> followed) const
-{ return followed ? FindUsed(Following(followed)) : nullptr; }
+{
+    return followed ? FindUsed(Following(followed)) : nullptr;
+}
 
 std::string SoundFacadePool::ReportPools() const
 {

@@ -5,10 +5,11 @@
 namespace BrellowEngine {
 
 Handle<SoundSource> SoundFacadePooledElement::LoadAudio(const SoundFacadeSoundEffectInfo& group, float delay,
-                                  Callback<Handle<SoundFacadePooledElement>> onCompleted,
-                                  Callback<const SoundFacadeSoundEffectInfo&> onCompletedBespoke,
-                                  std::string_view tagName, SoundSpawnBehaviourBase::Shared behaviour, Vec3 position,
-                                  Handle<SceneObject> followed, bool isModified, bool isLoop)
+                                                        Callback<Handle<SoundFacadePooledElement>> onCompleted,
+                                                        Callback<const SoundFacadeSoundEffectInfo&> onCompletedBespoke,
+                                                        std::string_view tagName,
+                                                        SoundSpawnBehaviourBase::Shared behaviour, Vec3 position,
+                                                        Handle<SceneObject> followed, bool isModified, bool isLoop)
 {
     _audioSource->group = group.mixer;
     _audioSource->loop = isLoop;

@@ -1,6 +1,5 @@
 #include "engine/ui/sound/SoundSpawnBehaviours.h"
 
-
 namespace BrellowEngine {
 
 SoundSpawnBehaviourBase::Shared SoundSpawnBehaviourBase::Find(std::string_view name)

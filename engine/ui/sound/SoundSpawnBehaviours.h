@@ -38,7 +38,10 @@ public:
     static void Register() { Add(std::make_shared<SoundSpawnBehaviourRetrigger>()); }
 
     std::string_view _pBehaviourName() const override { return "SoundSpawnBehaviourRetrigger"; }
-    CREATION_BEHAVIOUR _pCreationBehaviour() const override { return CREATION_BEHAVIOUR::MODIFY_THEN_CREATE_IF_NONE_EXIST; }
+    CREATION_BEHAVIOUR _pCreationBehaviour() const override
+    {
+        return CREATION_BEHAVIOUR::MODIFY_THEN_CREATE_IF_NONE_EXIST;
+    }
 };
 
 class SoundSpawnBehaviourIncreaseExistingVolume : public SoundSpawnBehaviourBase {
@@ -46,7 +49,10 @@ public:
     static void Register() { Add(std::make_shared<SoundSpawnBehaviourIncreaseExistingVolume>()); }
 
     std::string_view _pBehaviourName() const override { return "SoundSpawnBehaviourIncreaseExistingVolume"; }
-    CREATION_BEHAVIOUR _pCreationBehaviour() const override { return CREATION_BEHAVIOUR::MODIFY_THEN_CREATE_IF_NONE_EXIST; }
+    CREATION_BEHAVIOUR _pCreationBehaviour() const override
+    {
+        return CREATION_BEHAVIOUR::MODIFY_THEN_CREATE_IF_NONE_EXIST;
+    }
     bool _pRetrigger() const override { return false; }
     void OnSoundContinue(SoundSource& source) const override { source.volume += 0.1f; }
 };
@@ -56,7 +62,10 @@ public:
     static void Register() { Add(std::make_shared<SoundSpawnBehaviourIncreasePitch>()); }
 
     std::string_view _pBehaviourName() const override { return "SoundSpawnBehaviourIncreasePitch"; }
-    CREATION_BEHAVIOUR _pCreationBehaviour() const override { return CREATION_BEHAVIOUR::MODIFY_THEN_CREATE_IF_NONE_EXIST; }
+    CREATION_BEHAVIOUR _pCreationBehaviour() const override
+    {
+        return CREATION_BEHAVIOUR::MODIFY_THEN_CREATE_IF_NONE_EXIST;
+    }
     bool _pRetrigger() const override { return false; }
     void OnSoundContinue(SoundSource& source) const override { source.pitch += 0.1f; }
 };

@@ -1,6 +1,5 @@
 #include "engine/ui/space/CameraBlend.h"
 
-
 namespace BrellowEngine {
 
 void CameraState::CopyFrom(const Camera& sourceCamera)
@@ -31,8 +30,13 @@ void CameraState::Lerp(const CameraState& startState, const CameraState& endStat
 
 CameraBlend::CameraBlend(Handle<Camera> blendCamera, const CameraState& start, const CameraState& target,
                          float duration, Easing::EaseType easeType, Callback<> onComplete)
-    : _blendCamera(blendCamera), _duration(duration), _easeType(easeType), _onComplete(std::move(onComplete)),
-      _startState(start), _targetState(target), _blendState(start)
+    : _blendCamera(blendCamera),
+      _duration(duration),
+      _easeType(easeType),
+      _onComplete(std::move(onComplete)),
+      _startState(start),
+      _targetState(target),
+      _blendState(start)
 {
     _blendState.CopyTo(*_blendCamera);
 }

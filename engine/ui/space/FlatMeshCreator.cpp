@@ -1,15 +1,14 @@
 #include "engine/ui/space/FlatMeshCreator.h"
 
-
 namespace BrellowEngine {
 
 void FlatMeshCreator::MeshParameters::Describe(Type<MeshParameters>& type)
 {
-type.Field("_meshSize", &MeshParameters::_meshSize);
-type.Field("_quadSize", &MeshParameters::_quadSize);
-type.Field("_textureSize", &MeshParameters::_textureSize);
-type.Field("_xAxis", &MeshParameters::_xAxis);
-type.Field("_yAxis", &MeshParameters::_yAxis);
+    type.Field("_meshSize", &MeshParameters::_meshSize);
+    type.Field("_quadSize", &MeshParameters::_quadSize);
+    type.Field("_textureSize", &MeshParameters::_textureSize);
+    type.Field("_xAxis", &MeshParameters::_xAxis);
+    type.Field("_yAxis", &MeshParameters::_yAxis);
 }
 
 Handle<Mesh> FlatMeshCreator::CreateMesh(const MeshParameters& meshParams, Vec2i& resOut)

@@ -6,7 +6,7 @@ namespace BrellowEngine {
 
 void ItemIndicatorHud::Describe(Type<ItemIndicatorHud>& type)
 {
-type.Field("_contentRect", &ItemIndicatorHud::_contentRect);
+    type.Field("_contentRect", &ItemIndicatorHud::_contentRect);
 }
 
 void ItemIndicatorHud::Created()

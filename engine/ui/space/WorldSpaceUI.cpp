@@ -6,7 +6,7 @@ namespace BrellowEngine {
 
 void WorldSpaceUI::Describe(Type<WorldSpaceUI>& type)
 {
-type.Field("_canvas", &WorldSpaceUI::_canvas);
+    type.Field("_canvas", &WorldSpaceUI::_canvas);
 }
 
 void WorldSpaceUI::Created()

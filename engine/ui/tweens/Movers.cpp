@@ -6,7 +6,7 @@ namespace BrellowEngine {
 
 void UIRotator::Describe(Type<UIRotator>& type)
 {
-type.Field("_speed", &UIRotator::_speed);
+    type.Field("_speed", &UIRotator::_speed);
 }
 
 void UIRotator::Tick()
@@ -16,11 +16,11 @@ void UIRotator::Tick()
 
 void SimpleMover::Describe(Type<SimpleMover>& type)
 {
-type.Field("forward", &SimpleMover::forward);
-type.Field("curve", &SimpleMover::curve);
-type.Field("MoveTime", &SimpleMover::MoveTime);
-type.Field("speed", &SimpleMover::speed);
-type.Field("RandomFactorScale", &SimpleMover::RandomFactorScale);
+    type.Field("forward", &SimpleMover::forward);
+    type.Field("curve", &SimpleMover::curve);
+    type.Field("MoveTime", &SimpleMover::MoveTime);
+    type.Field("speed", &SimpleMover::speed);
+    type.Field("RandomFactorScale", &SimpleMover::RandomFactorScale);
 }
 
 void SimpleMover::Started()

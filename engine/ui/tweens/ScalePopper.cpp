@@ -1,16 +1,15 @@
 #include "engine/ui/tweens/ScalePopper.h"
 
-
 namespace BrellowEngine {
 
 void ScalePopper::Describe(Type<ScalePopper>& type)
 {
-type.Field("_popScale", &ScalePopper::_popScale);
-type.Field("_popTime", &ScalePopper::_popTime);
-type.Field("_unpopTime", &ScalePopper::_unpopTime);
-type.Field("_popEasing", &ScalePopper::_popEasing);
-type.Field("_unpopEasing", &ScalePopper::_unpopEasing);
-type.Method("TriggerPop", &ScalePopper::TriggerPopFromContent);
+    type.Field("_popScale", &ScalePopper::_popScale);
+    type.Field("_popTime", &ScalePopper::_popTime);
+    type.Field("_unpopTime", &ScalePopper::_unpopTime);
+    type.Field("_popEasing", &ScalePopper::_popEasing);
+    type.Field("_unpopEasing", &ScalePopper::_unpopEasing);
+    type.Method("TriggerPop", &ScalePopper::TriggerPopFromContent);
 }
 
 void ScalePopper::Pop(Handle<SceneObject> obj, float popScale, float popTime, float unpopTime,
@@ -50,7 +49,8 @@ float ScalePopper::AdvancePop()
         return Easing::Ease(_popEasing, _popClock, _popTime, 1.f, _popScale);
 
     const float unpopClock = _popClock - _popTime;
-    const float factor = unpopClock < _unpopTime ? Easing::Ease(_unpopEasing, unpopClock, _unpopTime, _popScale, 1.f) : 1;
+    const float factor =
+        unpopClock < _unpopTime ? Easing::Ease(_unpopEasing, unpopClock, _unpopTime, _popScale, 1.f) : 1;
     if (factor <= 1) {
         _isPopping = false;
         std::exchange(_onNextPopEnd, {}).Raise();

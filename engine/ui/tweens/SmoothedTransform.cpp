@@ -6,21 +6,17 @@ namespace BrellowEngine {
 
 void SmoothedTransform::SmoothingSpec::Describe(Type<SmoothingSpec>& type)
 {
-type.Field("_type", &SmoothingSpec::_type);
-type.Field("_param", &SmoothingSpec::_param);
+    type.Field("_type", &SmoothingSpec::_type);
+    type.Field("_param", &SmoothingSpec::_param);
 }
 
 float SmoothedTransform::SmoothingSpec::Approach(float current, float target, float dt) const
 {
     switch (_type) {
-    case ESmoothingType::NO_SMOOTH:
-        return target;
-    case ESmoothingType::EXP:
-        return Math::LerpUnclamped(current, target, _param);
-    case ESmoothingType::LAMBDA:
-        return MathHelper::LambdaApproach(current, target, _param, dt);
-    case ESmoothingType::IGNORE:
-        break;
+    case ESmoothingType::NO_SMOOTH: return target;
+    case ESmoothingType::EXP: return Math::LerpUnclamped(current, target, _param);
+    case ESmoothingType::LAMBDA: return MathHelper::LambdaApproach(current, target, _param, dt);
+    case ESmoothingType::IGNORE: break;
     }
     return current;
 }
@@ -32,15 +28,15 @@ float SmoothedTransform::SmoothingSpec::ApproachAngle(float current, float targe
 
 void SmoothedTransform::Describe(Type<SmoothedTransform>& type)
 {
-type.Field("_targetTransform", &SmoothedTransform::_targetTransform);
-type.Field("_updateType", &SmoothedTransform::_updateType);
-type.Field("_smoothingSpecPosX", &SmoothedTransform::_smoothingSpecPosX);
-type.Field("_smoothingSpecPosY", &SmoothedTransform::_smoothingSpecPosY);
-type.Field("_smoothingSpecPosZ", &SmoothedTransform::_smoothingSpecPosZ);
-type.Field("_smoothingSpecRotX", &SmoothedTransform::_smoothingSpecRotX);
-type.Field("_smoothingSpecRotY", &SmoothedTransform::_smoothingSpecRotY);
-type.Field("_smoothingSpecRotZ", &SmoothedTransform::_smoothingSpecRotZ);
-type.Method("SetTarget", &SmoothedTransform::SetTarget);
+    type.Field("_targetTransform", &SmoothedTransform::_targetTransform);
+    type.Field("_updateType", &SmoothedTransform::_updateType);
+    type.Field("_smoothingSpecPosX", &SmoothedTransform::_smoothingSpecPosX);
+    type.Field("_smoothingSpecPosY", &SmoothedTransform::_smoothingSpecPosY);
+    type.Field("_smoothingSpecPosZ", &SmoothedTransform::_smoothingSpecPosZ);
+    type.Field("_smoothingSpecRotX", &SmoothedTransform::_smoothingSpecRotX);
+    type.Field("_smoothingSpecRotY", &SmoothedTransform::_smoothingSpecRotY);
+    type.Field("_smoothingSpecRotZ", &SmoothedTransform::_smoothingSpecRotZ);
+    type.Method("SetTarget", &SmoothedTransform::SetTarget);
 }
 
 void SmoothedTransform::Follow(EUpdateType moment, float dt)

@@ -1,6 +1,5 @@
 #include "engine/ui/tweens/TweenHelper.h"
 
-
 namespace BrellowEngine {
 
 namespace {
@@ -84,7 +83,8 @@ TweenHelper::TweenHandler& TweenHelper::EnsureHandler()
     return *_handler;
 }
 
-void TweenHelper::MoveTo(Handle<SceneObject> targ, Vec3 to, float duration, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::MoveTo(Handle<SceneObject> targ, Vec3 to, float duration, float delay, EaseType ease,
+                         Callback<> onComplete)
 {
     EnsureHandler().StartRoutine(Run(PositionOf(targ), {{to, duration, ease}}, delay, onComplete));
 }
@@ -100,13 +100,15 @@ void TweenHelper::MoveTo(Handle<Box> targ, Vec2 to, float duration, float delay,
     EnsureHandler().StartRoutine(Run(position, {{to, duration, ease}}, delay, onComplete));
 }
 
-void TweenHelper::MoveTo(float targ, float to, float duration, float delay, EaseType ease, Callback<> onComplete, Callback<float> onUpdate)
+void TweenHelper::MoveTo(float targ, float to, float duration, float delay, EaseType ease, Callback<> onComplete,
+                         Callback<float> onUpdate)
 {
     const Channel<float> number{[targ] { return targ; }, [onUpdate](float value) { onUpdate(value); }};
     EnsureHandler().StartRoutine(Run(number, {{to, duration, ease}}, delay, onComplete));
 }
 
-void TweenHelper::MoveTo(double targ, double to, float duration, float delay, EaseType ease, Callback<> onComplete, Callback<float> onUpdate)
+void TweenHelper::MoveTo(double targ, double to, float duration, float delay, EaseType ease, Callback<> onComplete,
+                         Callback<float> onUpdate)
 {
     MoveTo(static_cast<float>(targ), static_cast<float>(to), duration, delay, ease, onComplete, onUpdate);
 }
@@ -116,7 +118,8 @@ void TweenHelper::Scale(Handle<Box> targ, Vec3 to, float duration, float delay, 
     Scale(ObjectOf(targ), to, duration, std::nullopt, delay, ease, onComplete);
 }
 
-void TweenHelper::Scale(Handle<SceneObject> targ, Vec3 to, float duration, std::optional<Vec3> from, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::Scale(Handle<SceneObject> targ, Vec3 to, float duration, std::optional<Vec3> from, float delay,
+                        EaseType ease, Callback<> onComplete)
 {
     EnsureHandler().StartRoutine(Run(ScaleOf(targ), {{to, duration, ease, false, from}}, delay, onComplete));
 }
@@ -127,18 +130,21 @@ void TweenHelper::Fade(Handle<Group> targ, float to, float duration, float delay
     EnsureHandler().StartRoutine(Run(alpha, {{to, duration, ease}}, delay, onComplete));
 }
 
-void TweenHelper::ScalePop(Handle<Box> targ, float popAmount, float duration, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::ScalePop(Handle<Box> targ, float popAmount, float duration, float delay, EaseType ease,
+                           Callback<> onComplete)
 {
     ScalePop(ObjectOf(targ), popAmount, duration, delay, ease, onComplete);
 }
 
-void TweenHelper::ScalePop(Handle<SceneObject> targ, float popAmount, float duration, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::ScalePop(Handle<SceneObject> targ, float popAmount, float duration, float delay, EaseType ease,
+                           Callback<> onComplete)
 {
     const auto phases = OutAndBack(Math::One * popAmount, duration, EaseType::Linear, ease);
     EnsureHandler().StartRoutine(Run(ScaleOf(targ), phases, delay, onComplete));
 }
 
-void TweenHelper::Bounce(Handle<SceneObject> targ, float duration, float delay, float height, EaseType ease, Callback<> onComplete)
+void TweenHelper::Bounce(Handle<SceneObject> targ, float duration, float delay, float height, EaseType ease,
+                         Callback<> onComplete)
 {
     const auto phases = OutAndBack(Math::Up * height, duration, EaseType::EaseOut, ease);
     EnsureHandler().StartRoutine(Run(PositionOf(targ), phases, delay, onComplete));

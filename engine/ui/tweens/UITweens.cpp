@@ -1,18 +1,17 @@
 #include "engine/ui/tweens/UITweens.h"
 
-
 namespace BrellowEngine {
 
 void UITweenBase::Describe(Type<UITweenBase>& type)
 {
-type.Field("_start", &UITweenBase::_start);
-type.Field("_delay", &UITweenBase::_delay);
-type.Field("_duration", &UITweenBase::_duration);
-type.Field("_ease", &UITweenBase::_ease);
-type.Field("_onBegin", &UITweenBase::_onBegin);
-type.Field("_onComplete", &UITweenBase::_onComplete);
-type.Field("_rectTransform", &UITweenBase::_rectTransform);
-type.Method("StartTween", &UITweenBase::StartTween);
+    type.Field("_start", &UITweenBase::_start);
+    type.Field("_delay", &UITweenBase::_delay);
+    type.Field("_duration", &UITweenBase::_duration);
+    type.Field("_ease", &UITweenBase::_ease);
+    type.Field("_onBegin", &UITweenBase::_onBegin);
+    type.Field("_onComplete", &UITweenBase::_onComplete);
+    type.Field("_rectTransform", &UITweenBase::_rectTransform);
+    type.Method("StartTween", &UITweenBase::StartTween);
 }
 
 void UITweenBase::FindRect()
@@ -47,8 +46,8 @@ void UITweenBase::OnTweenComplete()
 
 void UITweenCanvasGroupFade::Describe(Type<UITweenCanvasGroupFade>& type)
 {
-type.Base<UITweenBase>();
-type.Field("_fadeType", &UITweenCanvasGroupFade::_fadeType);
+    type.Base<UITweenBase>();
+    type.Field("_fadeType", &UITweenCanvasGroupFade::_fadeType);
 }
 
 void UITweenCanvasGroupFade::Created()
@@ -77,9 +76,9 @@ void UITweenCanvasGroupFade::OnTweenComplete()
 
 void UITweenMove::Describe(Type<UITweenMove>& type)
 {
-type.Base<UITweenBase>();
-type.Field("_startPosition", &UITweenMove::_startPosition);
-type.Field("_endPosition", &UITweenMove::_endPosition);
+    type.Base<UITweenBase>();
+    type.Field("_startPosition", &UITweenMove::_startPosition);
+    type.Field("_endPosition", &UITweenMove::_endPosition);
 }
 
 void UITweenMove::StartTween()
@@ -93,9 +92,9 @@ void UITweenMove::StartTween()
 
 void UITweenScale::Describe(Type<UITweenScale>& type)
 {
-type.Base<UITweenBase>();
-type.Field("_startScale", &UITweenScale::_startScale);
-type.Field("_endScale", &UITweenScale::_endScale);
+    type.Base<UITweenBase>();
+    type.Field("_startScale", &UITweenScale::_startScale);
+    type.Field("_endScale", &UITweenScale::_endScale);
 }
 
 void UITweenScale::StartTween()
@@ -109,11 +108,11 @@ void UITweenScale::StartTween()
 
 void UITweenScaleShake::Describe(Type<UITweenScaleShake>& type)
 {
-type.Base<UITweenBase>();
-type.Field("_strength", &UITweenScaleShake::_strength);
-type.Field("_vibrato", &UITweenScaleShake::_vibrato);
-type.Field("_randomness", &UITweenScaleShake::_randomness);
-type.Field("_fadeOut", &UITweenScaleShake::_fadeOut);
+    type.Base<UITweenBase>();
+    type.Field("_strength", &UITweenScaleShake::_strength);
+    type.Field("_vibrato", &UITweenScaleShake::_vibrato);
+    type.Field("_randomness", &UITweenScaleShake::_randomness);
+    type.Field("_fadeOut", &UITweenScaleShake::_fadeOut);
 }
 
 void UITweenScaleShake::Created()

@@ -1,11 +1,10 @@
 #include "engine/ui/widgets/ButtonCanvasFader.h"
 
-
 namespace BrellowEngine {
 
 void ButtonCanvasFader::Describe(Type<ButtonCanvasFader>& type)
 {
-type.Field("_disabledAlpha", &ButtonCanvasFader::_disabledAlpha);
+    type.Field("_disabledAlpha", &ButtonCanvasFader::_disabledAlpha);
 }
 
 void ButtonCanvasFader::Started()

@@ -15,15 +15,15 @@ constexpr Vec3 CLICK_PUNCH{0.2f, 0.2f, 0.2f};
 
 void ProjectButton::Describe(Type<ProjectButton>& type)
 {
-type.Base<Button>();
-type.Field("_id", &ProjectButton::_id);
-type.Field("_onPointerDown", &ProjectButton::_onPointerDown);
-type.Field("_onPointerUp", &ProjectButton::_onPointerUp);
-type.Field("_blocksSceneInteractable", &ProjectButton::_blocksSceneInteractable);
-type.Field("_doPunchScale", &ProjectButton::_doPunchScale);
-type.Field("_haptic", &ProjectButton::_haptic);
-type.Field("_sfxGroup", &ProjectButton::_sfxGroup);
-type.Field("_rectTransformOverride", &ProjectButton::_rectTransformOverride);
+    type.Base<Button>();
+    type.Field("_id", &ProjectButton::_id);
+    type.Field("_onPointerDown", &ProjectButton::_onPointerDown);
+    type.Field("_onPointerUp", &ProjectButton::_onPointerUp);
+    type.Field("_blocksSceneInteractable", &ProjectButton::_blocksSceneInteractable);
+    type.Field("_doPunchScale", &ProjectButton::_doPunchScale);
+    type.Field("_haptic", &ProjectButton::_haptic);
+    type.Field("_sfxGroup", &ProjectButton::_sfxGroup);
+    type.Field("_rectTransformOverride", &ProjectButton::_rectTransformOverride);
 }
 
 // The registry

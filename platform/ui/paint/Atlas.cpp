@@ -58,4 +58,4 @@ Atlas::Tile Atlas::Add(const TileKey& key, const Bitmap& bitmap)
     return _tiles[key] = {Rect::FromMinMax(corner + 1, corner + 1 + bitmap.size), bitmap.origin};
 }
 
-}
+} // namespace Platform

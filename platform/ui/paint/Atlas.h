@@ -43,7 +43,8 @@ public:
         Vec2 origin;
     };
 
-    template <class Make> Tile Get(const TileKey& key, Make make)
+    template <class Make>
+    Tile Get(const TileKey& key, Make make)
     {
         const auto found = _tiles.find(key);
         return found != _tiles.end() ? found->second : Add(key, make());
@@ -78,4 +79,4 @@ private:
     bool _isFull = false;
 };
 
-}
+} // namespace Platform

@@ -14,7 +14,8 @@ constexpr float ShadowDrop = 0.4f;
 
 /// The bottom left corner of a rounded rectangle, from `margin` pixels outside it to `reach` pixels inside.
 /// `cover` turns the distance from the edge, negative inside, into coverage.
-template <class Cover> Bitmap MakeCorner(int radius, int margin, int reach, Cover cover)
+template <class Cover>
+Bitmap MakeCorner(int radius, int margin, int reach, Cover cover)
 {
     Bitmap bitmap(Vec2i(margin + reach + Straight), Vec2i(-margin));
     for (int y = 0; y < bitmap.size.y; ++y) {
@@ -56,7 +57,7 @@ float HalfOfShorterSide(const Rect& rect)
     return std::min(rect.width, rect.height) / 2;
 }
 
-}
+} // namespace
 
 void Painter::DrawCorners(const Rect& rect, const Atlas::Tile& corner, const Shade& shade, bool isHollow)
 {
@@ -144,4 +145,4 @@ void Painter::DrawPolygon(std::span<const Vec2> points, Color color)
     DrawTile(Rect::FromMinMax(min, min + tile.area.Size() / density), tile, color);
 }
 
-}
+} // namespace Platform

@@ -17,7 +17,7 @@ bool IsEmoji(const TextLayout::Glyph& glyph)
     return glyph.font->GetFace() == Font::Face::Emoji;
 }
 
-}
+} // namespace
 
 void Painter::DrawEmojiGlyph(const Rect& rect, uint32_t glyph, Color color)
 {
@@ -95,4 +95,4 @@ void Painter::DrawText(const TextLayout& text, Vec2 origin, const TextLook& look
     });
 }
 
-}
+} // namespace Platform

@@ -43,7 +43,7 @@ void Draw(Vec2 pixelSize, void (*paint)())
     painter.List().Draw(painter.GetAtlas());
 }
 
-}
+} // namespace
 
 void UiPass::DrawWorld(Camera& camera)
 {
@@ -62,4 +62,4 @@ void UiPass::DrawScreen()
     });
 }
 
-}
+} // namespace Platform

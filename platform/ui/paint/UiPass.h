@@ -12,5 +12,5 @@ void DrawWorld(Camera& camera);
 /// The screen canvases, and the immediate-mode UI over them.
 void DrawScreen();
 
-}
-}
+} // namespace UiPass
+} // namespace Platform

@@ -13,10 +13,12 @@
 namespace Platform {
 namespace {
 
-template <auto Free> struct Deleter {
+template <auto Free>
+struct Deleter {
     void operator()(auto* pointer) const { Free(pointer); }
 };
-template <class T, auto Free> using Held = std::unique_ptr<T, Deleter<Free>>;
+template <class T, auto Free>
+using Held = std::unique_ptr<T, Deleter<Free>>;
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos Fixed(float pixels)
@@ -78,7 +80,7 @@ Bitmap RenderThickened(FT_GlyphSlot slot, float pixels)
     return Render(reinterpret_cast<FT_OutlineGlyph>(glyph)->outline);
 }
 
-}
+} // namespace
 
 struct Font::Handles {
     Held<FT_FaceRec, FT_Done_Face> face;
@@ -205,4 +207,4 @@ Bitmap Font::RasterisePolygon(std::span<const Vec2> points)
     return bitmap;
 }
 
-}
+} // namespace Platform

@@ -50,4 +50,4 @@ private:
     std::unique_ptr<Handles> _handles;
 };
 
-}
+} // namespace Platform

@@ -7,7 +7,8 @@ namespace Platform {
 namespace {
 
 /// The values of the open tags of one kind, over the value that holds outside them all.
-template <class T> class Nested {
+template <class T>
+class Nested {
 public:
     explicit Nested(T outside) : _values{outside} {}
 
@@ -98,7 +99,7 @@ private:
     Nested<int> _link{-1};
 };
 
-}
+} // namespace
 
 RichText RichText::Parse(std::string_view source, const TextStyle& style)
 {
@@ -117,4 +118,4 @@ RichText RichText::Parse(std::string_view source, const TextStyle& style)
     return std::move(parser.result);
 }
 
-}
+} // namespace Platform

@@ -31,4 +31,4 @@ struct RichText {
     std::vector<std::string> links;
 };
 
-}
+} // namespace Platform

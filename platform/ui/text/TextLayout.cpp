@@ -39,7 +39,7 @@ size_t EndOfStretch(std::u32string_view text, size_t first, Font& font, Font& pr
     return end;
 }
 
-}
+} // namespace
 
 void TextLayout::Shape(std::string_view text, const TextStyle& style)
 {
@@ -187,11 +187,12 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const
     for (const Glyph& glyph : _glyphs) {
         const float size = glyph.scale * _fontSize;
         const float below = size * (_style.lineSpacing - Font::CapHeight) / 2;
-        const Rect cell{glyph.position.x, glyph.position.y - below, glyph.advance * _fontSize, size * _style.lineSpacing};
+        const Rect cell{glyph.position.x, glyph.position.y - below, glyph.advance * _fontSize,
+                        size * _style.lineSpacing};
         if (glyph.link >= 0 && cell.Contains(point))
             return _links[glyph.link];
     }
     return std::nullopt;
 }
 
-}
+} // namespace Platform
