@@ -55,6 +55,9 @@ private:
 
     void LateTick() override
     {
+        // SDL drops a click that comes together with the window's first focus, so nobody is invited to click before.
+        if (Clock::Frame() < 3)
+            return;
         ReportChange(_buttonLine, "button at " + PlaceOf(*_button));
         ReportChange(_scrollLine, _list->NormalizedPosition().y > 0.9f ? "rows at their top" : "rows scrolled");
     }
