@@ -60,13 +60,10 @@ private:
     void PlaceCharacter(float distance, bool isBackwards);
 
     /// Along their paths, a second.
-    float _characterSpeed = 0;
-    float _characterAcceleration = 0;
-    float _cameraSpeed = 0;
+    float _characterSpeed = 8;
+    float _characterAcceleration = 16;
+    float _cameraSpeed = 4;
     Handle<Path> _cameraPath;
-
-    /// How far along its path the crew member is.
-    float _position = 0;
 };
 
 /// The crew member runs down the pier and jumps aboard, and the submarine dives.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "platform/animation/Tween.h"
 
 namespace Platform {
 class Drawable;
@@ -26,6 +27,7 @@ private:
     Handle<Material> _matGoldenGully;
     Handle<SceneObject> _goParticleSys;
     bool _isGolden = false;
+    Tween _turn;
 };
 
 } // namespace Velmor

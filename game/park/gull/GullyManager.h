@@ -3,6 +3,7 @@
 #include "engine/boot/InitialisationProxy.h"
 #include "engine/lifecycle/time/ITimedEvent.h"
 #include "game/park/hub/ParkSingleton.h"
+#include "platform/animation/Tween.h"
 
 namespace Platform {
 class SoundSource;
@@ -42,11 +43,13 @@ private:
 
     static bool CanShowGully();
 
+    /// Without one, the figure in the gull layer is used.
     Handle<Gully> _gully;
     /// Any source in the scene asks for the gull's loop, which then takes its place.
     Handle<SoundSource> _gullyAudioSource;
 
     float _gullyAudioMaxVolume = 0;
+    Tween _audioFade;
     bool _spawnGullyWhenPossible = false;
     bool _isGullyActiveOnScreen = false;
     bool _isGolden = false;

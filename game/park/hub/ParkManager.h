@@ -147,7 +147,6 @@ private:
     void Load();
     static void LoadSingleParkKeys();
 
-    void OnAppOpen();
     void OnAppOpen(bool firstOpen);
     static void OfferOfflineEarnings();
     Routine CheckScreenClear();
@@ -171,6 +170,7 @@ private:
     static void InitialiseExitArea();
     static void InitialiseVisitOrder();
     static std::span<const Handle<Zone>> Zones();
+    static std::vector<Handle<Area>> AreasOfUnlockedZones();
     static Handle<Area> FindOpenArea(std::string_view id);
     static Handle<Area> PickRoamingArea(std::string_view currentAreaId);
 

@@ -1,0 +1,138 @@
+#include "game/park/data/ParkData.h"
+
+#include "engine/boot/RemoteConfigFacade.h"
+#include "engine/core/collections/EnumUtils.h"
+#include "engine/core/json/JsonExtensions.h"
+#include "game/park/areas/data/AreaData.h"
+#include "game/park/data/RecordText.h"
+#include "platform/ui/Sprite.h"
+
+namespace Velmor {
+
+namespace {
+
+std::optional<EPark> ReadPark(const Json& value)
+{
+    EPark park{};
+    return value.IsString() && EnumUtils::ToEnum(value.AsString(), park) ? std::optional(park) : std::nullopt;
+}
+
+void ReadNumber(const Json& value, double& field)
+{
+    if (value.IsNumber())
+        field = value.AsDouble();
+}
+
+void ReadNumber(const Json& value, int& field)
+{
+    if (int number = 0; Extensions::TryGetIntValue(value, number))
+        field = number;
+}
+
+/// From texts of the form "rating|visitors".
+std::vector<ParkData::VisitorFrequencyLevel> ReadFrequencyLevels(const Json& array)
+{
+    std::vector<ParkData::VisitorFrequencyLevel> levels;
+    for (const Json& element : array.Elements()) {
+        const std::vector<std::string> parts = Text::Split(element.IsString() ? element.AsString() : "", '|');
+        if (parts.size() != 2)
+            continue;
+
+        const std::optional<int> rating = Text::ParseInt(parts[0]);
+        const std::optional<int> visitors = Text::ParseInt(parts[1]);
+        if (rating && visitors)
+            levels.push_back({*rating, *visitors});
+        else
+            Log::Error("[ParkData]  failed to populate Visitor Frequency Data from Remote Config");
+    }
+    return levels;
+}
+
+void Configure(ParkData::ParkInfo& info, const Json& element)
+{
+    ReadNumber(element[ParkData::PURCHASE_COST_KEY], info._cost);
+    info._requiredPark = ReadPark(element[ParkData::REQUIRED_PARK_KEY]).value_or(info._requiredPark);
+    ReadNumber(element[ParkData::REQUIRED_PARK_RATING_KEY], info._requiredParkRating);
+    ReadNumber(element[ParkData::START_MONEY_KEY], info._startMoney);
+    ReadNumber(element[ParkData::TICKET_PRICE_BASE_KEY], info._ticketPriceBase);
+    ReadNumber(element[ParkData::TICKET_PRICE_INCREASE_KEY], info._ticketPriceIncrease);
+    ReadNumber(element[ParkData::TICKET_PRICE_RATING_STEP_KEY], info._ticketPriceRatingStep);
+    if (const Json levels = element[ParkData::VISITOR_FREQ_LEVELS_KEY]; levels.IsArray())
+        info._visitorFrequencyLevels = ReadFrequencyLevels(levels);
+}
+
+} // namespace
+
+void ParkData::VisitorFrequencyLevel::Describe(Type<VisitorFrequencyLevel>& type)
+{
+    type.Field("_parkRating", &VisitorFrequencyLevel::_parkRating);
+    type.Field("_visitorsPerHour", &VisitorFrequencyLevel::_visitorsPerHour);
+}
+
+void ParkData::ParkInfo::Describe(Type<ParkInfo>& type)
+{
+    type.Field("_park", &ParkInfo::_park);
+    type.Field("_name", &ParkInfo::_name);
+    type.Field("_nameNode", &ParkInfo::_nameNode);
+    type.Field("_description", &ParkInfo::_description);
+    type.Field("_descriptionNode", &ParkInfo::_descriptionNode);
+    type.Field("_maxParkRating", &ParkInfo::_maxParkRating);
+    type.Field("_requiredPark", &ParkInfo::_requiredPark);
+    type.Field("_requiredParkRating", &ParkInfo::_requiredParkRating);
+    type.Field("_cost", &ParkInfo::_cost);
+    type.Field("_locked", &ParkInfo::_locked);
+    type.Field("_icon", &ParkInfo::_icon);
+    type.Field("_startMoney", &ParkInfo::_startMoney);
+    type.Field("_ticketPriceBase", &ParkInfo::_ticketPriceBase);
+    type.Field("_ticketPriceIncrease", &ParkInfo::_ticketPriceIncrease);
+    type.Field("_ticketPriceRatingStep", &ParkInfo::_ticketPriceRatingStep);
+    type.Field("_visitorFrequencyLevels", &ParkInfo::_visitorFrequencyLevels);
+    type.Field("_areaVisitOrder", &ParkInfo::_areaVisitOrder);
+    type.Field("_randomRoaming", &ParkInfo::_randomRoaming);
+    type.Field("_roamMinAreas", &ParkInfo::_roamMinAreas);
+    type.Field("_roamMaxAreas", &ParkInfo::_roamMaxAreas);
+}
+
+std::string ParkData::ParkInfo::GetName() const
+{
+    return RecordText(_nameNode, _name);
+}
+
+std::string ParkData::ParkInfo::GetDescription() const
+{
+    return RecordText(_descriptionNode, _description);
+}
+
+void ParkData::Describe(Type<ParkData>& type)
+{
+    type.Field("_parkInfo", &ParkData::_parkInfo);
+}
+
+const ParkData::ParkInfo* ParkData::GetParkInfo(EPark park) const
+{
+    const auto found = std::ranges::find(_parkInfo, park, &ParkInfo::_park);
+    return found != _parkInfo.end() ? &*found : nullptr;
+}
+
+double ParkData::GetStartMoney(EPark park) const
+{
+    const ParkInfo* info = GetParkInfo(park);
+    return info ? info->_startMoney : 0;
+}
+
+void ParkData::ReadRemoteConfig()
+{
+    const Json section = RemoteConfigFacade::GetConfigDataSection(CONFIG_DATA_SECTION);
+    if (!section)
+        return Log::Error("[ParkData]  ReadRemoteConfig failed. 'Parks' DataSection not found.");
+    if (!section.IsArray())
+        return;
+
+    for (ParkInfo& info : _parkInfo) {
+        const auto isThisPark = [&](const Json& element) { return ReadPark(element[PARK_KEY]) == info._park; };
+        if (const Json element = Extensions::FindArrayElement(section, isThisPark))
+            Configure(info, element);
+    }
+}
+
+} // namespace Velmor
