@@ -16,6 +16,7 @@ namespace Platform {
 enum class ENavArea { WALKABLE, BLOCKED, ENCLOSURE, BACKSTAGE };
 
 inline constexpr int ALL_NAV_AREAS = -1;
+inline constexpr int WALKABLE_NAV_AREA = 1 << static_cast<int>(ENavArea::WALKABLE);
 
 /// Ground to bake, as world-space triangles of three points each.
 struct NavPatch {

@@ -12,11 +12,14 @@ class ParticleSystem;
 class Slider;
 } // namespace Platform
 
+namespace BrellowEngine {
+class ProjectButton;
+}
+
 namespace Velmor {
 
 class Area;
 class IInteractable;
-class ProjectButton;
 
 /// The sign over an area that is being built. The time runs on while the app is closed; when it is up, the sign's
 /// build button opens the area, and the sign removes itself.
@@ -45,6 +48,8 @@ public:
     Event<EState> _OnStateChanged;
 
 private:
+    enum class ESpeedUp { NONE, VIDEO, FREE };
+
     void Created() override;
     void Tick() override;
     void Destroyed() override;
@@ -62,7 +67,9 @@ private:
 
     void UpdateTime();
     void UpdateButtons();
+    void ShowSpeedUp(ESpeedUp offer);
     void FaceCamera();
+    void OnVideoEnded(bool isRewarded);
     void SpeedUp();
 
     void OnInteractableBegin(Handle<IInteractable> interactable);
@@ -89,6 +96,7 @@ private:
     Curve _scaleCurve = Curve::Constant(1);
 
     Handle<SceneObject> _cameraTrans;
+    Vec3 _canvasScale{1, 1, 1};
     Handle<Area> _area;
     EState _state = EState::WAITING;
     bool _hasLoaded = false;

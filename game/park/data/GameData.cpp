@@ -1,6 +1,6 @@
 #include "game/park/data/GameData.h"
 
-#include "engine/boot/RemoteConfigFacade.h"
+#include "game/park/data/RuntimeCopy.h"
 #include "game/progression/daily/DailyRewardData.h"
 #include "game/progression/offers/RotatingFishXpData.h"
 #include "game/progression/research/ResearchData.h"
@@ -15,13 +15,7 @@ void MakeRuntimeCopy(Handle<Record> record, Handle<Record>& copy, std::string_vi
 {
     if (!record)
         return Log::Error("[GameData]  missing {} scriptableobject reference", title);
-
-    copy = Asset::Clone(record);
-    copy->SetName(GameData::RUNTIME_PREFIX_NAME + record->Name());
-    if (RemoteConfigFacade::_pIsConfigDataReady())
-        copy->ReadRemoteConfig();
-    else
-        RemoteConfigFacade::_OnConfigDataReady.Add(copy.Get(), &Record::ReadRemoteConfig);
+    copy = Velmor::MakeRuntimeCopy(record);
 }
 
 } // namespace

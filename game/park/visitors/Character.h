@@ -4,6 +4,7 @@
 #include "game/park/camera/CullingGroupManager.h"
 #include "game/park/camera/IInteractable.h"
 #include "game/park/visitors/behaviours/BehaviourBase.h"
+#include "game/ui/world/Emoji.h"
 #include "platform/base/Geometry.h"
 
 namespace Platform {
@@ -53,7 +54,7 @@ public:
     void OnParkEventStart(Handle<ParkEventHandlerBase> parkEvent) { _parkEvent = parkEvent; }
     void OnParkEventEnd();
 
-    void ShowEmoji(int type, float displayTime);
+    void ShowEmoji(Emoji::EType type, float displayTime);
     Handle<TipEmojiPopup> ShowMoneyTip(float displayTime, Callback<Handle<TipEmojiPopup>> onClicked,
                                        Callback<Handle<TipEmojiPopup>> onHidden);
     void PlayPayPfx();

@@ -50,6 +50,7 @@ private:
     void startInitialising() override;
 
     Routine SpawnVisitorsRoutine();
+    void StartVehicleRun(Routine run);
     Routine DriveInAndOut();
     Routine LeaveAfter(float waitTime);
     void ParkVehicleAtEntrance(float waitTime);

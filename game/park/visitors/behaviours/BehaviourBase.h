@@ -42,6 +42,8 @@ protected:
 
     /// The walk ends in `OnCharacterReachedDestination`, unless the behaviour has ended by then.
     void MoveTo(Vec3 destination, bool isExact, bool isRunning);
+    /// One frame of a turn.
+    void TurnTowards(Quat rotation, float speed);
 
     Handle<Character> _character;
     Handle<AreaItemBase> _areaItem;

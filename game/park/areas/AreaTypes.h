@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velmor {
+
+void RegisterAreaTypes();
+
+} // namespace Velmor

@@ -1,0 +1,68 @@
+#include "game/park/areas/data/AreaRecords.h"
+
+#include "engine/boot/RemoteConfigFacade.h"
+#include "engine/core/io/Helpers.h"
+#include "engine/core/json/JsonExtensions.h"
+#include "engine/savedata/SaveDataFacade.h"
+#include "engine/ui/localisation/ProjectLocalisationFacade.h"
+#include "platform/base/Text.h"
+
+namespace Velmor {
+namespace {
+
+std::string HashKey(const std::string& levelKey)
+{
+    return levelKey + "h";
+}
+
+std::string HashOf(int level)
+{
+    return Helpers::CryptoHash(std::to_string(level));
+}
+
+} // namespace
+
+std::vector<Json> AreaRecords::RemoteEntries(const std::string& configAreaId)
+{
+    const Json section = RemoteConfigFacade::GetConfigDataSection("Areas");
+    if (configAreaId.empty() || !section.IsArray())
+        return {};
+
+    std::vector<Json> entries;
+    for (size_t i = 0; i < section.Size(); ++i) {
+        if (Extensions::TryGetString(section.At(i), "AreaID") == configAreaId)
+            entries.push_back(section.At(i));
+    }
+    return entries;
+}
+
+std::optional<std::string> AreaRecords::AreaType(const Json& entry)
+{
+    std::string type;
+    return Extensions::TryGetStringChildValue(entry, "AreaType", type) ? std::optional(type) : std::nullopt;
+}
+
+std::string AreaRecords::Localise(const std::string& node, const std::string& plainText,
+                                  std::optional<std::string> name)
+{
+    const std::string text = node.empty() ? "" : ProjectLocalisationFacade::GetLocalisedText(node);
+    if (text.empty())
+        return plainText;
+    return name ? Text::Replace(text, "{A}", *name) : text;
+}
+
+std::optional<int> AreaRecords::LoadLevel(const std::string& key)
+{
+    if (!SaveDataFacade::HasKey(key))
+        return std::nullopt;
+    const int level = SaveDataFacade::GetInt(key);
+    return SaveDataFacade::GetString(HashKey(key)) == HashOf(level) ? std::optional(level) : std::nullopt;
+}
+
+void AreaRecords::SaveLevel(const std::string& key, int level)
+{
+    SaveDataFacade::SetInt(key, level);
+    SaveDataFacade::SetString(HashKey(key), HashOf(level));
+}
+
+} // namespace Velmor
