@@ -6,6 +6,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/content/PackCheck.h"
 #include "platform/content/Resources.h"
+#include "platform/device/AdCard.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
@@ -23,7 +24,9 @@ public:
     void Run()
     {
         while (!Application::IsQuitRequested()) {
-            if (Application::IsPaused())
+            if (AdCard::IsOpen())
+                PlayAdFrame();
+            else if (Application::IsPaused())
                 Sleep();
             else
                 PlayFrame();
@@ -42,10 +45,19 @@ private:
         Heed(Window::PumpEvents());
     }
 
+    void PlayAdFrame()
+    {
+        const double now = Clock::RealTime();
+        AdCard::Step(now - std::exchange(_lastFrameTime, now));
+        Window::Present();
+        Note(Window::PumpEvents());
+    }
+
     void Sleep() { Heed(Window::WaitEvents(SLEEP_SECONDS)); }
 
-    void Heed(const std::vector<EWindowNotice>& notices)
+    void Note(const std::vector<EWindowNotice>& notices)
     {
+        _hasNews = _hasNews || !notices.empty();
         for (const EWindowNotice notice : notices) {
             switch (notice) {
             case EWindowNotice::FOCUS_GAINED: _hasLostFocus = false; break;
@@ -57,7 +69,13 @@ private:
             case EWindowNotice::RESIZED: break;
             }
         }
-        if (notices.empty())
+    }
+
+    /// What happens to the window during an ad counts only once the game has had a frame to take the ad's result.
+    void Heed(const std::vector<EWindowNotice>& notices)
+    {
+        Note(notices);
+        if (AdCard::IsOpen() || !std::exchange(_hasNews, false))
             return;
 
         const bool isAway = _hasLostFocus || _isMinimised;
@@ -73,6 +91,7 @@ private:
     /// A window that never had the focus has not lost it, and runs.
     bool _hasLostFocus = false;
     bool _isMinimised = false;
+    bool _hasNews = false;
 };
 
 void OpenWindow(const Options& options)

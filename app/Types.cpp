@@ -7,6 +7,7 @@
 #include "engine/ui/EngineUiTypes.h"
 #include "game/Prelude.h"
 #include "platform/PlatformTypes.h"
+#include "services/ServiceTypes.h"
 #include "tools/debug/menu/DebugMenuTypes.h"
 
 namespace Velmor {
@@ -18,6 +19,7 @@ void RegisterAllTypes()
     RegisterLifecycleTypes();
     RegisterBootTypes();
     RegisterEngineUiTypes();
+    RegisterServiceTypes();
     VantrixOrbiqSDK::RegisterCampaignClientTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/device/DeviceTypes.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/net/NetTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -13,6 +14,7 @@ namespace Platform {
 void RegisterPlatformTypes()
 {
     RegisterNetTypes();
+    RegisterDeviceTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
     RegisterAnimationTypes();

@@ -35,6 +35,8 @@ private:
 
     float _updateTimer = 0;
     int64_t _previousTicks = 0;
+    /// The boost ended before the park's research had loaded.
+    bool _isEndWaiting = false;
 };
 
 } // namespace Velmor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Platform {
+
+void RegisterDeviceTypes();
+
+} // namespace Platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace BrellowEngine {
+
+void RegisterServiceTypes();
+
+} // namespace BrellowEngine
