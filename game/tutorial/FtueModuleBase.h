@@ -13,6 +13,7 @@ namespace Velmor {
 class Area;
 class AreaItemBase;
 class PurchaseOrUpgradeButton;
+struct ScheduledParkEvent;
 
 /// One lesson of the tutorial: a start condition and a routine. It locks the game down to the one thing that the
 /// player should touch next, and its finish releases all of that. The steps that lessons share are here.
@@ -40,8 +41,14 @@ public:
     inline static Event<EModuleType> _OnFtueModuleFinish;
 
 protected:
-    /// Whether the dialog stays up for the next line.
-    enum class EDialog { KEPT, CLOSED };
+    using enum EInvestor;
+
+    static constexpr const char* ROCK_POOL_AREA_NAME = "ROCKPOOL";
+
+    struct Line {
+        std::string text;
+        EInvestor investor;
+    };
 
     explicit FtueModuleBase(EModuleType moduleType) : _moduleType(moduleType) {}
 
@@ -57,7 +64,11 @@ protected:
     static bool IsCutscenePlaying();
     /// The park has started, and no cutscene plays.
     static bool IsParkIdle();
+    static bool IsShowIn(const ScheduledParkEvent& show, std::string_view areaId);
+    /// The area is open, and its show is running.
     static bool IsShowOnIn(std::string_view areaId);
+    static bool IsAreaOpen(std::string_view areaId);
+    static bool IsAwaitingBuilding(Handle<Area> area);
     /// Records the lesson as done, and answers false.
     bool Skip();
     /// Whether the area's plot is still untouched. Completes the lesson once building has begun.
@@ -79,14 +90,16 @@ protected:
     // Pointing
     static void ShowHand(Vec3 position, bool isWorldSpace);
     static void HideHand();
-    /// Without a button the lesson is finished, and the answer is false.
-    bool PointAt(Handle<ProjectButton> button, bool isWorldSpace = false);
+    /// The hand stays on the button while that moves. Without one the lesson is finished, and the answer is false.
+    bool PointAt(Handle<Component> button, bool isWorldSpace = false);
     static void MoveCameraTo(std::string_view areaId);
 
     // Steps. One that finds something missing finishes the lesson.
     static Wait _pWaitUntilScreenOverlayAreaIsShowing();
     static Wait WaitForHud();
-    Routine ShowDialog(std::string text, EInvestor investor, EDialog afterwards);
+    Routine ShowDialog(std::string text, EInvestor investor, bool closeOnComplete);
+    /// Locks everything but the dialog, says the lines, and closes it.
+    Routine Say(std::vector<Line> lines);
     /// Moves the camera to the area first.
     Routine TapArea(Handle<Area> area, Vec3 arrowOffset = Vec3(0));
     Routine TapAreaInView(Handle<Area> area, Vec3 arrowOffset);
@@ -97,17 +110,20 @@ protected:
     Routine SelectItem(int index);
     Routine BuyForFree(Handle<AreaItemBase> item);
     Routine CloseAreaPanel();
+    static Wait UntilBuilt(Handle<Area> area);
 
     std::vector<EModuleType> _requiredCompletedModules;
 
 private:
     static constexpr int CAMERA_BLOCK_PRIORITY = 1;
 
+    static Routine FollowWithHand(Handle<Component> target, bool isWorldSpace);
     void MakeFree(Handle<PurchaseOrUpgradeButton> button);
     void EndFreeOffer();
     void StopListening();
 
     inline static bool _isRunning = false;
+    inline static Routine _handRoutine;
 
     EModuleType _moduleType;
     Routine _corountine;
