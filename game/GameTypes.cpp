@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/park/hub/HubTypes.h"
+#include "game/ui/HudTypes.h"
 #include "game/ui/toolkit/ToolkitTypes.h"
 
 namespace Velmor {
@@ -9,6 +10,7 @@ void RegisterGameTypes()
 {
     RegisterHubTypes();
     RegisterToolkitTypes();
+    RegisterHudTypes();
 }
 
 } // namespace Velmor

@@ -21,6 +21,10 @@ public:
     static void DisableAllButtons() { DisableAllButtonsExcept(Handle<ProjectButton>()); }
     /// Makes every locked button interactable, whatever it was before.
     static void EnableAllButtons();
+    static bool IsButtonDisabled(Handle<ProjectButton> button)
+    {
+        return std::ranges::count(_disabledButtons, button) > 0;
+    }
 
     /// The one clicked last.
     static Handle<ProjectButton> _pCurrentButton() { return _currentButton; }

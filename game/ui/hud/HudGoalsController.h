@@ -17,6 +17,7 @@ public:
     void UpdateProgress();
 
 private:
+    void RefillUnlessClaiming();
     void OnParkSwitched();
 
     std::vector<Handle<GoalSlot>> _slots;

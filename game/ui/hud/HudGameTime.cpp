@@ -1,0 +1,79 @@
+#include "game/ui/hud/HudGameTime.h"
+
+#include "engine/ui/localisation/ProjectLocalisationFacade.h"
+#include "game/park/cutscenes/Cutscene.h"
+#include "game/park/hub/ParkManager.h"
+#include "game/ui/screens/Widgets.h"
+
+namespace Velmor {
+
+namespace {
+
+constexpr double STATIC_EVENT_BANNER_SECONDS = 4;
+
+} // namespace
+
+void HudGameTime::Describe(Type<HudGameTime>& type)
+{
+    type.Field("_content", &HudGameTime::_content);
+    type.Field("_gameTimeText", &HudGameTime::_gameTimeText);
+    type.Field("_parkEventText", &HudGameTime::_parkEventText);
+    type.Field("_parkTextAnim", &HudGameTime::_parkTextAnim);
+}
+
+void HudGameTime::Created()
+{
+    ParkManager::_OnStaticEventStart.Add(this, &HudGameTime::OnStaticEvent);
+    ParkManager::_OnSwitchPark.Add(this, &HudGameTime::OnParkEventEnd);
+    Cutscene::_OnAnyCutsceneBegin.Add(this, [this] { ToggleVisible(false); });
+    Cutscene::_OnAnyCutsceneFinish.Add(this, [this] { ToggleVisible(true); });
+}
+
+void HudGameTime::Enabled()
+{
+    if (_parkTextAnim)
+        _parkTextAnim->Rewind();
+    if (_parkEventText) {
+        _parkEventText->Owner().SetLocalScale(Math::One);
+        _parkEventText->Owner().SetLocalRotation(Math::Euler(0, 0, 0));
+    }
+}
+
+void HudGameTime::Tick()
+{
+    if (_hour == ParkManager::GetHour() && _minutes == ParkManager::GetMinutes())
+        return;
+    _hour = ParkManager::GetHour();
+    _minutes = ParkManager::GetMinutes();
+    Widgets::SetText(_gameTimeText, fmt::format("<mspace=0.65em>{:02}:{:02}</mspace>", _hour, _minutes));
+}
+
+void HudGameTime::ToggleVisible(bool isVisible)
+{
+    Widgets::Show(_content, isVisible);
+}
+
+void HudGameTime::OnParkEventStart(std::string_view parkEventTitle)
+{
+    Widgets::SetText(_parkEventText, parkEventTitle);
+    if (_parkTextAnim)
+        _parkTextAnim->Play();
+}
+
+void HudGameTime::OnParkEventEnd()
+{
+    Widgets::SetText(_parkEventText, "");
+}
+
+void HudGameTime::OnStaticEvent(const StaticParkEvent& parkEvent)
+{
+    const std::string title = parkEvent._titleNode.empty()
+                                  ? parkEvent._title
+                                  : ProjectLocalisationFacade::GetLocalisedText(parkEvent._titleNode);
+    if (!_parkEventText || title.empty())
+        return;
+    OnParkEventStart(title);
+    CallAfter(STATIC_EVENT_BANNER_SECONDS, {this, &HudGameTime::OnParkEventEnd});
+}
+
+} // namespace Velmor
