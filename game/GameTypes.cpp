@@ -1,6 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "game/park/areas/AreaTypes.h"
+#include "game/park/creatures/CreatureTypes.h"
 #include "game/park/hub/HubTypes.h"
+#include "game/park/shows/ShowTypes.h"
+#include "game/park/visitors/VisitorTypes.h"
 #include "game/ui/HudTypes.h"
 #include "game/ui/toolkit/ToolkitTypes.h"
 
@@ -9,6 +13,10 @@ namespace Velmor {
 void RegisterGameTypes()
 {
     RegisterHubTypes();
+    RegisterAreaTypes();
+    RegisterVisitorTypes();
+    RegisterShowTypes();
+    RegisterCreatureTypes();
     RegisterToolkitTypes();
     RegisterHudTypes();
 }
