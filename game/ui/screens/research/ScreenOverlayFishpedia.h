@@ -18,6 +18,7 @@ private:
     void Tick() override;
     void PopulateSlots();
 
+    /// Tiled, and one tile wider than its parent, in which it slides.
     Handle<Image> _scollingBg;
     /// Tiles a second.
     float _scollSpeed = 0;
