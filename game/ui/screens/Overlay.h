@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/screens/ScreenBase.h"
-#include "game/ui/screens/OverlayWidgets.h"
+#include "game/ui/screens/Widgets.h"
 
 namespace Velmor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/services/ads/ProjectAdFacade.h"
-#include "game/ui/screens/OverlayWidgets.h"
+#include "game/ui/screens/Widgets.h"
 
 /// What the overlays share that offer a reward for a video.
 namespace Velmor::VideoOffer {

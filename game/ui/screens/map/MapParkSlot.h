@@ -2,7 +2,7 @@
 
 #include "engine/lifecycle/pools/PrefabPool.h"
 #include "game/park/data/ParkData.h"
-#include "game/ui/screens/OverlayWidgets.h"
+#include "game/ui/screens/Widgets.h"
 
 namespace Velmor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/pools/PrefabPool.h"
-#include "game/ui/screens/OverlayWidgets.h"
+#include "game/ui/screens/Widgets.h"
 
 namespace Velmor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/screens/OverlayWidgets.h"
+#include "game/ui/screens/Widgets.h"
 
 namespace Velmor {
 

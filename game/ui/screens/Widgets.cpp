@@ -1,4 +1,4 @@
-#include "game/ui/screens/OverlayWidgets.h"
+#include "game/ui/screens/Widgets.h"
 
 #include "engine/lifecycle/pools/PrefabPool.h"
 #include "engine/lifecycle/time/TimedEventController.h"
@@ -9,6 +9,30 @@
 #include "platform/base/Text.h"
 
 namespace Velmor::Widgets {
+
+void Show(Handle<SceneObject> object, bool isShown)
+{
+    if (object && object->IsActive() != isShown)
+        object->SetActive(isShown);
+}
+
+void Show(Handle<Component> widget, bool isShown)
+{
+    if (widget)
+        Show(&widget->Owner(), isShown);
+}
+
+void SetText(Handle<Label> label, std::string_view text)
+{
+    if (label)
+        label->SetText(text);
+}
+
+void SetSprite(Handle<Image> image, Handle<Sprite> sprite)
+{
+    if (image)
+        image->SetSprite(sprite);
+}
 
 void LayOut(Handle<Box> box)
 {
@@ -24,6 +48,12 @@ void Replay(Handle<ClipPlayer> animation)
     animation->Play();
 }
 
+void ResetPose(SceneObject& object)
+{
+    object.SetLocalScale(Vec3(1));
+    object.SetLocalRotation(Math::Euler(0, 0, 0));
+}
+
 void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity, float delay)
 {
     if (!object)
@@ -31,6 +61,17 @@ void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, f
     Tween::KillAll(object);
     object->SetLocalScale(Vec3(1));
     Tween::PunchScale(object, punch, seconds, vibrato, elasticity).Delay(delay);
+}
+
+float Share(double part, double whole)
+{
+    return whole > 0 ? Math::Clamp01(static_cast<float>(part / whole)) : 1;
+}
+
+void SetProgress(Handle<Slider> bar, double part, double whole)
+{
+    if (bar)
+        bar->SetValue(Share(part, whole));
 }
 
 void ColourPrice(Handle<Label> price, bool isAffordable)
@@ -42,6 +83,11 @@ void ColourPrice(Handle<Label> price, bool isAffordable)
 std::string Duration(double seconds)
 {
     return TimedEventController::TimeSpanFormattedString(TimeSpan::FromSeconds(std::max(seconds, 0.0)));
+}
+
+std::string Amount(double amount)
+{
+    return GlobalDefines::DoubleToFormattedString(amount);
 }
 
 std::string ShortAmount(double amount)
