@@ -8,6 +8,7 @@
 #include "game/Prelude.h"
 #include "platform/PlatformTypes.h"
 #include "services/ServiceTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "tools/debug/menu/DebugMenuTypes.h"
 
 namespace Velmor {
@@ -15,6 +16,7 @@ namespace Velmor {
 void RegisterAllTypes()
 {
     RegisterPlatformTypes();
+    RegisterVideoTypes();
     RegisterDebugMenuTypes();
     RegisterLifecycleTypes();
     RegisterBootTypes();
