@@ -5,6 +5,7 @@
 #include "game/park/hub/HubTypes.h"
 #include "game/park/shows/ShowTypes.h"
 #include "game/park/visitors/VisitorTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/HudTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/ui/screens/OverlayTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes()
     RegisterToolkitTypes();
     RegisterOverlayTypes();
     RegisterHudTypes();
+    RegisterTutorialTypes();
 }
 
 } // namespace Velmor
