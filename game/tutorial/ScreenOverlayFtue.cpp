@@ -5,6 +5,7 @@
 #include "game/ui/screens/Widgets.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 
