@@ -111,7 +111,7 @@ void SaveDataGroup::MigrateFrom(KeyListPtr keyList, const BackendParams& backend
     _waitForOldBackend = oldBackend._pOnAccessibleStateChanged().Subscribe([=, this] {
         if (!backendParams._pBackend()->_pIsAccessible())
             return;
-        const Subscription finished = std::move(_waitForOldBackend);
+        backendParams._pBackend()->_pOnAccessibleStateChanged().RemoveAll(_waitForOldBackend.get());
         MoveKeys(keyList, backendParams, onResult);
     });
 }
