@@ -1,0 +1,72 @@
+#include "platform/device/Device.h"
+#include "platform/device/Notifications.h"
+#include "services/haptics/HapticManager.h"
+#include "services/notifications/LocalPushNotificationsFacade.h"
+#include "services/review/InAppReviewSystem_Dummy.h"
+#include "services/tracking/iOSAppTrackingFacade.h"
+#include "tests/services/ServicesRun.h"
+
+using testing::ElementsAre;
+using DeviceServices = ServicesTest;
+
+TEST_F(DeviceServices, PulsesFollowTheSettingAndSurviveAnUnknownSystem)
+{
+    const auto pulses = [] {
+        return std::ranges::count_if(Journal::Entries("java"), [](const Journal::Entry& entry) {
+            return Text::Contains(entry.call + entry.arguments.Dump(), "vibrate");
+        });
+    };
+    const std::string system = std::exchange(Device::Description().operatingSystem, "Linux 6.1");
+    HapticManager::DoHaptic(eHapticType::SELECTION);
+    EXPECT_EQ(pulses(), 0);
+
+    Device::Description().operatingSystem = system;
+    HapticManager::DoHaptic(eHapticType::MEDIUM_IMPACT);
+    HapticManager::DoHaptic(eHapticType::FAILURE);
+    HapticManager::ToggleVibrate();
+    HapticManager::DoHaptic(eHapticType::SUCCESS);
+    EXPECT_EQ(pulses(), 2);
+}
+
+TEST_F(DeviceServices, NotificationsWorkBeforeStartUpAndAreCancelledByAnyOpen)
+{
+    LoadScene(R"(- name: N
+  LocalPushNotificationsFacade:
+    _settingsAsset: {_data: {_appClosedNotifications: [{_title: Hi, _delayHrs: 2, _altContent: [{_body: Other}]}]}})");
+    LocalPushNotificationsFacade::EnableAppClosedNotifications();
+    Step();
+    Application::Suspend();
+    ASSERT_EQ(Notifications::Pending().size(), 1u);
+    EXPECT_EQ(Notifications::Pending()[0].title, "Hi");
+    EXPECT_EQ(Notifications::Pending()[0].fireTime, Clock::Now().AddHours(2));
+    Application::Resume();
+    EXPECT_TRUE(Notifications::Pending().empty());
+
+    Application::SetFocused(false);
+    LocalPushNotificationsFacade::SendNotification("Title", "Body");
+    Application::SetFocused(true);
+    EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+TEST_F(DeviceServices, EveryReviewRequestIsAnswered)
+{
+    using enum EReviewResult;
+    std::vector<EReviewResult> results;
+    const auto collect = [&](EReviewResult result) { results.push_back(result); };
+    InAppReviewFacade::CheckRequestReview(collect);
+    StartJob("{name: 1 T, iOSAppTrackingFacade: }, {name: 2 R, InAppReviewFacadeInitializer: }");
+    InAppReviewFacade::CheckRequestReview(collect);
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre(ERROR_NOT_INITIALIZED, ERROR_REVIEW_SYSTEM));
+    EXPECT_EQ(iOSAppTrackingFacade::_pSettings()._maxTimeToWaitForSystemPopupSecs, 1);
+
+    InAppReviewSystem_Dummy dummy;
+    dummy.Initialize();
+    dummy.CheckRequestReview(collect);
+    dummy.CheckRequestReview(collect);
+    PressGuiButton("YES");
+    PressGuiButton("END");
+    dummy.CheckRequestReview(collect);
+    PressGuiButton("NEVER");
+    dummy.CheckRequestReview(collect);
+    EXPECT_THAT(results, ElementsAre(ERROR_REVIEW_SYSTEM, OK_REVIEW_COMPLETE, OK_REVIEW_DENIED, OK_REVIEW_DENIED));
+}
