@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/content/Parameters.h"
 #include "platform/content/Repetition.h"
+#include "platform/content/Type.h"
 
 namespace Platform {
 namespace {
@@ -60,7 +61,7 @@ ObjectPlan* FindInside(ObjectPlan& root, std::string_view path)
 
 void ApplySetting(ObjectPlan& plan, const std::string& key, const ContentNode& value)
 {
-    if (std::isupper(static_cast<unsigned char>(key[0])))
+    if (std::isupper(static_cast<unsigned char>(key[0])) || Types::Find(key))
         ApplyComponent(plan, key, value);
     else if (key == "name")
         value.ReadInto(Ref::To(plan.name));
