@@ -5,10 +5,11 @@
 #include "engine/lifecycle/LifecycleTypes.h"
 #include "engine/savedata/SaveDataFacade.h"
 #include "engine/ui/EngineUiTypes.h"
+#include "game/GameTypes.h"
 #include "game/Prelude.h"
 #include "platform/PlatformTypes.h"
-#include "services/ServiceTypes.h"
 #include "platform/video/VideoTypes.h"
+#include "services/ServiceTypes.h"
 #include "tools/debug/menu/DebugMenuTypes.h"
 
 namespace Velmor {
@@ -21,6 +22,7 @@ void RegisterAllTypes()
     RegisterLifecycleTypes();
     RegisterBootTypes();
     RegisterEngineUiTypes();
+    RegisterGameTypes();
     RegisterServiceTypes();
     VantrixOrbiqSDK::RegisterCampaignClientTypes();
 }

@@ -30,8 +30,6 @@ void CameraController::Describe(Type<CameraController>& type)
 void CameraController::Created()
 {
     ParkSingleton::Created();
-    _camera = Camera::Main();
-    FindBrain();
 
     // A gesture or a tween may have ended with the last park's scene. Blocks stay: the tutorial asks for one early.
     _state = EState::DRAGGING;
@@ -41,6 +39,13 @@ void CameraController::Created()
     if (_cameraTracker)
         _trackerStartPosition = _cameraTracker->Position();
     SetCameraPriority(_mainCamera);
+}
+
+void CameraController::Started()
+{
+    // Not at creation: the camera may come later in the scene.
+    _camera = Camera::Main();
+    FindBrain();
 }
 
 void CameraController::Tick()
@@ -65,7 +70,7 @@ Handle<CameraDirector> CameraController::FindBrain()
 
 Handle<VirtualCamera> CameraController::_pCurrentCamera()
 {
-    return _cameraBrain ? _cameraBrain->LiveCamera() : nullptr;
+    return FindBrain() ? _cameraBrain->LiveCamera() : nullptr;
 }
 
 void CameraController::SetCameraPriority(Handle<VirtualCamera> camera, float delay, bool isCut, Callback<> onComplete)
@@ -186,7 +191,7 @@ void CameraController::CheckCameraBounds()
 
 void CameraController::ShakeCamera(float intensity, float duration, float frequency)
 {
-    if (_shakeDuration > 0 || !FindBrain() || !_pCurrentCamera())
+    if (_shakeDuration > 0 || !_pCurrentCamera())
         return;
 
     _channelPerlin = _pCurrentCamera()->GetComponent<CameraShake>();

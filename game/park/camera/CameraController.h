@@ -53,7 +53,7 @@ public:
     void ResetCamera();
     bool TryGetCameraPosition(std::string_view areaId, Vec3& position) const;
 
-    Handle<Camera> _pCamera() const { return _camera; }
+    Handle<Camera> _pCamera() const { return _camera ? _camera : Camera::Main(); }
     Vec3 _pCameraTrackerPosition() const { return _cameraTracker->Position(); }
     void _pCameraTrackerPosition(Vec3 position) { _cameraTracker->SetPosition(position); }
 
@@ -62,6 +62,7 @@ public:
 
 private:
     void Created() override;
+    void Started() override;
     void Tick() override;
 
     static bool IsInputBlocked();

@@ -43,11 +43,15 @@ void InteractionManager::Describe(Type<InteractionManager>& type)
 
 void InteractionManager::Created()
 {
-    _camera = Camera::Main();
     ProgressPopupHud::_OnPressedAnyPopup.Add(this, &DelayInteraction);
     ScreenFacade::_pOnCurrentScreenChanged.Add(this, &DelayInteraction);
     _ftueAreaId.clear();
     _doBlockThisFrame = false;
+}
+
+void InteractionManager::Started()
+{
+    _camera = Camera::Main();
 }
 
 void InteractionManager::Destroyed()

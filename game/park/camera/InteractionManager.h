@@ -48,6 +48,7 @@ public:
 
 private:
     void Created() override;
+    void Started() override;
     void Destroyed() override;
     void LateTick() override;
 
