@@ -6,6 +6,7 @@
 #include "game/park/shows/ShowTypes.h"
 #include "game/park/visitors/VisitorTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/services/GameServiceTypes.h"
 #include "game/ui/HudTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/ui/screens/OverlayTypes.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes()
     RegisterShowTypes();
     RegisterCreatureTypes();
     RegisterProgressionTypes();
+    RegisterGameServiceTypes();
     RegisterToolkitTypes();
     RegisterOverlayTypes();
     RegisterHudTypes();
