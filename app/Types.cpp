@@ -7,6 +7,7 @@
 #include "engine/ui/EngineUiTypes.h"
 #include "game/GameTypes.h"
 #include "game/Prelude.h"
+#include "game/services/analytics/ProjectAnalyticsFacade.h"
 #include "platform/PlatformTypes.h"
 #include "platform/video/VideoTypes.h"
 #include "services/ServiceTypes.h"
@@ -32,6 +33,7 @@ void RunLoadHooks()
     // The save data's comes first: it must hear of the first app open before anyone reads a value.
     SaveDataFacade::InitOnLoad();
     RunLifecycleLoadHooks();
+    ProjectAnalyticsFacade::Init();
 }
 
 } // namespace Velmor
