@@ -88,7 +88,7 @@ void Apply(ObjectPlan& plan, const ContentNode& node, const Parameters& paramete
                                                       "if",  "unless", "set",    "children"};
     for (const auto& [key, value] : node.Entries())
         if (!STRUCTURE.contains(key))
-            ApplySetting(plan, key, parameters.Substitute(value));
+            ApplySetting(plan, parameters.Substitute(value.WithText(key)).Text(), parameters.Substitute(value));
 
     for (const auto& [path, change] : node["set"].Entries()) {
         ObjectPlan* inner = FindInside(plan, parameters.Substitute(change.WithText(path)).Text());

@@ -171,6 +171,18 @@ ContentNode Parameters::Substitute(const ContentNode& node, EUnknown unknown) co
     return node && Text::Contains(node.Text(), '$') ? SubstituteText(node, unknown) : node;
 }
 
+std::string Parameters::WithKnownNames(std::string_view term) const
+{
+    std::string result;
+    while (!term.empty()) {
+        const std::string_view word = term.substr(0, std::max<size_t>(NameLength(term), 1));
+        const ContentNode* value = Find(word);
+        result += value ? fmt::format("({})", Text::Replace(value->Text(), "$", "")) : word;
+        term.remove_prefix(word.size());
+    }
+    return result;
+}
+
 ContentNode Parameters::SubstituteText(const ContentNode& node, EUnknown unknown) const
 {
     std::string result;
@@ -200,7 +212,7 @@ ContentNode Parameters::SubstituteText(const ContentNode& node, EUnknown unknown
         }
         if (!missing.empty() && unknown == EUnknown::FAIL)
             node.Fail(fmt::format("unknown parameter '{}'", missing));
-        result.append("$").append(term);
+        result.append("$").append(isBracket ? WithKnownNames(term) : term);
     }
     return node.WithText(result.append(rest));
 }

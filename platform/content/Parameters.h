@@ -24,6 +24,8 @@ private:
     friend class Arithmetic;
 
     ContentNode SubstituteText(const ContentNode& node, EUnknown unknown) const;
+    /// Arithmetic that must wait for a name, such as a copy's index, takes the values that are known by now along.
+    std::string WithKnownNames(std::string_view term) const;
     const ContentNode* Find(std::string_view name) const;
 
     std::map<std::string, ContentNode, std::less<>> _values;

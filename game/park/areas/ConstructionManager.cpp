@@ -80,6 +80,7 @@ void ConstructionManager::Describe(Type<ConstructionManager>& type)
     type.Field("_noAdsBtnText", &ConstructionManager::_noAdsBtnText);
     type.Field("_finishBtnText", &ConstructionManager::_finishBtnText);
     type.Field("_construction", &ConstructionManager::_construction);
+    type.Field("_scaffolding", &ConstructionManager::_scaffolding);
     type.Field("_ready", &ConstructionManager::_ready);
     type.Field("_buildBtn", &ConstructionManager::_buildBtn);
     type.Field("_adsNotReady", &ConstructionManager::_adsNotReady);
@@ -237,6 +238,7 @@ void ConstructionManager::ShowSign(bool isReady)
     Show(_uiCanvas, true);
     Show(_construction, !isReady);
     Show(_ready, isReady);
+    Show(_scaffolding, true);
 }
 
 void ConstructionManager::PopPanel()

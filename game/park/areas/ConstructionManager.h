@@ -88,6 +88,8 @@ private:
     Handle<Label> _finishBtnText;
     Handle<SceneObject> _construction;
     Handle<SceneObject> _ready;
+    /// Part of the area's locked look, shown once the work has begun.
+    Handle<SceneObject> _scaffolding;
     Handle<ProjectButton> _buildBtn;
     Handle<SceneObject> _adsNotReady;
     Handle<SceneObject> _panel;

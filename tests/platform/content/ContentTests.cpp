@@ -116,6 +116,23 @@ TEST_F(Content, ATemplateTakesParametersOverridesAndMoreChildren)
     EXPECT_NEAR(tanks[2]->spots[1]->Position().x, 13, 1e-4);
 }
 
+TEST_F(Content, ATemplateHandsOnAClassAndArithmeticThatWaitsForAnIndex)
+{
+    ContentPack::Provide("test/row.yaml", "{params: {kind: required, of: required}, $kind: , children: $of}");
+    ContentPack::Provide("test/spaced.yaml", R"(
+        params: {gap: 1}
+        use: test/row
+        with:
+          kind: Tank
+          of:
+            repeat: 3
+            position: [$(gap * i), 0, 0])");
+    LoadScene("- {use: test/spaced, with: {gap: -2}}");
+    const auto tanks = Scenes::FindComponents<Tank>();
+    ASSERT_EQ(tanks.size(), 1u);
+    EXPECT_EQ(tanks[0]->Owner().Child(2).Position().x, -4);
+}
+
 TEST_F(Content, RecordsAreSharedTablesAreWorkedOutAndClonesAreIndependent)
 {
     LoadScene("[{Tank: {species: test/species#clown}}]");
