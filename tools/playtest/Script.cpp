@@ -6,6 +6,7 @@
 #include "platform/scene/Application.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/StateLine.h"
+#include "tools/playtest/bot/Bot.h"
 
 namespace Velmor::Playtest {
 namespace {
@@ -85,6 +86,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"type", [](Player& player, Arguments& arguments) { player.Type(arguments.Rest()); }},
     {"key", &PressKey},
     {"away", [](Player& player, Arguments& arguments) { player.Away(arguments.Number()); }},
+    {"play", [](Player& player, Arguments& arguments) { PlayLikeAPlayer(player, arguments.Number()); }},
     {"monkey", [](Player& player, Arguments& arguments) { PlayLikeAMonkey(player, arguments.Number()); }},
     {"state", &PrintState},
     {"screenshot", [](Player&, Arguments& arguments) { Renderer::SaveScreenshot(arguments.Rest()); }},
