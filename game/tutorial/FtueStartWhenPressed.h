@@ -12,12 +12,14 @@ class FtueStartWhenPressed : public Component {
 public:
     static void Describe(Type<FtueStartWhenPressed>& type);
 
+    explicit FtueStartWhenPressed(EModuleType moduleType = EModuleType::NULL_) : _moduleType(moduleType) {}
+
 private:
     void Created() override;
     void Initialise();
     void OnPressed();
 
-    EModuleType _moduleType = EModuleType::NULL_;
+    EModuleType _moduleType;
     Handle<Area> _area;
 };
 
