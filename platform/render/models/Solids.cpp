@@ -137,20 +137,25 @@ float DistanceToOutline(Vec2 point, const Outline& outline)
     return nearest;
 }
 
-/// Evens out an outline so that it can be offset again without crossing itself in its bays.
-Outline Relax(Outline outline, int rounds)
+/// The line at that distance around the outline, corner for corner. Where it would fold over itself, as in a cove, the
+/// corners of the fold meet in one point.
+Outline Contour(const Outline& outline, float distance)
 {
-    const size_t count = outline.size();
-    for (int round = 0; round < rounds; ++round) {
-        const Outline before = outline;
-        for (size_t i = 0; i < count; ++i) {
-            const Vec2 previous = before[(i + count - 1) % count];
-            const Vec2 next = before[(i + 1) % count];
-            if (Cross(before[i] - previous, next - before[i]) > 0)
-                outline[i] = (previous + next + before[i] * 2.f) / 4.f;
-        }
+    constexpr float SLACK = 0.99f;
+    const Outline offset = Offset(outline, distance);
+    const size_t count = offset.size();
+    std::vector<size_t> clear;
+    for (size_t i = 0; i < count; ++i)
+        if (DistanceToOutline(offset[i], outline) >= distance * SLACK)
+            clear.push_back(i);
+
+    Outline contour = offset;
+    for (size_t i = 0; i < clear.size(); ++i) {
+        const size_t before = clear[i], after = clear[(i + 1) % clear.size()];
+        for (size_t folded = (before + 1) % count; folded != after; folded = (folded + 1) % count)
+            contour[folded] = (offset[before] + offset[after]) / 2.f;
     }
-    return outline;
+    return contour;
 }
 
 Vec2 CentreOf(const Outline& outline)
@@ -442,14 +447,8 @@ Faces Surf(Outline outline, float reach, bool endless)
     Face inner = Row(Offset(outline, -UNDER_THE_BANK), 0, -UNDER_THE_BANK);
     if (!endless)
         Fill(faces, inner, true);
-    float reached = 0;
     for (int i = 1; i <= RINGS; ++i) {
-        const float distance = reach * static_cast<float>(i * i + i) / (RINGS * RINGS + RINGS);
-        constexpr int STRIDES = 4;
-        for (int stride = 0; stride < STRIDES; ++stride)
-            ring = Relax(Offset(ring, (distance - reached) / STRIDES), i - 1);
-        reached = distance;
-
+        ring = Contour(outline, reach * static_cast<float>(i * i + i) / (RINGS * RINGS + RINGS));
         Face outer = Row(ring, 0, reach);
         for (size_t corner = 0; corner < ring.size() && i < RINGS; ++corner)
             outer[corner].shore = std::min(DistanceToOutline(ring[corner], outline), reach);
