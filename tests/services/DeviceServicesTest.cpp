@@ -1,5 +1,9 @@
+#include "platform/PlatformTypes.h"
+#include "platform/device/AdCard.h"
 #include "platform/device/Device.h"
 #include "platform/device/Notifications.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/ui/Canvas.h"
 #include "services/haptics/HapticManager.h"
 #include "services/notifications/LocalPushNotificationsFacade.h"
 #include "services/review/InAppReviewSystem_Dummy.h"
@@ -69,4 +73,33 @@ TEST_F(DeviceServices, EveryReviewRequestIsAnswered)
     PressGuiButton("NEVER");
     dummy.CheckRequestReview(collect);
     EXPECT_THAT(results, ElementsAre(ERROR_REVIEW_SYSTEM, OK_REVIEW_COMPLETE, OK_REVIEW_DENIED, OK_REVIEW_DENIED));
+}
+
+// On the real clock, which a `World` would replace.
+TEST(AdCard, PausesTheAppUntilItHasCountedDownOrIsSkipped)
+{
+    RegisterPlatformTypes();
+    RegisterEngineUiTypes();
+    std::vector<bool> watched;
+    const auto open = [&] {
+        AdCard::Request({.offersReward = true, .onEnd = [&](bool wasWatched) { watched.push_back(wasWatched); }});
+        FrameLoop::Step(0.01);
+        AdCard::Step(0.01);
+    };
+
+    open();
+    InputFeed::Tap({5, 5});
+    for (int second = 0; second < 4; ++second)
+        AdCard::Step(1);
+    EXPECT_TRUE(Application::IsPaused());
+    AdCard::Step(1);
+    EXPECT_FALSE(Application::IsPaused());
+
+    open();
+    InputFeed::Tap(
+        Scenes::FindComponent<Canvas>()->Owner().Find("Card/Skip")->GetComponent<Box>()->ScreenRect().Center());
+    for (int frame = 0; frame < 3 && AdCard::IsOpen(); ++frame)
+        AdCard::Step(0.01);
+    EXPECT_THAT(watched, ElementsAre(true, false));
+    Application::Quit();
 }

@@ -33,6 +33,39 @@ public:
     void OnPlacementError(const AdPlacementDefinition& placementDef, std::string_view errorMessage);
 
 protected:
+    using DAdReady = AdControllerBase::DAdReady;
+    using DAdAction = AdControllerBase::DAdAction;
+    using Id = const std::string&;
+
+    // The network's functions.
+    void _pInterstitialAdReady(DAdReady test) { _interstitialAdController._pAdReady = std::move(test); }
+    void _pPrepareInterstitialAd(DAdAction load) { _interstitialAdController._pPrepareAd = std::move(load); }
+    void _pShowInterstitialAd(DAdAction show) { _interstitialAdController._pShowAd = std::move(show); }
+    void _pBannerAdReady(DAdReady test) { _bannerAdController._pAdReady = std::move(test); }
+    void _pPrepareBannerAd(DAdAction load) { _bannerAdController._pPrepareAd = std::move(load); }
+    void _pShowBannerAd(DAdAction show) { _bannerAdController._pShowAd = std::move(show); }
+    void _pRewardVideoAdReady(DAdReady test) { _rewardVideoAdController._pAdReady = std::move(test); }
+    void _pPrepareRewardVideoAd(DAdAction load) { _rewardVideoAdController._pPrepareAd = std::move(load); }
+    void _pShowRewardVideoAd(DAdAction show) { _rewardVideoAdController._pShowAd = std::move(show); }
+    void _pHideBannerAd(DAdAction hide) { _bannerAdController._pHideBanner = std::move(hide); }
+
+    // Its events. Without a placement id they are for the placement being served.
+    void OnInterstitialAdReady(Id id = {}) { _interstitialAdController.OnReady(id); }
+    void OnInterstitialAdShown(Id id = {}) { _interstitialAdController.OnShown(id); }
+    void OnInterstitialAdClicked(Id id = {}) { _interstitialAdController.OnClicked(id); }
+    void OnInterstitialAdClosed(Id id = {}) { _interstitialAdController.OnClosed(id); }
+    void OnInterstitialAdError(std::string_view error, Id id = {}) { _interstitialAdController.OnError(id, error); }
+    void OnBannerAdReady(Id id = {}) { _bannerAdController.OnReady(id); }
+    void OnBannerAdShown(Id id = {}) { _bannerAdController.OnShown(id); }
+    void OnBannerAdClicked(Id id = {}) { _bannerAdController.OnClicked(id); }
+    void OnBannerAdError(std::string_view error, Id id = {}) { _bannerAdController.OnError(id, error); }
+    void OnRewardVideoAdReady(Id id = {}) { _rewardVideoAdController.OnReady(id); }
+    void OnRewardVideoAdShown(Id id = {}) { _rewardVideoAdController.OnShown(id); }
+    void OnRewardVideoAdClicked(Id id = {}) { _rewardVideoAdController.OnClicked(id); }
+    void OnRewardVideoAdClosed(Id id = {}) { _rewardVideoAdController.OnClosed(id); }
+    void OnRewardVideoAdCompleted(Id id = {}) { _rewardVideoAdController.OnCompleted(id); }
+    void OnRewardVideoAdError(std::string_view error, Id id = {}) { _rewardVideoAdController.OnError(id, error); }
+
     void Tick() override { _rewardVideoAdController.Update(); }
 
     InterstitialAdController _interstitialAdController;

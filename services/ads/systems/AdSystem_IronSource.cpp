@@ -41,15 +41,15 @@ void AdSystem_IronSource::Describe(Type<AdSystem_IronSource>& type)
 
 void AdSystem_IronSource::Created()
 {
-    _interstitialAdController._pAdReady = [](auto&) { return AdMediation::IsInterstitialReady(); };
-    _interstitialAdController._pPrepareAd = [](auto&) { AdMediation::LoadInterstitial(); };
-    _interstitialAdController._pShowAd = [this](auto& id) { AdMediation::ShowInterstitial(ValidatePlacementId(id)); };
+    _pInterstitialAdReady([](auto&) { return AdMediation::IsInterstitialReady(); });
+    _pPrepareInterstitialAd([](auto&) { AdMediation::LoadInterstitial(); });
+    _pShowInterstitialAd([this](auto& id) { AdMediation::ShowInterstitial(ValidatePlacementId(id)); });
 
-    _bannerAdController._pShowAd = [this](auto&) { ShowBanner(); };
-    _bannerAdController._pHideBanner = [](auto&) { AdMediation::HideBanner(); };
+    _pShowBannerAd([this](auto&) { ShowBanner(); });
+    _pHideBannerAd([](auto&) { AdMediation::HideBanner(); });
 
-    _rewardVideoAdController._pAdReady = [](auto&) { return AdMediation::IsVideoAvailable(); };
-    _rewardVideoAdController._pShowAd = [this](auto& id) { AdMediation::ShowVideo(ValidatePlacementId(id)); };
+    _pRewardVideoAdReady([](auto&) { return AdMediation::IsVideoAvailable(); });
+    _pShowRewardVideoAd([this](auto& id) { AdMediation::ShowVideo(ValidatePlacementId(id)); });
 }
 
 void AdSystem_IronSource::Enabled()
@@ -111,26 +111,26 @@ void AdSystem_IronSource::OnNotice(AdMediation::ENotice notice, const std::strin
 {
     using enum AdMediation::ENotice;
     switch (notice) {
-    case INTERSTITIAL_READY: return _interstitialAdController.OnReady();
+    case INTERSTITIAL_READY: return OnInterstitialAdReady();
     case INTERSTITIAL_LOAD_FAILED:
-    case INTERSTITIAL_SHOW_FAILED: return _interstitialAdController.OnError({}, error);
-    case INTERSTITIAL_OPENED: return _interstitialAdController.OnShown();
-    case INTERSTITIAL_CLICKED: return _interstitialAdController.OnClicked();
-    case INTERSTITIAL_CLOSED: return _interstitialAdController.OnClosed();
+    case INTERSTITIAL_SHOW_FAILED: return OnInterstitialAdError(error);
+    case INTERSTITIAL_OPENED: return OnInterstitialAdShown();
+    case INTERSTITIAL_CLICKED: return OnInterstitialAdClicked();
+    case INTERSTITIAL_CLOSED: return OnInterstitialAdClosed();
 
     case BANNER_LOADED:
         _isBannerLoaded = true;
-        _bannerAdController.OnReady();
-        return _bannerAdController.OnShown();
-    case BANNER_LOAD_FAILED: _isBannerLoaded = false; return _bannerAdController.OnError({}, error);
-    case BANNER_CLICKED: return _bannerAdController.OnClicked();
+        OnBannerAdReady();
+        return OnBannerAdShown();
+    case BANNER_LOAD_FAILED: _isBannerLoaded = false; return OnBannerAdError(error);
+    case BANNER_CLICKED: return OnBannerAdClicked();
 
-    case VIDEO_AVAILABLE: return _rewardVideoAdController.OnReady();
+    case VIDEO_AVAILABLE: return OnRewardVideoAdReady();
     case VIDEO_UNAVAILABLE: return;
-    case VIDEO_SHOW_FAILED: return _rewardVideoAdController.OnError({}, error);
-    case VIDEO_OPENED: return _rewardVideoAdController.OnShown();
-    case VIDEO_REWARDED: return _rewardVideoAdController.OnCompleted();
-    case VIDEO_CLOSED: return _rewardVideoAdController.OnClosed();
+    case VIDEO_SHOW_FAILED: return OnRewardVideoAdError(error);
+    case VIDEO_OPENED: return OnRewardVideoAdShown();
+    case VIDEO_REWARDED: return OnRewardVideoAdCompleted();
+    case VIDEO_CLOSED: return OnRewardVideoAdClosed();
     }
 }
 

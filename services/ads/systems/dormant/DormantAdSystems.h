@@ -41,7 +41,7 @@ public:
     EAdState GetAdState(const AdPlacementDefinition& def) override { return AdSystemBase::GetAdState(def._adType); }
 
     /// For a video that could not be fetched or shown.
-    void OnRewardVideoError(const std::string& errorCode) { _rewardVideoAdController.OnError({}, errorCode); }
+    void OnRewardVideoError(const std::string& errorCode) { OnRewardVideoAdError(errorCode); }
     /// Accepted or declined.
     void OnUserConsentAnswered() { _hasAskedUserConsent = true; }
     bool HasAskedUserConsent() const { return _hasAskedUserConsent; }
