@@ -47,8 +47,6 @@ void ScreenOverlayOfflineEarnings::OnShowScreen()
     Overlay::OnShowScreen();
     _isWatchingAd = false;
     _paid = 0;
-    _offlineEarnings = ParkManager::_pOfflineEarnings();
-    _offlineEarningsMultiplied = ParkManager::_pOfflineEarningsMultiplied();
     ShowPanel(EPanel::EARNINGS);
 }
 
@@ -65,6 +63,8 @@ void ScreenOverlayOfflineEarnings::ShowPanel(EPanel panel)
 
 void ScreenOverlayOfflineEarnings::FillEarningsPanel()
 {
+    _offlineEarnings = ParkManager::_pOfflineEarnings();
+    _offlineEarningsMultiplied = ParkManager::_pOfflineEarningsMultiplied();
     const double seconds = ParkManager::_pSecondsOffline();
     const double cap = ParkManager::GetOfflineEarningsCapSeconds();
     const double multiplier = GameData::_pGlobalData()->_pOfflineAdEarningsMultiplier();
@@ -93,6 +93,9 @@ void ScreenOverlayOfflineEarnings::FillCollectPanel()
 void ScreenOverlayOfflineEarnings::Tick()
 {
     Overlay::Tick();
+    // The player has left again without collecting, and for longer.
+    if (_activePanel == EPanel::EARNINGS && !_isWatchingAd && ParkManager::_pOfflineEarnings() > _offlineEarnings)
+        FillEarningsPanel();
     VideoOffer::UpdateButtons(EAdPlacementIDs::OFFLINE_EARNINGS, _isWatchingAd, _adBtn, _adsNotReady, _noAdBtn);
     if (FtueController::_pIsFtueActive() && !_isWatchingAd)
         PayAndClose();

@@ -1,0 +1,83 @@
+#include "tests/game/progression/OpenPark.h"
+
+#include "game/GlobalDefines.h"
+#include "game/park/areas/ConstructionManager.h"
+#include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
+#include "services/ads/AdFacade.h"
+#include "tools/playtest/Targets.h"
+
+namespace {
+
+GameSetup WithoutGull(GameSetup setup)
+{
+    setup.options.overrides.push_back("GlobalData._gullyInterval=1000000");
+    return setup;
+}
+
+} // namespace
+
+OpenPark::OpenPark(GameSetup setup, const std::function<void()>& prepare) : Game(WithoutGull(std::move(setup)))
+{
+    SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES, R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
+    if (prepare)
+        prepare();
+    EXPECT_TRUE(WaitUntil([] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; }));
+    Build("ROCKPOOL");
+    Wait(3);
+}
+
+GameSetup OpenPark::In(const std::filesystem::path& folder, double laterSeconds)
+{
+    GameSetup setup{.laterSeconds = laterSeconds};
+    setup.options.dataFolder = folder;
+    return setup;
+}
+
+GameSetup OpenPark::With(std::vector<std::string> overrides)
+{
+    GameSetup setup;
+    setup.options.overrides = std::move(overrides);
+    return setup;
+}
+
+void OpenPark::Build(std::string_view areaId)
+{
+    const Handle<Area> area = ParkManager::GetArea(areaId);
+    if (area->_pIsUnlocked())
+        return;
+    area->Purchase();
+    if (const Handle<ConstructionManager> sign = area->_pConstructionManager())
+        sign->Owner().SetActive(false);
+}
+
+void OpenPark::BreakAds()
+{
+    Destroy(Handle<Component>(AdFacade::_pInstance()));
+    Step();
+}
+
+void OpenPark::SlideOff(std::string_view button)
+{
+    Drag(Playtest::Targets::PointOf(button).value(), {2, 2}, 0.1);
+}
+
+int OpenPark::TakeRewards()
+{
+    EXPECT_TRUE(WaitUntil(IsShowing<ScreenOverlayResearchRewards>));
+    int presses = 0;
+    while (WaitUntil([this] { return CanTap("RESEARCH_NEXT_BTN") || !IsShowing<ScreenOverlayResearchRewards>(); }) &&
+           IsShowing<ScreenOverlayResearchRewards>()) {
+        Tap("RESEARCH_NEXT_BTN");
+        ++presses;
+    }
+    EXPECT_FALSE(IsShowing<ScreenOverlayResearchRewards>());
+    return presses;
+}
+
+double OpenPark::Paid(const std::function<void()>& action)
+{
+    const double before = CurrencyController::GetMoney();
+    const int hour = ParkManager::GetHour();
+    action();
+    return CurrencyController::GetMoney() - before - (ParkManager::GetHour() - hour) * ParkManager::GetHourlyEarnings();
+}

@@ -1,0 +1,152 @@
+#include "game/progression/research/ResearchData.h"
+#include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
+#include "game/ui/screens/research/ScreenOverlaySpeedUpResearch.h"
+#include "tests/game/progression/OpenPark.h"
+#include "tests/support/Restarts.h"
+
+namespace {
+
+using enum ResearchManager::EState;
+
+bool Reaches(OpenPark& park, ResearchManager::EState state)
+{
+    return park.WaitUntil([state] { return OpenPark::Research()._pState() == state; });
+}
+
+void Dive(OpenPark& park)
+{
+    park.TapWhenReady("HUD_RESEARCH_BTN");
+    park.TapWhenReady("RESEARCH_DIVE_FREE");
+    park.TapWhenReady("CUTSCENE_SKIP_BTN");
+    ASSERT_TRUE(Reaches(park, SUB_OUT_GATHERING_RESEARCH));
+}
+
+void Recall(OpenPark& park)
+{
+    park.Research().SwitchState(SUB_READY_TO_RETURN);
+    park.TapWhenReady("HUD_RESEARCH_BTN");
+    ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("RESEARCH_NO_THANKS_BTN"); }));
+}
+
+TEST(Research, ADiveIsSentSpedUpChargedOnceAndCollected)
+{
+    OpenPark park(OpenPark::With({"ResearchData._currencyRewards=[]"}));
+    const ResearchData& data = *GameData::_pResearchData();
+    Dive(park);
+
+    TimeSpan remaining;
+    park.TapWhenReady("HUD_RESEARCH_BTN");
+    park.TapWhenReady("SPEED_UP_VIDEO_BTN");
+    park.Wait(1);
+    ASSERT_TRUE(park.Research().TryGetRemainingResearchTime(remaining));
+    EXPECT_LT(remaining.TotalSeconds(), data._subTimeFree - data._timeReduction);
+
+    const double gems = park.Gems();
+    park.Tap("SPEED_UP_FINISH_BTN");
+    ScreenOverlaySpeedUpResearch::_pInstance()->BtnOnFinishBtn();
+    EXPECT_EQ(park.Gems(), gems - data._gemCost);
+
+    park.TapWhenReady("HUD_RESEARCH_BTN");
+    park.TapWhenReady("RESEARCH_NO_THANKS_BTN");
+    ScreenOverlayResearchRewards::_pInstance()->BtnOnMultiplyRewardsNoThanks();
+    EXPECT_EQ(park.TakeRewards(), data._numRewards);
+
+    EXPECT_TRUE(Reaches(park, SUB_DOCKED));
+    EXPECT_TRUE(park.WaitUntil([&] { return park.CanTap("HUD_SHOP_BTN"); }));
+    EXPECT_FALSE(ParkManager::IsTimePaused());
+    EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
+}
+
+TEST(Research, AVideoMultipliesTheRewardsOfWhichOneAtMostIsCurrency)
+{
+    OpenPark park(OpenPark::With({"ResearchData._numRewards=3", "ResearchData._rewardAdMultiplier=1.5",
+                                  "ResearchData._currencyRewards=[{_currencyType: GEMS, _chance: 1, _gemAmount: 7}]"}));
+    const double gems = park.Gems();
+    Recall(park);
+    park.Tap("RESEARCH_MULTIPLY_BTN");
+    EXPECT_EQ(park.TakeRewards(), 5);
+    EXPECT_EQ(park.Gems(), gems + 7);
+}
+
+TEST(Research, ARefusedVideoStillGivesThePlainRewards)
+{
+    OpenPark park;
+    Recall(park);
+    park.BreakAds();
+    ScreenOverlayResearchRewards::_pInstance()->BtnOnMultiplyRewards();
+    EXPECT_TRUE(park.log.Has("[ScreenOverlayResearchRewards]  BtnOnWatchAdPressed: Failed to show ad"));
+    EXPECT_EQ(park.TakeRewards(), GameData::_pResearchData()->_numRewards);
+}
+
+TEST(Research, QuittingInACutsceneNeitherLosesNorRepeatsTheDive)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder()));
+        park.Research().SendSub(false);
+        SaveDataFacade::Save();
+        EXPECT_EQ(park.Research()._pState(), SUB_OUT_SEQUENCE);
+    });
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder(), 20));
+        EXPECT_EQ(park.Research()._pState(), SUB_OUT_GATHERING_RESEARCH);
+    });
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder(), 1000));
+        ASSERT_EQ(park.Research()._pState(), SUB_READY_TO_RETURN);
+        park.Research().OnCTAButtonPressed();
+        ASSERT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenOverlayResearchRewards>));
+    });
+    restarts.Run([&] {
+        GameSetup setup = OpenPark::In(restarts.Folder(), 1050);
+        setup.options.overrides = {"ResearchData._currencyRewards=[]"};
+        OpenPark park(setup);
+        ASSERT_EQ(park.Research()._pState(), SUB_READY_TO_RETURN);
+        park.Research().OnCTAButtonPressed();
+        park.TapWhenReady("RESEARCH_NO_THANKS_BTN");
+    });
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder(), 1100));
+        EXPECT_EQ(park.Research()._pState(), SUB_DOCKED);
+    });
+}
+
+TEST(Research, DamagedSaveDataLosesOnlyWhatIsDamaged)
+{
+    OpenPark park({}, [] {
+        SaveDataFacade::SetInt("OCEAN_BAYRmSb_S", 9);
+        SaveDataFacade::SetString("RM_RP", "a|3~b|x~c~a|4~d|0");
+    });
+    EXPECT_EQ(park.Research()._pState(), SUB_DOCKED);
+    EXPECT_EQ(park.log.Count("[ResearchManager]  "), 2);
+    SaveDataFacade::Save();
+    EXPECT_THAT(SaveDataFacade::GetString("RM_RP"), testing::StartsWith("a|3~d|0"));
+}
+
+TEST(Research, PointsLevelUpEvenWhenTheTableAsksForNoMore)
+{
+    OpenPark park;
+    const Handle<AreaItemData> crab = ParkManager::GetAreaItemById("ROCKPOOL_CRAB")->_pRuntimeData();
+    int level = park.Research().GetResearchLevelById(crab->ID);
+    for (const std::vector<int>& table : {std::vector<int>{1}, {}}) {
+        GameData::_pResearchData()->_researchLevelUpPoints = table;
+        park.Research().IncreaseResearchPoints(crab->ID);
+        ScreenOverlayResearchRewards::OnGiveShopResearchPoints(crab, 1);
+        park.Open<ScreenOverlayResearchRewards>();
+        park.TakeRewards();
+        EXPECT_EQ(park.Research().GetResearchLevelById(crab->ID), ++level);
+    }
+    EXPECT_FALSE(park.Research().CanGiveResearchPoints(1));
+}
+
+TEST(Research, TheOverlayOpensAgainAfterItHadNothingToGive)
+{
+    OpenPark park;
+    ScreenOverlayResearchRewards::OnGiveDailyRewardNewDiscovery({});
+    park.Open<ScreenOverlayResearchRewards>();
+    EXPECT_FALSE(park.IsShowing<ScreenOverlayResearchRewards>());
+    park.Open<ScreenOverlayResearchRewards>();
+    EXPECT_TRUE(park.CanTap("RESEARCH_NO_THANKS_BTN"));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "engine/ui/sound/SoundFacade.h"
+#include "game/progression/investments/InvestmentManager.h"
+#include "game/ui/area/ScreenOverlayArea.h"
+#include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
+#include "game/ui/screens/info/EventScheduleSlot.h"
+#include "game/ui/screens/info/ScreenOverlayEarningsBoosts.h"
+#include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
+#include "platform/ui/UiProbe.h"
+#include "services/haptics/HapticManager.h"
+#include "tests/game/progression/OpenPark.h"
+#include "tools/playtest/Targets.h"
+
+namespace {
+
+struct Display {
+    int width;
+    int height;
+    const char* language;
+};
+
+std::string NameOf(const testing::TestParamInfo<Display>& info)
+{
+    return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+}
+
+class Overlays : public testing::TestWithParam<Display> {};
+
+// With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
+TEST_P(Overlays, AllTextsAreTranslatedAndFit)
+{
+    GameSetup setup = OpenPark::With({"ResearchData._currencyRewards=[{_chance: 1, _gameHoursIncome: 30}]",
+                                      "GlobalData._gullyRewardMultiplers=[0, 20, 300, 5000, 300, 20, 1]"});
+    setup.options.width = GetParam().width;
+    setup.options.height = GetParam().height;
+    setup.options.language = GetParam().language;
+    OpenPark park(setup);
+
+    const auto look = [&](std::string_view stop, std::string_view button) {
+        SCOPED_TRACE(stop);
+        ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap(button); }));
+        park.Wait(0.6);
+        for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
+            EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
+            EXPECT_EQ(label->PlainText().find_first_of("_{"), std::string::npos) << label->Text();
+        }
+        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
+            park.Run(fmt::format("screenshot {}/{}_{}.png", folder, NameOf({GetParam(), 0}), stop));
+        park.Tap(button);
+    };
+    const auto visit = [&](std::string_view stop, std::string_view entry, std::string_view exit) {
+        park.TapWhenReady(entry);
+        look(stop, exit);
+    };
+
+    InvestmentManager::_pInstance()->SetupNewInvestment(8000, false, "");
+    const Handle<AreaItemBase> rocks = ParkManager::GetAreaItemById("ROCKPOOL_ROCK");
+    while (!rocks->_pIsMaxLevel())
+        rocks->_pIsUnlocked() ? rocks->Upgrade() : rocks->Purchase();
+
+    visit("tooltip", "HUD_MONEY_BTN", "TOOLTIP_CLOSE_BTN");
+    visit("settings", "HUD_SETTINGS_BTN", "SETTINGS_CLOSE_BTN");
+    visit("goals", "HUD_GOALS_BTN", "GOALS_CLOSE_BTN");
+    visit("map", "MAP_HUD_BTN", "MAP_CLOSE_BTN");
+    visit("shop", "HUD_SHOP_BTN", "SHOP_EARNINGS_TAB");
+    look("shop_end", "SHOP_CLOSE_BTN");
+    visit("fishpedia", "HUD_FISHPEDIA_BTN", "FISHPEDIA_CLOSE_BTN");
+    visit("daily", "HUD_DAILY_BTN", "DAILY_CLAIM_BTN");
+    look("daily_claimed", "DAILY_CLOSE_BTN");
+
+    park.Open<ScreenOverlayEarningsBoosts>();
+    look("boosts", "BOOSTS_CLOSE_BTN");
+    ScreenOverlayGoalComplete::_pInstance()->Configure(500);
+    park.Open<ScreenOverlayGoalComplete>();
+    look("goal_complete", "GOAL_COMPLETE_OK_BTN");
+
+    ScreenHelper::ShowScreen(ScreenOverlayGullyReward::_pInstance(), true);
+    park.Wait(0.1);
+    ScreenOverlayGullyReward::_pInstance()->BtnOnWatchAdPressed();
+    park.Wait(1.2);
+    look("gull_second_chance", "GULLY_NO_THANKS_BTN");
+    ScreenHelper::ShowScreen(ScreenOverlayGullyReward::_pInstance(), true);
+    look("gull", "GULLY_STOP_BTN");
+    look("gull_collect", "GULLY_COLLECT_BTN");
+
+    park.Away(4000);
+    look("offline", "OFFLINE_VIDEO_BTN");
+    look("offline_collect", "OFFLINE_COLLECT_BTN");
+
+    park.TapWhenReady("HUD_RESEARCH_BTN");
+    park.Wait(2);
+    look("send_sub", "RESEARCH_DIVE_FREE");
+    look("skip", "CUTSCENE_SKIP_BTN");
+    park.Wait(20);
+    visit("speed_up", "HUD_RESEARCH_BTN", "SPEED_UP_FINISH_BTN");
+    visit("haul", "HUD_RESEARCH_BTN", "RESEARCH_NO_THANKS_BTN");
+    look("treasure", "RESEARCH_NEXT_BTN");
+    look("creature", "RESEARCH_NEXT_BTN");
+    EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Overlays,
+                         testing::Values(Display{540, 960, "en"}, Display{412, 915, "de"}, Display{1280, 720, "en"}), NameOf);
+
+TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
+{
+    OpenPark park;
+    park.TapWhenReady("HUD_SETTINGS_BTN");
+    park.Wait(0.5);
+    park.TapAt(Playtest::Targets::PointOf("Music/Volume").value());
+    EXPECT_NEAR(SoundFacade::GetVolumeLevel(SoundFacade::eVolumeChannels::MUSIC_MASTER), 0.5, 0.05);
+    park.Tap("SETTINGS_VIBRATION_BTN");
+    EXPECT_FALSE(HapticManager::IsActive());
+    park.Back();
+    EXPECT_EQ(park.State()["location"].Dump(), R"("ScreenHud")");
+}
+
+TEST(Schedule, ARowLeadsToItsAreaUntilItIsLocked)
+{
+    OpenPark park;
+    park.TapWhenReady("HUD_SCHEDULE_BTN");
+    park.Wait(0.5);
+    const Handle<EventScheduleSlot> row = park.Find<EventScheduleSlot>();
+    row->LockEvent();
+    row->OnClick();
+    EXPECT_FALSE(park.IsShowing<ScreenOverlayArea>());
+
+    row->Configure({._area = ParkManager::GetArea("ROCKPOOL")->_pDefaultData(), ._hourStart = 9, ._minsStart = 5, ._title = "Lunch"});
+    EXPECT_TRUE(park.Shows("9:05") && park.Shows("Lunch"));
+    row->OnClick();
+    park.Wait(1);
+    EXPECT_TRUE(park.IsShowing<ScreenOverlayArea>());
+}
+
+} // namespace

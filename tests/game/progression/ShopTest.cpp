@@ -1,0 +1,159 @@
+#include "engine/ui/widgets/ProjectButton.h"
+#include "game/park/hub/GameController.h"
+#include "game/progression/investments/InvestmentManager.h"
+#include "game/progression/offers/RotatingFishXpData.h"
+#include "game/progression/offers/RotatingFishXpManager.h"
+#include "game/tutorial/ScreenOverlayFtue.h"
+#include "game/tutorial/ScreenOverlayFtueHand.h"
+#include "game/ui/screens/map/MapParkSlot.h"
+#include "game/ui/screens/map/ScreenOverlayMap.h"
+#include "game/ui/screens/shop/ScreenOverlayShop.h"
+#include "game/ui/screens/shop/ShopRotatingFishXp.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/game/progression/OpenPark.h"
+#include "tests/support/Restarts.h"
+
+namespace {
+
+InvestmentManager& Investor()
+{
+    return *InvestmentManager::_pInstance();
+}
+
+void HearOut(OpenPark& park)
+{
+    ASSERT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenOverlayFtue>));
+    for (int taps = 0; taps < 40 && park.IsShowing<ScreenOverlayFtue>(); ++taps) {
+        if (park.CanTap("FTUE_CLOSE_BTN"))
+            park.Tap("FTUE_CLOSE_BTN");
+        park.Wait(0.4);
+    }
+}
+
+TEST(Investments, AnInvestmentIsAnnouncedAndCollectedOnce)
+{
+    OpenPark park;
+    Investor().SetupNewInvestment(1e12, true, Investor().GetRandomLocNode(EPark::OCEAN_BAY));
+    HearOut(park);
+    EXPECT_TRUE(park.IsShowing<ScreenOverlayFtueHand>());
+    park.TapWhenReady("HUD_SHOP_BTN");
+    EXPECT_EQ(INT32_MAX, park.Paid([&] {
+        park.TapWhenReady("SHOP_INV_SPR_BTN");
+        Investor().ClaimInvestment();
+    }));
+    EXPECT_FALSE(park.CanTap("SHOP_INV_SPR_BTN"));
+    EXPECT_FALSE(park.IsShowing<ScreenOverlayFtueHand>());
+}
+
+TEST(Investments, OneLastsFourHoursAndNotPastAClockSetBack)
+{
+    for (const auto [laterSeconds, amount] : {std::pair{3.9 * 3600, 12}, {4.1 * 3600, 0}, {-3600, 0}}) {
+        Restarts restarts;
+        restarts.Run([&] {
+            OpenPark park(OpenPark::In(restarts.Folder()));
+            Investor().SetupNewInvestment(12.9, false, "");
+        });
+        restarts.Run([&] {
+            OpenPark park(OpenPark::In(restarts.Folder(), laterSeconds));
+            EXPECT_EQ(Investor()._pCurrentInvestment(), amount);
+        });
+    }
+}
+
+TEST(Investments, TheLessonForAStalledParkEndsEvenWhenItsMoneyExpires)
+{
+    OpenPark park(OpenPark::With({"InvestmentManager._maxRatingTimer=6"}), [] { SaveDataFacade::SetBool("DRID_C", true); });
+    HearOut(park);
+    EXPECT_FALSE(park.CanTap("HUD_SETTINGS_BTN"));
+    park.TapWhenReady("HUD_SHOP_BTN");
+    park.Wait(1);
+    EXPECT_FALSE(park.CanTap("SHOP_CLOSE_BTN"));
+    EXPECT_TRUE(park.CanTap("SHOP_INV_SPR_BTN"));
+
+    Investor().SetupNewInvestment(0, false, "");
+    HearOut(park);
+    park.TapWhenReady("SHOP_CLOSE_BTN");
+    park.Wait(10);
+    EXPECT_FALSE(park.IsShowing<ScreenOverlayFtueHand>() || park.IsShowing<ScreenOverlayFtue>());
+    EXPECT_FALSE(ParkManager::IsTimePaused());
+}
+
+TEST(Offers, ACreatureIsBoughtOnceForEachPressUntilItsResearchIsComplete)
+{
+    OpenPark park({}, [] {
+        SaveDataFacade::SetString("RfXm_RsXd", R"({"_parkSlotData":[{"_park":0,"_ids":["ROCKPOOL_STARFISH","null","GONE"]}]})");
+    });
+    const Handle<AreaItemBase> starfish = ParkManager::GetAreaItemById("ROCKPOOL_STARFISH");
+    const double gems = park.Gems() - GameData::_pRotatingFishXpData()->GetPool(0)->_gemCost;
+    const Handle<ShopRotatingFishXpSlot> slot = park.Find<ShopRotatingFishXpSlot>();
+
+    park.TapWhenReady("HUD_SHOP_BTN");
+    park.TapWhenReady("SHOP_OFFER_BTN_1");
+    slot->OnBtnPressed();
+    park.TakeRewards();
+    EXPECT_EQ(park.Gems(), gems);
+    EXPECT_TRUE(starfish->_pIsUnlocked());
+    EXPECT_TRUE(park.WaitUntil([&] { return park.CanTap("SHOP_OFFER_BTN_1"); }, 2));
+    EXPECT_EQ(ScreenOverlayShop::_pInstance()->GetComponentsInChildren<ShopRotatingFishXpSlot>().size(), 1u);
+
+    while (!park.Research().IsResearchComplete(starfish->_pRuntimeData()))
+        park.Research().LevelUpResearch("ROCKPOOL_STARFISH");
+    slot->OnBtnPressed();
+    park.Step();
+    EXPECT_EQ(park.Gems(), gems);
+    EXPECT_FALSE(park.CanTap("SHOP_OFFER_BTN_1"));
+
+    park.Tap("SHOP_CLOSE_BTN");
+    park.TapWhenReady("HUD_SHOP_BTN", 2);
+}
+
+TEST(Offers, AreDrawnForDamagedSaveDataAndOnceAtMidnight)
+{
+    OpenPark park({.laterSeconds = 15 * 3600 - 20}, [] { SaveDataFacade::SetString("RfXm_RsXd", "{broken"); });
+    EXPECT_THAT(RotatingFishXpManager::GetParkSlotData()->_ids, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne("null"))));
+
+    int draws = 0;
+    const Subscription counting = RotatingFishXpManager::_OnRefresh.Subscribe([&] { ++draws; });
+    park.Wait(25);
+    EXPECT_EQ(draws, 1);
+    EXPECT_NEAR(TimeSpan(RotatingFishXpManager::GetTimeSpanUntilMidnight()).TotalHours(), 24, 0.01);
+}
+
+TEST(Shop, ThePageCannotBeScrolledByHandWhileItGlides)
+{
+    OpenPark park;
+    Investor().SetupNewInvestment(10, false, "");
+    ScreenOverlayShop& shop = park.Open<ScreenOverlayShop>();
+    shop.OnTabPressed(ShopTab::EShopTab::RESEARCH);
+    shop.OnTabPressed(ShopTab::EShopTab::EARNINGS);
+    EXPECT_FALSE(shop._pScrollRect()->IsEnabled());
+    park.Wait(0.5);
+    EXPECT_TRUE(shop._pScrollRect()->IsEnabled());
+    EXPECT_NEAR(shop._pScrollRect()->NormalizedPosition().y, 0, 0.01);
+}
+
+TEST(Map, AParkNeedsItsRatingAndIsChargedOnce)
+{
+    OpenPark park;
+    std::vector<ParkData::ParkInfo>& parks = GameData::_pParkData()->_parkInfo;
+    CurrencyController::AddMoney(3 * parks[1]._cost);
+    parks[2]._locked = true;
+    parks[2]._cost = 0;
+
+    ScreenOverlayMap& map = park.Open<ScreenOverlayMap>();
+    EXPECT_FALSE(park.CanTap("MAP_BUY_BTN") || park.CanTap("MAP_VISIT_BTN"));
+    park.Tap("MAP_CLOSE_BTN");
+
+    parks[1]._requiredParkRating = ParkManager::_pParkRating();
+    park.Open<ScreenOverlayMap>();
+    EXPECT_EQ(-parks[1]._cost, park.Paid([&] {
+        park.Tap("MAP_BUY_BTN");
+        for (const Handle<MapParkSlot>& slot : map.GetComponentsInChildren<MapParkSlot>())
+            slot->OnPurchaseBtnPressed();
+    }));
+    EXPECT_TRUE(GameController::IsParkUnlocked(EPark::RAINFOREST));
+    EXPECT_TRUE(map.GetParkVisitBtn(EPark::RAINFOREST)->IsActiveAndEnabled());
+    EXPECT_FALSE(map.GetParkVisitBtn(EPark::ARCTIC_ICE)->IsActiveAndEnabled());
+}
+
+} // namespace
