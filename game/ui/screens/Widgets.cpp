@@ -76,8 +76,10 @@ void SetProgress(Handle<Slider> bar, double part, double whole)
 
 void ColourPrice(Handle<Label> price, bool isAffordable)
 {
+    // Pale enough to be read on a green or violet button.
+    const Color red = Color::FromRgb(0xFF9A90);
     if (price)
-        price->SetColor(isAffordable ? Color::White : Color::Red);
+        price->SetColor(isAffordable ? Color::White : red);
 }
 
 std::string Duration(double seconds)

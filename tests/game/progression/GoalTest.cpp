@@ -1,8 +1,10 @@
 #include "game/progression/buffs/BuffController.h"
+#include "game/progression/goals/CampaignGoal.h"
 #include "game/progression/goals/GoalController.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/goals/ScreenOverlayGoals.h"
+#include "platform/content/JsonRecords.h"
 #include "tests/game/progression/OpenPark.h"
 
 namespace {
@@ -13,8 +15,10 @@ GameSetup WithStandGoals()
     std::string goals;
     for (const int target : {1, 2, 3, 4, 50})
         goals += fmt::format("{{_id: stands{0}, _action: ACCUMULATE, _accumulate: COLLECT_CONCESSIONS, _target: {0}, "
-                             "_gems: {0}, _description: 'Stands {{X}}'}}, ", target);
-    goals += "{_id: rocks, _action: UPGRADE_ITEM, _areaItem: 'data/ocean_bay/rock_pool#rocks', _target: 2, _description: '{B} at {A}'}";
+                             "_gems: {0}, _description: 'Stands {{X}}'}}, ",
+                             target);
+    goals += "{_id: rocks, _action: UPGRADE_ITEM, _areaItem: 'data/ocean_bay/rock_pool#rocks', _target: 2, "
+             "_description: '{B} at {A}'}";
     return OpenPark::With({"GoalData._goals=[" + goals + "]"});
 }
 
@@ -89,7 +93,8 @@ TEST(Goals, OneThatIsMetBeforeItsTurnIsDoneWithoutPay)
 TEST(Goals, ATapLeadsToTheItem)
 {
     OpenPark park(WithStandGoals(), [] {
-        SaveDataFacade::SetString("GC_GD", R"({"_completedGoals":["stands1","stands2","stands3","stands4","stands50"]})");
+        SaveDataFacade::SetString("GC_GD",
+                                  R"({"_completedGoals":["stands1","stands2","stands3","stands4","stands50"]})");
     });
     const Handle<AreaItemBase> rocks = ParkManager::GetAreaItemById("ROCKPOOL_ROCK");
     park.Open<ScreenOverlayGoals>();
@@ -106,13 +111,9 @@ TEST(Goals, SavesWhileAParkLoadsKeepTheRecord)
     EXPECT_TRUE(park.log.Has("[GoalController]  Load failed."));
     CollectFromStands(4);
 
-    const Handle<GoalController> old = GoalController::_pInstance();
-    ParkManager::SwitchPark(EPark::OCEAN_BAY);
-    EXPECT_TRUE(park.WaitUntil([&] {
-        SaveDataFacade::Save();
-        return !old && GoalController::_pIsInitialised();
-    }));
-    EXPECT_THAT(SaveDataFacade::GetString("GC_GD"), testing::AllOf(testing::HasSubstr(R"(["stands4"])"), testing::HasSubstr(R"("_numConcessions":4)")));
+    park.Reload([] { SaveDataFacade::Save(); });
+    EXPECT_THAT(SaveDataFacade::GetString("GC_GD"),
+                testing::AllOf(testing::HasSubstr(R"(["stands4"])"), testing::HasSubstr(R"("_numConcessions":4)")));
 }
 
 TEST(Goals, TheCompletionOverlayPaysOnce)
@@ -138,6 +139,16 @@ TEST(Buffs, AreLoadedUpToTheDamageAndRoundHalvesToEven)
     EXPECT_EQ(BuffController::ApplyRevenueBoost(2.25), 4);
     SaveDataFacade::Save();
     EXPECT_EQ(SaveDataFacade::GetString("BC_AB"), "0|1");
+}
+
+TEST(Goals, ACampaignGoalNamesItsTarget)
+{
+    OpenPark park;
+    const Owned<CampaignGoal> goal = Asset::Create<CampaignGoal>();
+    JsonRecords::Read(Ref::To(*goal),
+                      Json::Parse(R"({"_nameNode":"DAILY_REWARDS_DAY","_description":"Serve {X}","_target":4000})"));
+    EXPECT_EQ(goal->GetName(), "Day 4000");
+    EXPECT_EQ(goal->GetDescription(), "Serve {X}");
 }
 
 } // namespace

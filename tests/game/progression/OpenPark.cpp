@@ -2,6 +2,7 @@
 
 #include "game/GlobalDefines.h"
 #include "game/park/areas/ConstructionManager.h"
+#include "game/progression/daily/DailyRewardManager.h"
 #include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "services/ads/AdFacade.h"
 #include "tools/playtest/Targets.h"
@@ -18,7 +19,8 @@ GameSetup WithoutGull(GameSetup setup)
 
 OpenPark::OpenPark(GameSetup setup, const std::function<void()>& prepare) : Game(WithoutGull(std::move(setup)))
 {
-    SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES, R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
+    SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES,
+                              R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
     if (prepare)
         prepare();
     EXPECT_TRUE(WaitUntil([] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; }));
@@ -48,6 +50,19 @@ void OpenPark::Build(std::string_view areaId)
     area->Purchase();
     if (const Handle<ConstructionManager> sign = area->_pConstructionManager())
         sign->Owner().SetActive(false);
+}
+
+void OpenPark::Reload(const std::function<void()>& eachFrame)
+{
+    ParkManager::_OnSwitchPark.Raise();
+    for (const char* scene : {"Empty", "OceanBay"}) {
+        Scenes::Load(scene);
+        for (int frame = 0; frame < 60; ++frame) {
+            eachFrame();
+            Step();
+        }
+    }
+    EXPECT_TRUE(DailyRewardManager::_pIsInitialised());
 }
 
 void OpenPark::BreakAds()

@@ -38,6 +38,8 @@ public:
         return *Screen::_pInstance();
     }
 
+    /// Leaves the park as a switch does, and loads it again.
+    void Reload(const std::function<void()>& eachFrame);
     /// From now on every video is refused.
     void BreakAds();
     /// Presses the button, and lifts the finger somewhere else.

@@ -1,6 +1,7 @@
 #include "game/progression/research/ResearchData.h"
 #include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "game/ui/screens/research/ScreenOverlaySpeedUpResearch.h"
+#include "platform/content/ContentPack.h"
 #include "tests/game/progression/OpenPark.h"
 #include "tests/support/Restarts.h"
 
@@ -147,6 +148,16 @@ TEST(Research, TheOverlayOpensAgainAfterItHadNothingToGive)
     EXPECT_FALSE(park.IsShowing<ScreenOverlayResearchRewards>());
     park.Open<ScreenOverlayResearchRewards>();
     EXPECT_TRUE(park.CanTap("RESEARCH_NO_THANKS_BTN"));
+}
+
+TEST(Research, TheRemoteConfigurationTunesDivesAndTreasure)
+{
+    ContentPack::Provide("data/tuned.json", R"({"Parks": [], "ResearchData": [{"Key": "RD_SUSTF", "Value": 77}],
+        "ResearchCurrencyRewards": [{"CurrencyType": "GEMS", "GemAmount": 9}]})");
+    OpenPark park(OpenPark::With({"RemoteConfigFacade._staticConfigJson=data/tuned"}));
+    EXPECT_EQ(ResearchManager::GetFreeDiveTime(), 77);
+    EXPECT_EQ(GameData::_pResearchData()->_currencyRewards[0]._currencyType, ECurrencyType::GEMS);
+    EXPECT_EQ(GameData::_pResearchData()->_currencyRewards[0]._gemAmount, 9);
 }
 
 } // namespace

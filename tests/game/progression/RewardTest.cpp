@@ -87,8 +87,11 @@ double OfflineShare(OpenPark& park, const std::function<void()>& treat)
 
 TEST(OfflineEarnings, OneShowingPaysOneAmount)
 {
-    OpenPark park(OpenPark::With({"GlobalData._offlineEarningsAdMultiplier=3"}), [] { SaveDataFacade::SetBool("DRID_C", true); });
-    const auto expect = [&](double share, const std::function<void()>& treat) { EXPECT_NEAR(OfflineShare(park, treat), share, 1e-9); };
+    OpenPark park(OpenPark::With({"GlobalData._offlineEarningsAdMultiplier=3"}),
+                  [] { SaveDataFacade::SetBool("DRID_C", true); });
+    const auto expect = [&](double share, const std::function<void()>& treat) {
+        EXPECT_NEAR(OfflineShare(park, treat), share, 1e-9);
+    };
 
     expect(1, [&] {
         park.SlideOff("OFFLINE_CLOSE_BTN");
@@ -113,7 +116,8 @@ TEST(OfflineEarnings, OneShowingPaysOneAmount)
 
 TEST(OfflineEarnings, ALessonThatClosesTheOverlayLeavesThePlainAmount)
 {
-    OpenPark park({}, [] { SaveDataFacade::SetString("CFM", R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,13]})"); });
+    OpenPark park({},
+                  [] { SaveDataFacade::SetString("CFM", R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,13]})"); });
     EXPECT_NEAR(OfflineShare(park, [] { FtueController::ForceStartModule(EModuleType::NEW_PARK_PURCHASED); }), 1, 1e-9);
 }
 
@@ -164,9 +168,7 @@ TEST(DailyRewards, AParkSwitchAfterTheClaimBringsNoSecondReward)
     park.Tap("DAILY_CLAIM_BTN");
     park.Tap("DAILY_CLOSE_BTN");
 
-    const Handle<DailyRewardManager> old = DailyRewardManager::_pInstance();
-    ParkManager::SwitchPark(EPark::OCEAN_BAY);
-    ASSERT_TRUE(park.WaitUntil([&] { return !old && DailyRewardManager::_pIsInitialised(); }));
+    park.Reload([] {});
     EXPECT_TRUE(DailyRewardManager::_pInstance()->IsCurrentRewardClaimed());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/sound/SoundFacade.h"
+#include "game/park/gull/GullyManager.h"
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
@@ -18,9 +19,9 @@ struct Display {
     const char* language;
 };
 
-std::string NameOf(const testing::TestParamInfo<Display>& info)
+void PrintTo(const Display& display, std::ostream* stream)
 {
-    return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+    *stream << fmt::format("{}x{}_{}", display.width, display.height, display.language);
 }
 
 class Overlays : public testing::TestWithParam<Display> {};
@@ -29,22 +30,26 @@ class Overlays : public testing::TestWithParam<Display> {};
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
     GameSetup setup = OpenPark::With({"ResearchData._currencyRewards=[{_chance: 1, _gameHoursIncome: 30}]",
+                                      "GlobalData._goldenGullyFrequence=1",
                                       "GlobalData._gullyRewardMultiplers=[0, 20, 300, 5000, 300, 20, 1]"});
     setup.options.width = GetParam().width;
     setup.options.height = GetParam().height;
     setup.options.language = GetParam().language;
     OpenPark park(setup);
 
-    const auto look = [&](std::string_view stop, std::string_view button) {
+    const auto inspect = [&](std::string_view stop) {
         SCOPED_TRACE(stop);
-        ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap(button); }));
-        park.Wait(0.6);
         for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
             EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
-            EXPECT_EQ(label->PlainText().find_first_of("_{"), std::string::npos) << label->Text();
+            EXPECT_EQ(label->PlainText().find_first_of("_{<"), std::string::npos) << label->Text();
         }
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
-            park.Run(fmt::format("screenshot {}/{}_{}.png", folder, NameOf({GetParam(), 0}), stop));
+            park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
+    };
+    const auto look = [&](std::string_view stop, std::string_view button) {
+        ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap(button); })) << stop;
+        park.Wait(0.6);
+        inspect(stop);
         park.Tap(button);
     };
     const auto visit = [&](std::string_view stop, std::string_view entry, std::string_view exit) {
@@ -82,6 +87,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     look("gull", "GULLY_STOP_BTN");
     look("gull_collect", "GULLY_COLLECT_BTN");
 
+    park.Wait(2);
     park.Away(4000);
     look("offline", "OFFLINE_VIDEO_BTN");
     look("offline_collect", "OFFLINE_COLLECT_BTN");
@@ -95,11 +101,21 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     visit("haul", "HUD_RESEARCH_BTN", "RESEARCH_NO_THANKS_BTN");
     look("treasure", "RESEARCH_NEXT_BTN");
     look("creature", "RESEARCH_NEXT_BTN");
+    park.TakeRewards();
+
+    GullyManager::_pInstance()->SpawnGully();
+    ASSERT_TRUE(park.WaitUntil([] { return GullyManager::_pInstance()->_pIsGoldenGully(); }, 60));
+    ScreenHelper::ShowScreen(ScreenOverlayGullyReward::_pInstance(), true);
+    look("golden_gull", "GULLY_STOP_BTN");
+    park.Wait(0.5);
+    inspect("golden_gull_won");
+    look("golden_gull_collect", "GULLY_COLLECT_BTN");
     EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Overlays,
-                         testing::Values(Display{540, 960, "en"}, Display{412, 915, "de"}, Display{1280, 720, "en"}), NameOf);
+                         testing::Values(Display{540, 960, "en"}, Display{412, 915, "de"}, Display{1280, 720, "en"}),
+                         testing::PrintToStringParamName());
 
 TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
 {
@@ -124,7 +140,10 @@ TEST(Schedule, ARowLeadsToItsAreaUntilItIsLocked)
     row->OnClick();
     EXPECT_FALSE(park.IsShowing<ScreenOverlayArea>());
 
-    row->Configure({._area = ParkManager::GetArea("ROCKPOOL")->_pDefaultData(), ._hourStart = 9, ._minsStart = 5, ._title = "Lunch"});
+    row->Configure({._area = ParkManager::GetArea("ROCKPOOL")->_pDefaultData(),
+                    ._hourStart = 9,
+                    ._minsStart = 5,
+                    ._title = "Lunch"});
     EXPECT_TRUE(park.Shows("9:05") && park.Shows("Lunch"));
     row->OnClick();
     park.Wait(1);

@@ -1,5 +1,6 @@
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 
+#include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/services/ads/ProjectAdFacade.h"
 #include "game/ui/screens/Payout.h"
 #include "platform/base/Text.h"
@@ -19,7 +20,8 @@ void ScreenOverlayGoalComplete::Describe(Type<ScreenOverlayGoalComplete>& type)
 void ScreenOverlayGoalComplete::OnShowScreen()
 {
     Overlay::OnShowScreen();
-    Widgets::SetText(_contentText, Text::Format(Localise("GOALS_INVESTOR"), _amount));
+    Widgets::SetText(_contentText,
+                     Text::Format(ProjectLocalisationFacade::GetLocalisedText("GOALS_INVESTOR"), _amount));
     _isWatchingAd = false;
 }
 
