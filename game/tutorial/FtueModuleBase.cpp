@@ -18,6 +18,7 @@
 #include "game/ui/area/AreaUpgradeButton.h"
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Velmor {
 
@@ -208,7 +209,17 @@ void FtueModuleBase::ShowHand(Vec3 position, bool isWorldSpace)
 void FtueModuleBase::HideHand()
 {
     _handRoutine.Stop();
+    HoldListOf({});
     ScreenHelper::EndScreenFlow(ScreenOverlayFtueHand::_pInstance());
+}
+
+void FtueModuleBase::HoldListOf(Handle<Component> button)
+{
+    if (_heldList)
+        _heldList->SetEnabled(true);
+    _heldList = button ? button->GetComponentInParents<ScrollView>() : nullptr;
+    if (_heldList)
+        _heldList->SetEnabled(false);
 }
 
 bool FtueModuleBase::PointAt(Handle<Component> button, bool isWorldSpace)
@@ -217,6 +228,7 @@ bool FtueModuleBase::PointAt(Handle<Component> button, bool isWorldSpace)
         Finish();
         return false;
     }
+    HoldListOf(button);
     ShowHand(button->Owner().Position(), isWorldSpace);
     _handRoutine = CorountineHelper::_pInstance()->BeginCoroutine(FollowWithHand(button, isWorldSpace));
     return true;
@@ -226,7 +238,7 @@ Routine FtueModuleBase::FollowWithHand(Handle<Component> target, bool isWorldSpa
 {
     const auto hand = ScreenOverlayFtueHand::_pInstance();
     while (hand && target) {
-        hand->SetHandPosition(target->Owner().Position(), isWorldSpace);
+        hand->ShowAndSetHandPosition(target->Owner().Position(), isWorldSpace);
         co_await NextFrame();
     }
 }

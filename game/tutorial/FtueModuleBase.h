@@ -4,6 +4,10 @@
 #include "game/progression/investments/EInvestor.h"
 #include "game/tutorial/EModuleType.h"
 
+namespace Platform {
+class ScrollView;
+}
+
 namespace BrellowEngine {
 class ProjectButton;
 }
@@ -92,6 +96,8 @@ protected:
     static void HideHand();
     /// The hand stays on the button while that moves. Without one the lesson is finished, and the answer is false.
     bool PointAt(Handle<Component> button, bool isWorldSpace = false);
+    /// Keeps the list that the button is in from being scrolled away, until the hand is hidden.
+    static void HoldListOf(Handle<Component> button);
     static void MoveCameraTo(std::string_view areaId);
 
     // Steps. One that finds something missing finishes the lesson.
@@ -124,6 +130,7 @@ private:
 
     inline static bool _isRunning = false;
     inline static Routine _handRoutine;
+    inline static Handle<ScrollView> _heldList;
 
     EModuleType _moduleType;
     Routine _corountine;

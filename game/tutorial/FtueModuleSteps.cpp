@@ -140,7 +140,7 @@ Routine FtueModuleBase::OpenBuiltArea(Handle<Area> area)
 Routine FtueModuleBase::SelectItem(int index)
 {
     co_await _pWaitUntilScreenOverlayAreaIsShowing();
-    DisableAllButtonsExcept(fmt::format("AREA_ITEM_BUTTON_{}", index));
+    HoldListOf(DisableAllButtonsExcept(fmt::format("AREA_ITEM_BUTTON_{}", index)));
     _isItemPressed = false;
 
     const double restTime = Clock::Time() + ITEM_ROW_SECONDS;

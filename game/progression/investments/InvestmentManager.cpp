@@ -151,7 +151,8 @@ void InvestmentManager::Tick()
         _updateTimer = 0;
         CheckExpiry();
     }
-    if (_tryAndShowPopup && HasMinStartRequirements())
+    // A lesson may have locked the button that dismisses the popup.
+    if (_tryAndShowPopup && !FtueController::_pIsFtueActive() && HasMinStartRequirements())
         ShowPopup();
     if (_tappyFingerShowing)
         UpdateFinger();

@@ -91,8 +91,11 @@ Routine FtueModuleResearch::TapRockPoolAndCrabItem()
 
 Routine FtueModuleResearch::SendSubmarine()
 {
-    if (!PointAt(DisableAllButtonsExcept(GlobalDefines::AREA_ITEM_RESEARCH_BTN)))
-        co_return;
+    // The button is hidden when the crab has been researched already, with points from the shop.
+    const Handle<ProjectButton> research = DisableAllButtonsExcept(GlobalDefines::AREA_ITEM_RESEARCH_BTN);
+    if (!research || !research->Owner().IsActiveInHierarchy())
+        co_return Finish();
+    PointAt(research);
     co_await While(&IsShowing<ScreenOverlayArea>);
     HideHand();
 
@@ -156,6 +159,10 @@ Routine FtueModuleResearch::RecallSubmarine()
 Routine FtueModuleResearch::WatchRewards()
 {
     co_await Until(&IsShowing<ScreenOverlayResearchRewards>);
+    // After an earlier showing, for an offer of the shop, its buttons are under the lock like any others.
+    const auto rewards = ScreenOverlayResearchRewards::_pInstance();
+    for (const Handle<ProjectButton>& button : rewards->GetComponentsInChildren<ProjectButton>(EInactive::INCLUDE))
+        button->_pInteractable(true);
     co_await EndOfFrame();
     co_await While(&IsShowing<ScreenOverlayResearchRewards>);
     DisableAllButtons();

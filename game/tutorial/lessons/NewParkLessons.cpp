@@ -15,7 +15,6 @@
 #include "game/ui/screens/research/ScreenOverlayResearchSendSub.h"
 #include "game/ui/screens/research/ScreenOverlaySpeedUpResearch.h"
 #include "game/ui/screens/shop/ScreenOverlayShop.h"
-#include "platform/ui/ScrollView.h"
 
 namespace Velmor {
 
@@ -109,7 +108,8 @@ Routine FtueModuleNewParkPurchased::Module()
     CameraController::ClearCameraBlockRequests();
     BlockCamera();
     BlockAllInteractables();
-    co_await Say({{DIALOG_2_LOCAL, NEUTRAL}, {DIALOG_3_LOCAL, HAPPY}, {DIALOG_4_LOCAL, LAUGH}, {DIALOG_5_LOCAL, HAPPY}});
+    co_await Say(
+        {{DIALOG_2_LOCAL, NEUTRAL}, {DIALOG_3_LOCAL, HAPPY}, {DIALOG_4_LOCAL, LAUGH}, {DIALOG_5_LOCAL, HAPPY}});
     co_await CollectInvestment();
     Finish();
 }
@@ -127,12 +127,11 @@ Routine FtueModuleNewParkPurchased::CollectInvestment()
     shop->SnapToTab(ShopTab::EShopTab::INVESTOR);
     UnBlockAllInteractables();
     UnBlockCamera();
-    shop->_pScrollRect()->SetAxes(false, false);
     const Handle<ProjectButton> payout = DisableAllButtonsExcept(GlobalDefines::SHOP_INVESTOR_SUPPORT_BTN);
+    HoldListOf(payout);
     co_await CorountineHelper::_pWaitForHalfSecond();
     if (PointAt(payout))
         co_await While([] { return InvestmentManager::_pInstance()->_pHasInvestment(); });
-    shop->_pScrollRect()->SetAxes(false, true);
 }
 
 } // namespace Velmor

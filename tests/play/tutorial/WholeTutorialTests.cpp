@@ -1,0 +1,135 @@
+#include "game/park/areas/Area.h"
+#include "game/park/hub/GameController.h"
+#include "game/park/hub/ParkManager.h"
+#include "game/progression/investments/InvestmentManager.h"
+#include "game/progression/wallet/CurrencyController.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Text.h"
+#include "platform/scene/Application.h"
+#include "tests/play/tutorial/Lessons.h"
+#include "tests/support/Restarts.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/bot/Hands.h"
+
+using namespace Velmor;
+using namespace Lessons;
+using enum EModuleType;
+
+namespace {
+
+constexpr double LESSONS_SECONDS = 25 * 60;
+
+bool AreFirstParkLessonsDone()
+{
+    return IsDone(STAR_SHOW_PERFORM) && IsDone(CONCESSION_STANDS);
+}
+
+/// Through every lesson. A windfall after the first park's lessons shortens the hours of saving for the second.
+testing::AssertionResult PlayWholeTutorial(Game& game, const std::function<void()>& eachMove = [] {})
+{
+    const auto until = [&](bool (*condition)()) {
+        return [&, condition] {
+            eachMove();
+            return condition();
+        };
+    };
+    if (const auto played = PlayUntil(game, until(&AreFirstParkLessonsDone), LESSONS_SECONDS); !played)
+        return played;
+    CurrencyController::AddMoney(1e12);
+    return PlayUntil(game, until([] { return IsDone(NEW_PARK_PURCHASED); }), 600);
+}
+
+} // namespace
+
+TEST(WholeTutorial, LeadsToTheSecondParkAndItsInvestment)
+{
+    Game game;
+    std::vector<EModuleType> taught;
+    const Subscription lessons =
+        FtueModuleBase::_OnFtueModuleFinish.Subscribe([&](EModuleType lesson) { taught.push_back(lesson); });
+
+    ASSERT_TRUE(PlayWholeTutorial(game));
+
+    EXPECT_THAT(taught, testing::UnorderedElementsAre(INITIAL, BUILDING, UPGRADE, FEEDING, RESEARCH, REPORTS,
+                                                      STAR_SHOW_BUILD, STAR_SHOW_HOOP, STAR_SHOW_PERFORM,
+                                                      CONCESSION_STANDS, NEW_PARK_RATING_REACHED, NEW_PARK_PURCHASED));
+    EXPECT_TRUE(FtueController::_pIsAllModulesComplete());
+    EXPECT_EQ(GameController::_pCurrentPark(), EPark::RAINFOREST);
+    EXPECT_FALSE(InvestmentManager::_pInstance()->_pHasInvestment());
+    EXPECT_GE(CurrencyController::GetMoney(), 8000);
+    EXPECT_TRUE(PlayUntil(game, [&] { return IsGameFree(game); }, 60));
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+TEST(WholeTutorial, QuittingAtAnyPointOfALessonNeverLocksTheGame)
+{
+    constexpr double SECONDS_BETWEEN_QUITS = 4;
+    Restarts restarts;
+    const TemporaryFolder saves;
+
+    // What the app has saved when it is sent to the background is what a quit there leaves.
+    restarts.Run([&] {
+        Game game(Restarted(restarts.Folder(), 0));
+        double nextQuit = 0;
+        EXPECT_TRUE(PlayWholeTutorial(game, [&] {
+            if (!FtueController::_pIsFtueActive() || game.Seconds() < nextQuit)
+                return;
+            nextQuit = game.Seconds() + SECONDS_BETWEEN_QUITS;
+            Application::Suspend();
+            const std::string lesson = EnumName(FtueController::_pActiveModuleType());
+            std::filesystem::copy(restarts.Folder(), saves / fmt::format("{:.0f}.{}", game.Seconds(), lesson),
+                                  std::filesystem::copy_options::recursive);
+            Application::Resume();
+        }));
+    });
+
+    std::set<std::filesystem::path> interrupted;
+    for (const std::filesystem::path& save : std::filesystem::directory_iterator(saves.Path())) {
+        SCOPED_TRACE(save.filename().string());
+        interrupted.insert(save.extension());
+        restarts.Run([&] {
+            Game game(Restarted(save, Text::ParseInt(save.stem().string()).value() + 30));
+            double freeSince = 0;
+            // A lesson that begins again does so within a few frames of the one before it.
+            EXPECT_TRUE(PlayUntil(
+                game,
+                [&] {
+                    if (FtueController::_pIsFtueActive())
+                        freeSince = game.Seconds();
+                    return game.Seconds() > freeSince + 2 && IsGameFree(game);
+                },
+                300));
+            EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+        });
+    }
+    EXPECT_EQ(interrupted.size(), 12u);
+}
+
+TEST(WholeTutorial, SurvivesAPlayerWhoTouchesEverything)
+{
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        SCOPED_TRACE(seed);
+        Restarts().Run([&] {
+            Game game({.seed = seed});
+            while (!AreFirstParkLessonsDone() && game.Seconds() < LESSONS_SECONDS) {
+                Playtest::PlayLikeAMonkey(game, 4);
+                (void)PlayUntil(game, &AreFirstParkLessonsDone, 2);
+            }
+            EXPECT_TRUE(PlayUntil(game, [&] { return AreFirstParkLessonsDone() && IsGameFree(game); }, 120));
+        });
+    }
+}
+
+TEST(WholeTutorial, ABuildingLessonGivesWayToAPlayerWhoBuildsFirst)
+{
+    Game game;
+    ASSERT_TRUE(PlayUntil(game, [] { return IsDone(RESEARCH); }));
+    ASSERT_TRUE(PlayUntil(game, [&] { return IsGameFree(game); }));
+    CurrencyController::AddMoney(1e9);
+    ASSERT_TRUE(Playtest::Hands(game).OpenPanelOf(ParkManager::GetArea("STAR_SHOW")));
+
+    FtueController::ForceStartModule(STAR_SHOW_BUILD);
+    game.TapWhenReady("AREA_BUILD_BTN");
+
+    EXPECT_TRUE(game.WaitUntil([&] { return IsDone(STAR_SHOW_BUILD) && IsGameFree(game); }, 5));
+}
