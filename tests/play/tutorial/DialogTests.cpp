@@ -21,7 +21,10 @@ protected:
         dialog->ShowDialog(std::string(60, 'o'), investor, [this] { ++dismissals; }, true);
     }
 
-    Handle<SceneObject> Part(std::string_view name) const { return dialog->Owner().Find(fmt::format("Dialog/Speech/{}", name)); }
+    Handle<SceneObject> Part(std::string_view name) const
+    {
+        return dialog->Owner().Find(fmt::format("Dialog/Speech/{}", name));
+    }
     int Typed() const { return Part("Line")->GetComponent<Label>()->VisibleCharacters(); }
 
     Game game;

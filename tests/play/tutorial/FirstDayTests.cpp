@@ -115,7 +115,10 @@ TEST(Tutorial, StartsOverFromADamagedRecord)
 TEST(Tutorial, CountsATapOnTheItemBeforeTheHandShows)
 {
     Game game;
-    ASSERT_TRUE(PlayUntil(game, [&] { return IsRunning(UPGRADE) && game.CanTap("ROCKPOOL") && !game.CanTap("FTUE_CLOSE_BTN") && FtueController::_pInstance()->_pArrow()->IsActive(); }));
+    ASSERT_TRUE(PlayUntil(game, [&] {
+        return IsRunning(UPGRADE) && game.CanTap("ROCKPOOL") && !game.CanTap("FTUE_CLOSE_BTN") &&
+               FtueController::_pInstance()->_pArrow()->IsActive();
+    }));
     game.Tap("ROCKPOOL");
     game.TapWhenReady("AREA_ITEM_BUTTON_1");
     ASSERT_FALSE(IsHandShowing() && game.CanTap("AREA_ITEM_BUTTON_1"));
