@@ -6,6 +6,7 @@
 #include "game/park/areas/items/AreaItemQueue.h"
 #include "game/park/areas/items/AreaItemViewingPoints.h"
 #include "game/park/areas/rides/AttractionSimulator.h"
+#include "game/park/areas/scenery/AreaGround.h"
 #include "game/park/areas/scenery/AreaUnlockEffect.h"
 #include "game/park/areas/scenery/FerrisWheel.h"
 #include "game/park/areas/scenery/Hoop.h"
@@ -20,7 +21,7 @@ void RegisterAreaTypes()
                     ConstructionManager>();
     Types::Register<AreaItemVisual, AreaItemExit, AreaItemAttraction, AreaItemQueue, AreaItemQueueAttraction,
                     AreaItemViewingPoints, ViewPoint, AreaItemMoneyGenerator>();
-    Types::Register<AreaUnlockEffect, StarShowStand, Hoop, FerrisWheel_Rotation, FerrisWheel_SeatsPos>();
+    Types::Register<AreaGround, AreaUnlockEffect, StarShowStand, Hoop, FerrisWheel_Rotation, FerrisWheel_SeatsPos>();
 }
 
 } // namespace Velmor
