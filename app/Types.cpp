@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "campaign/client/ClientTypes.h"
+#include "campaign/presentation/PresentationTypes.h"
 #include "engine/boot/BootTypes.h"
 #include "engine/lifecycle/LifecycleTypes.h"
 #include "engine/savedata/SaveDataFacade.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes()
     RegisterGameTypes();
     RegisterServiceTypes();
     VantrixOrbiqSDK::RegisterCampaignClientTypes();
+    VantrixOrbiqSDK::RegisterCampaignPresentationTypes();
 }
 
 void RunLoadHooks()

@@ -6,18 +6,9 @@
 #include "platform/base/Text.h"
 
 namespace VantrixOrbiqSDK {
-namespace {
 
 using Flags = OrbiqTextureCacheLogFlags;
-
-/// Megabytes, cut to one decimal.
-std::string B2MB(int64_t bytes)
-{
-    constexpr int64_t tenthOfMegabyte = OrbiqTextureCache::MB2B / 10;
-    return Text::RoundTrip(static_cast<float>(bytes / tenthOfMegabyte) / 10);
-}
-
-} // namespace
+using TextureUtils::B2MB;
 
 void OrbiqTextureCache::GetTextureAsync(const std::string& url, Listener callback)
 {

@@ -2,6 +2,7 @@
 
 #include "campaign/client/Arguments.h"
 #include "platform/base/Enum.h"
+#include "platform/base/Text.h"
 
 #include <bit>
 
@@ -71,6 +72,12 @@ int64_t GetTextureMemorySize(int width, int height, int bitsPerPixel, int mipmap
         height = std::max(height / 2, 1);
     }
     return Math::ToLong(bytes);
+}
+
+std::string B2MB(int64_t bytes)
+{
+    constexpr int64_t tenthOfMegabyte = 1024 * 1024 / 10;
+    return Text::RoundTrip(static_cast<float>(bytes / tenthOfMegabyte) / 10);
 }
 
 int GetMipMapChainCount(int width, int height)

@@ -51,6 +51,8 @@ int64_t GetTextureMemorySize(const Texture& texture);
 int64_t GetTextureMemorySize(int width, int height, TextureFormat format, int mipmapCount);
 int64_t GetTextureMemorySize(int width, int height, TextureFormat format, bool mipChain);
 int64_t GetTextureMemorySize(int width, int height, int bitsPerPixel, int mipmapCount);
+/// Megabytes, cut to one decimal.
+std::string B2MB(int64_t bytes);
 int GetMipMapChainCount(int width, int height);
 /// Whole bits, rounded down.
 int GetTextureBitsPerPixel(TextureFormat format);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "campaign/presentation/ads/textures/OrbiqInGameAds.h"
+
+namespace VantrixOrbiqSDK {
+
+/// The making of one texture of a set, from the creative that each surface has at one index of the rotation.
+class OrbiqInGameAds::AtlasBuild {
+public:
+    AtlasBuild(AdTextureInfoPtr info, Vec2i size, int index, bool mipChain)
+        : _info(std::move(info)),
+          _textureId(_info->textureId().value_or("")),
+          _size(size),
+          _index(index),
+          _mipChain(mipChain)
+    {}
+
+    /// Always finishes: after an error, which is logged, with an entry without texture.
+    static Task<OrbiqInGameAdTextureWithAssets> Run(AtlasBuild build);
+    static std::string RegionText(PixelRect region);
+
+private:
+    /// A surface's creative, for whose picture the build holds a reference.
+    struct Fetch {
+        AdSurfacePtr surface;
+        AdAssetPtr asset;
+        Task<Handle<Texture>> picture;
+    };
+
+    Fetch StartFetch(const AdSurfacePtr& surface) const;
+    bool HasOneSurfaceThatFillsIt() const;
+    /// None when the picture has another size, and must be drawn after all.
+    Task<std::optional<OrbiqInGameAdTextureWithAssets>> TryUseDirectly() const;
+    Task<OrbiqInGameAdTextureWithAssets> Compose() const;
+    OrbiqInGameAdTextureWithAssets Draw(const std::vector<Fetch>& fetches) const;
+    static bool DrawAsset(const Fetch& fetch, size_t surfaceIndex, Texture& target);
+    Handle<Texture> CopyIntoPooledTexture(const Texture& atlas) const;
+
+    AdTextureInfoPtr _info;
+    std::string _textureId;
+    Vec2i _size;
+    int _index;
+    bool _mipChain;
+};
+
+} // namespace VantrixOrbiqSDK

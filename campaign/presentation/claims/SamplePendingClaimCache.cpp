@@ -1,0 +1,90 @@
+#include "campaign/presentation/claims/SamplePendingClaimCache.h"
+
+#include "platform/base/Callback.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+
+namespace VantrixOrbiqSDK {
+
+void SamplePendingClaimCache::Init(const std::filesystem::path& cacheFilePath)
+{
+    RequireArgument(!cacheFilePath.empty(), "cacheFilePath");
+    _cacheFilePath = cacheFilePath;
+    _pendingClaimsByUserId.clear();
+    Guarded([this] { LoadPendingClaimsByUserIdFromDisk(); });
+}
+
+bool SamplePendingClaimCache::IsPending(const std::string& userId, const std::string& campaignId) const
+{
+    const CampaignIds* pending = _pendingClaimsByUserId.Find(userId);
+    return pending && std::ranges::count(*pending, campaignId) > 0;
+}
+
+void SamplePendingClaimCache::AddPendingClaims(const OptionalText& userId, const CampaignIds& campaignIds)
+{
+    RequireArgument(userId, "userId");
+    for (const std::string& campaignId : campaignIds)
+        if (!IsPending(*userId, campaignId))
+            _pendingClaimsByUserId[*userId].push_back(campaignId);
+    WritePendingClaimsByUserIdToDisk();
+    Log::Info("Added pending claims: " + *userId + " - " + Text::Join(campaignIds, ", "));
+}
+
+void SamplePendingClaimCache::RemovePendingClaims(const OptionalText& userId, CampaignIds campaignIds)
+{
+    CampaignIds* pending = userId ? _pendingClaimsByUserId.Find(*userId) : nullptr;
+    if (!pending)
+        return;
+    for (const std::string& campaignId : campaignIds)
+        std::erase(*pending, campaignId);
+    WritePendingClaimsByUserIdToDisk();
+    Log::Info("Removed pending claims: " + *userId + " - " + Text::Join(campaignIds, ", "));
+}
+
+void SamplePendingClaimCache::LoadPendingClaimsByUserIdFromDisk()
+{
+    if (!Files::Exists(_cacheFilePath))
+        return;
+    CampaignIds* currentPendingClaims = nullptr;
+    for (const std::string& line : Text::Lines(Files::ReadText(_cacheFilePath))) {
+        if (line.starts_with(UserIdPrefix))
+            currentPendingClaims = ProcessUserIdLine(line);
+        else if (line.starts_with(CampaignIdPrefix))
+            ProcessCampaignIdLine(line, currentPendingClaims);
+        else
+            Log::Warning("Incorrect line format: " + line);
+    }
+}
+
+SamplePendingClaimCache::CampaignIds* SamplePendingClaimCache::ProcessUserIdLine(const std::string& line)
+{
+    if (const size_t separator = line.find(Separator); separator != line.npos)
+        return &_pendingClaimsByUserId[line.substr(separator + 1)];
+    Log::Warning("Incorrect user ID line format: " + line);
+    return nullptr;
+}
+
+void SamplePendingClaimCache::ProcessCampaignIdLine(const std::string& line, CampaignIds* currentPendingClaims)
+{
+    if (!currentPendingClaims)
+        Log::Warning("Campaign ID line encountered before user ID line.");
+    else if (const size_t separator = line.find(Separator); separator != line.npos)
+        currentPendingClaims->push_back(line.substr(separator + 1));
+    else
+        Log::Warning("Incorrect campaign ID line format: " + line);
+}
+
+void SamplePendingClaimCache::WritePendingClaimsByUserIdToDisk() const
+{
+    std::string text;
+    for (const auto& [userId, campaignIds] : _pendingClaimsByUserId) {
+        if (!campaignIds.empty())
+            text += fmt::format("{}{}{}\n", UserIdPrefix, Separator, userId);
+        for (const std::string& campaignId : campaignIds)
+            text += fmt::format("{}{}{}\n", CampaignIdPrefix, Separator, campaignId);
+    }
+    Guarded([&] { Files::Write(_cacheFilePath, text); });
+}
+
+} // namespace VantrixOrbiqSDK
