@@ -222,23 +222,23 @@ void FtueModuleBase::HoldListOf(Handle<Component> button)
         _heldList->SetEnabled(false);
 }
 
-bool FtueModuleBase::PointAt(Handle<Component> button, bool isWorldSpace)
+bool FtueModuleBase::PointAt(Handle<ProjectButton> button, bool isWorldSpace)
 {
     if (!button) {
         Finish();
         return false;
     }
     HoldListOf(button);
-    ShowHand(button->Owner().Position(), isWorldSpace);
+    ShowHand(button->_pPosition(), isWorldSpace);
     _handRoutine = CorountineHelper::_pInstance()->BeginCoroutine(FollowWithHand(button, isWorldSpace));
     return true;
 }
 
-Routine FtueModuleBase::FollowWithHand(Handle<Component> target, bool isWorldSpace)
+Routine FtueModuleBase::FollowWithHand(Handle<ProjectButton> target, bool isWorldSpace)
 {
     const auto hand = ScreenOverlayFtueHand::_pInstance();
     while (hand && target) {
-        hand->ShowAndSetHandPosition(target->Owner().Position(), isWorldSpace);
+        hand->ShowAndSetHandPosition(target->_pPosition(), isWorldSpace);
         co_await NextFrame();
     }
 }

@@ -95,7 +95,7 @@ protected:
     static void ShowHand(Vec3 position, bool isWorldSpace);
     static void HideHand();
     /// The hand stays on the button while that moves. Without one the lesson is finished, and the answer is false.
-    bool PointAt(Handle<Component> button, bool isWorldSpace = false);
+    bool PointAt(Handle<ProjectButton> button, bool isWorldSpace = false);
     /// Keeps the list that the button is in from being scrolled away, until the hand is hidden.
     static void HoldListOf(Handle<Component> button);
     static void MoveCameraTo(std::string_view areaId);
@@ -123,7 +123,7 @@ protected:
 private:
     static constexpr int CAMERA_BLOCK_PRIORITY = 1;
 
-    static Routine FollowWithHand(Handle<Component> target, bool isWorldSpace);
+    static Routine FollowWithHand(Handle<ProjectButton> target, bool isWorldSpace);
     void MakeFree(Handle<PurchaseOrUpgradeButton> button);
     void EndFreeOffer();
     void StopListening();

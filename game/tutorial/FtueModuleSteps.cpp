@@ -4,12 +4,16 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/cutscenes/Cutscene.h"
+#include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
 #include "game/tutorial/ScreenOverlayFtue.h"
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/goals/GoalSlot.h"
 #include "platform/base/Clock.h"
+#include "platform/scene/Scenes.h"
 
 namespace Velmor {
 
@@ -37,6 +41,15 @@ bool IsAreaPanelShowing()
     return ScreenHelper::IsScreenShowing(ScreenOverlayArea::_pInstance());
 }
 
+/// The end of each of these would upset a lesson: a cutscene lets taps through again, a claim unlocks every button, the
+/// report covers the screen, and the night resets the camera and the clock.
+bool IsAnythingUnderWay()
+{
+    return Cutscene::_pIsAnyCutscenePlaying() || ParkManager::_pIsDoingReports() ||
+           ParkManager::_pState() == EParkState::CLOSED ||
+           std::ranges::any_of(Scenes::FindComponents<GoalSlot>(), &GoalSlot::_pIsClaiming);
+}
+
 } // namespace
 
 bool FtueModuleBase::IsAwaitingBuilding(Handle<Area> area)
@@ -58,7 +71,7 @@ Wait FtueModuleBase::WaitForHud()
 {
     return Until([] {
         const auto hud = ScreenHud::_pInstance();
-        return ScreenHelper::IsScreenShowing(hud) && ScreenHelper::IsScreenOnTop(hud);
+        return ScreenHelper::IsScreenShowing(hud) && ScreenHelper::IsScreenOnTop(hud) && !IsAnythingUnderWay();
     });
 }
 
@@ -118,7 +131,7 @@ Routine FtueModuleBase::BuildForFree(Handle<Area> area)
     panel->SetBuildButtonFreeForFtue();
     const Handle<PurchaseOrUpgradeButton> button = panel->_pAreaPurchaseMoneyBtn();
     DisableAllButtonsExcept(GlobalDefines::AREA_BUILD_BTN);
-    if (!PointAt(button))
+    if (!PointAt(button ? button->_pButton() : nullptr))
         co_return;
     MakeFree(button);
     co_await UntilConstruction(area, EConstruction::BUILDING);
@@ -164,7 +177,7 @@ Routine FtueModuleBase::BuyForFree(Handle<AreaItemBase> item)
     if (!button || !button->Owner().IsActiveInHierarchy())
         co_return Finish();
 
-    PointAt(button);
+    PointAt(button->_pButton());
     MakeFree(button);
     _isUpgradeButtonPressed = false;
     co_await Until([this] { return _isUpgradeButtonPressed; });

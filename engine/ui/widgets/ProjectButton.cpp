@@ -106,6 +106,11 @@ void ProjectButton::Destroyed()
     RemoveButton(this);
 }
 
+Vec3 ProjectButton::_pPosition() const
+{
+    return Owner().ToWorldPoint(Vec3(GetBox().LocalRect().Center(), 0));
+}
+
 void ProjectButton::_pInteractable(bool interactable)
 {
     SetInteractable(interactable);

@@ -33,7 +33,8 @@ public:
     bool _pInteractable() const { return IsInteractable(); }
     /// Raises `_OnInteractableChanged` even when nothing changes.
     void _pInteractable(bool interactable);
-    Vec3 _pPosition() const { return Owner().Position(); }
+    /// Of its middle, wherever its pivot is.
+    Vec3 _pPosition() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -72,12 +72,13 @@ Routine FtueModuleNewParkRating::Module()
 
     if (!PointAt(DisableAllButtonsExcept(GlobalDefines::MAP_HUD_BTN)))
         co_return;
-    if (!IsMapShowing()) {
+    // Whatever else opens now would cover the button for good.
+    while (!IsMapShowing()) {
         InteractionManager::ForceEndInteraction();
         ScreenHelper::EndScreenFlow(ScreenOverlayResearchSendSub::_pInstance());
         ScreenHelper::EndScreenFlow(ScreenOverlaySpeedUpResearch::_pInstance());
+        co_await NextFrame();
     }
-    co_await Until(&IsMapShowing);
     HideHand();
     co_await Say({{DIALOG_4_LOCAL, HAPPY}, {DIALOG_5_LOCAL, NEUTRAL}});
     Finish();

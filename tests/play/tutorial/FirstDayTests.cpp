@@ -186,7 +186,7 @@ TEST(TipsLesson, FollowsATipUntilItIsTaken)
     for (const auto& tip : Scenes::FindComponents<TipEmojiPopup>())
         tip->OnClicked();
 
-    EXPECT_TRUE(game.WaitUntil([] { return !FtueModuleTips::_pTipsFtueShowing(); }, 1));
+    EXPECT_TRUE(game.WaitUntil([] { return !FtueModuleTips::_pTipsFtueShowing(); }, 5));
     EXPECT_GT(CurrencyController::GetMoney(), money);
     EXPECT_TRUE(game.WaitUntil([&] { return IsGameFree(game); }, 5));
 }

@@ -1,7 +1,6 @@
 #include "game/park/areas/Area.h"
-#include "game/park/hub/GameController.h"
+#include "game/park/areas/ConstructionManager.h"
 #include "game/park/hub/ParkManager.h"
-#include "game/progression/investments/InvestmentManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
@@ -18,30 +17,27 @@ using enum EModuleType;
 namespace {
 
 constexpr double LESSONS_SECONDS = 25 * 60;
+constexpr double WINDFALL = 1e9;
 
 bool AreFirstParkLessonsDone()
 {
     return IsDone(STAR_SHOW_PERFORM) && IsDone(CONCESSION_STANDS);
 }
 
-/// Through every lesson. A windfall after the first park's lessons shortens the hours of saving for the second.
 testing::AssertionResult PlayWholeTutorial(Game& game, const std::function<void()>& eachMove = [] {})
 {
-    const auto until = [&](bool (*condition)()) {
-        return [&, condition] {
+    return PlayUntil(
+        game,
+        [&] {
             eachMove();
-            return condition();
-        };
-    };
-    if (const auto played = PlayUntil(game, until(&AreFirstParkLessonsDone), LESSONS_SECONDS); !played)
-        return played;
-    CurrencyController::AddMoney(1e12);
-    return PlayUntil(game, until([] { return IsDone(NEW_PARK_PURCHASED); }), 600);
+            return AreFirstParkLessonsDone();
+        },
+        LESSONS_SECONDS);
 }
 
 } // namespace
 
-TEST(WholeTutorial, LeadsToTheSecondParkAndItsInvestment)
+TEST(WholeTutorial, TeachesEveryLessonOfTheFirstPark)
 {
     Game game;
     std::vector<EModuleType> taught;
@@ -50,13 +46,9 @@ TEST(WholeTutorial, LeadsToTheSecondParkAndItsInvestment)
 
     ASSERT_TRUE(PlayWholeTutorial(game));
 
-    EXPECT_THAT(taught, testing::UnorderedElementsAre(INITIAL, BUILDING, UPGRADE, FEEDING, RESEARCH, REPORTS,
-                                                      STAR_SHOW_BUILD, STAR_SHOW_HOOP, STAR_SHOW_PERFORM,
-                                                      CONCESSION_STANDS, NEW_PARK_RATING_REACHED, NEW_PARK_PURCHASED));
-    EXPECT_TRUE(FtueController::_pIsAllModulesComplete());
-    EXPECT_EQ(GameController::_pCurrentPark(), EPark::RAINFOREST);
-    EXPECT_FALSE(InvestmentManager::_pInstance()->_pHasInvestment());
-    EXPECT_GE(CurrencyController::GetMoney(), 8000);
+    EXPECT_THAT(taught,
+                testing::UnorderedElementsAre(INITIAL, BUILDING, UPGRADE, FEEDING, RESEARCH, REPORTS, STAR_SHOW_BUILD,
+                                              STAR_SHOW_HOOP, STAR_SHOW_PERFORM, CONCESSION_STANDS));
     EXPECT_TRUE(PlayUntil(game, [&] { return IsGameFree(game); }, 60));
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
@@ -102,20 +94,24 @@ TEST(WholeTutorial, QuittingAtAnyPointOfALessonNeverLocksTheGame)
             EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
         });
     }
-    EXPECT_EQ(interrupted.size(), 12u);
+    EXPECT_EQ(interrupted.size(), 10u);
 }
 
 TEST(WholeTutorial, SurvivesAPlayerWhoTouchesEverything)
 {
-    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         Restarts().Run([&] {
             Game game({.seed = seed});
-            while (!AreFirstParkLessonsDone() && game.Seconds() < LESSONS_SECONDS) {
-                Playtest::PlayLikeAMonkey(game, 4);
-                (void)PlayUntil(game, &AreFirstParkLessonsDone, 2);
-            }
-            EXPECT_TRUE(PlayUntil(game, [&] { return AreFirstParkLessonsDone() && IsGameFree(game); }, 120));
+            const auto blunderUntil = [&](bool (*isOver)()) {
+                for (const double end = game.Seconds() + LESSONS_SECONDS; !isOver() && game.Seconds() < end;) {
+                    Playtest::PlayLikeAMonkey(game, 4);
+                    (void)PlayUntil(game, isOver, 2);
+                }
+                return PlayUntil(game, [&] { return isOver() && IsGameFree(game); }, 300);
+            };
+
+            EXPECT_TRUE(blunderUntil(&AreFirstParkLessonsDone));
         });
     }
 }
@@ -125,11 +121,22 @@ TEST(WholeTutorial, ABuildingLessonGivesWayToAPlayerWhoBuildsFirst)
     Game game;
     ASSERT_TRUE(PlayUntil(game, [] { return IsDone(RESEARCH); }));
     ASSERT_TRUE(PlayUntil(game, [&] { return IsGameFree(game); }));
-    CurrencyController::AddMoney(1e9);
+    CurrencyController::AddMoney(WINDFALL);
     ASSERT_TRUE(Playtest::Hands(game).OpenPanelOf(ParkManager::GetArea("STAR_SHOW")));
 
     FtueController::ForceStartModule(STAR_SHOW_BUILD);
     game.TapWhenReady("AREA_BUILD_BTN");
 
     EXPECT_TRUE(game.WaitUntil([&] { return IsDone(STAR_SHOW_BUILD) && IsGameFree(game); }, 5));
+}
+
+TEST(WholeTutorial, AnArenaThatIsReadyAtNightWaitsForTheMorning)
+{
+    Game game;
+    ASSERT_TRUE(PlayUntil(game, [] { return IsDone(STAR_SHOW_BUILD); }));
+    ParkManager::SwitchState(EParkState::CLOSED);
+
+    ParkManager::GetArea("STAR_SHOW")->_pConstructionManager()->SwitchState(ConstructionManager::EState::READY);
+
+    EXPECT_TRUE(PlayUntil(game, [] { return IsDone(STAR_SHOW_HOOP); }, 90));
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/screens/ScreenHelper.h"
 #include "game/park/areas/Area.h"
 #include "game/park/camera/InteractionManager.h"
+#include "game/park/cutscenes/Cutscene.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/ui/day/ScreenOverlayScheduleView.h"
 
@@ -41,9 +42,11 @@ void EventScheduleSlot::OnEventEnd(const ScheduledParkEvent& parkEvent)
 void EventScheduleSlot::OnClick()
 {
     const Handle<Area> area = _schedule && _schedule->_area ? ParkManager::GetArea(_schedule->_area->ID) : nullptr;
-    if (!area)
+    if (!area || Cutscene::_pIsAnyCutscenePlaying())
         return;
     ScreenHelper::EndScreenFlow(ScreenOverlayScheduleView::_pInstance());
+    // The schedule also opens over an area's panel, which must let go of the camera first.
+    InteractionManager::ForceEndInteraction();
     InteractionManager::ForceInteractablePress(area, true);
 }
 

@@ -158,10 +158,11 @@ Routine ScreenOverlayResearchRewards::GiveCurrencyReward(ResearchData::CurrencyR
 
 int ScreenOverlayResearchRewards::PointsPerCreature()
 {
-    if (FtueController::_pIsFtueActive())
-        return 1;
+    // The shop can be reached during some lessons, and what was paid for is owed in full.
     if (_isGivingShopResearchPoints)
         return _numResearchPointsFromShop;
+    if (FtueController::_pIsFtueActive())
+        return 1;
     if (_isGivingDailyRewardResearchPoints || _isGivingDailyRewardNewDiscovery)
         return 1;
     return ResearchManager::_pResearchBoost() + 1;
