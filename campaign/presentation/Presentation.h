@@ -35,6 +35,36 @@ void ReleaseView(Handle<View> view)
         view->Release();
 }
 
+template <class View>
+void ReleaseActiveView(Handle<View>& activeView)
+{
+    ReleaseView(std::exchange(activeView, {}));
+}
+
+/// Shows and configures one of several alternative views, or hides and releases it. `activeView` is set while it shows.
+template <class View, class... Args>
+void ConfigureView(Handle<View> view, bool active, Handle<View>& activeView, const Args&... args)
+{
+    SetActive(view, active);
+    if (!active || !view)
+        return ReleaseActiveView(activeView);
+    activeView = view;
+    view->Configure(args...);
+}
+
+/// For a stored callback and its stored arguments, which the call may replace by hiding or showing their popup.
+template <class Function, class... Args>
+void CallWithCopies(Function callback, Args... args)
+{
+    callback(args...);
+}
+
+template <class Record>
+OptionalText IdOf(const std::shared_ptr<Record>& record)
+{
+    return record ? record->id() : std::nullopt;
+}
+
 /// Gives an answer's reference back to the asset cache. A texture from elsewhere is left alone.
 void ReleaseToCache(Handle<Texture> texture);
 

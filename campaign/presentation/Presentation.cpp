@@ -1,0 +1,44 @@
+#include "campaign/presentation/Presentation.h"
+
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/client/text/DateTimeUtils.h"
+#include "platform/ui/Label.h"
+
+
+namespace VantrixOrbiqSDK {
+
+bool IsPortrait()
+{
+    return OrbiqConnect::instance()->orientation() == OrbiqPresentationOrientation::Portrait;
+}
+
+void SetText(Handle<Label> label, std::string_view text)
+{
+    if (label)
+        label->SetText(text);
+}
+
+void SetActive(Handle<SceneObject> object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+void SetActive(Handle<Component> component, bool active)
+{
+    if (component)
+        component->Owner().SetActive(active);
+}
+
+void ReleaseToCache(Handle<Texture> texture)
+{
+    if (texture && OrbiqConnectInternal::baseInstance)
+        OrbiqConnectInternal::baseInstance->assetCache->ReleaseTexture(texture, false);
+}
+
+std::string GetDisplayTime(int64_t ticks)
+{
+    return DateTimeUtils::GetDateTimeDisplayString(DateTime(ticks).ToLocal());
+}
+
+} // namespace VantrixOrbiqSDK

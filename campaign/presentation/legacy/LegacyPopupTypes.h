@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VantrixOrbiqSDK {
+
+void RegisterLegacyPopupTypes();
+
+} // namespace VantrixOrbiqSDK

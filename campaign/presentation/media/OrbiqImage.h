@@ -1,0 +1,32 @@
+#pragma once
+
+#include "campaign/client/Prelude.h"
+
+
+namespace Platform {
+class AspectFit;
+class Image;
+class Texture;
+}
+
+namespace VantrixOrbiqSDK {
+
+
+/// A picture, with a spinner in its place while it loads.
+class OrbiqImage : public Component {
+public:
+    static void Describe(Type<OrbiqImage>& type);
+
+    virtual void StartLoading();
+    /// Without a texture the picture is blank.
+    virtual void FinishLoading(Handle<Texture> texture);
+
+private:
+    Handle<Image> _image;
+    Handle<SceneObject> _spinner;
+};
+
+/// Does nothing without both.
+void MatchAspectRatio(Handle<AspectFit> fitter, Handle<Texture> texture);
+
+} // namespace VantrixOrbiqSDK

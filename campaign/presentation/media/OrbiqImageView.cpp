@@ -1,0 +1,56 @@
+#include "campaign/presentation/media/OrbiqImageView.h"
+
+#include "campaign/presentation/media/OrbiqImage.h"
+#include "platform/ui/Layouts.h"
+
+
+namespace VantrixOrbiqSDK {
+
+void OrbiqImageView::Describe(Type<OrbiqImageView>& type)
+{
+    type.Field("_image", &OrbiqImageView::_image);
+    type.Field("_imageAspectFitter", &OrbiqImageView::_imageAspectFitter);
+}
+
+void OrbiqImageView::Configure(const MediaPtr& data)
+{
+    RequireArgument(data, "data");
+    Configure(data->id(), std::bind_front(&OrbiqMediaContainer::GetTexture, data));
+}
+
+void OrbiqImageView::Configure(const ShowcasePtr& data)
+{
+    RequireArgument(data, "data");
+    Configure(data->id(), std::bind_front(&OrbiqCampaignShowcaseData::GetTexture, data));
+}
+
+void OrbiqImageView::Configure(const OptionalText& id, const TextureSource& getTexture)
+{
+    _id = id;
+    if (_image)
+        _image->StartLoading();
+    getTexture(id, TextureReceiver(this, &OrbiqImageView::OnTextureReceived));
+}
+
+void OrbiqImageView::Release()
+{
+    _id.reset();
+    _texture.Reset();
+}
+
+void OrbiqImageView::OnTextureReceived(const OptionalText& cookie, Handle<Texture> texture)
+{
+    if (cookie != _id)
+        return ReleaseToCache(texture);
+    _texture.Reset(texture);
+    if (_image)
+        _image->FinishLoading(texture);
+    TryMatchTextureAspectRatio(texture);
+}
+
+void OrbiqImageView::TryMatchTextureAspectRatio(Handle<Texture> texture)
+{
+    MatchAspectRatio(_imageAspectFitter, texture);
+}
+
+} // namespace VantrixOrbiqSDK

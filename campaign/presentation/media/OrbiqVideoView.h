@@ -1,0 +1,32 @@
+#pragma once
+
+#include "campaign/presentation/media/OrbiqImageView.h"
+
+
+namespace VantrixOrbiqSDK {
+
+class OrbiqVideo;
+
+class OrbiqVideoViewBase : public Component {
+public:
+    virtual void Configure(const MediaPtr& data) = 0;
+    virtual void Release() = 0;
+};
+
+/// Fetches a record's video and plays it, unless another has been asked for meanwhile.
+class OrbiqVideoView : public OrbiqVideoViewBase {
+public:
+    static void Describe(Type<OrbiqVideoView>& type);
+
+    void Configure(const MediaPtr& data) override;
+    void Release() override;
+
+protected:
+    virtual void OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl, const std::string& fileUrl, bool isLooping);
+
+private:
+    Handle<OrbiqVideo> _video;
+    OptionalText _id;
+};
+
+} // namespace VantrixOrbiqSDK
