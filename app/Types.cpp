@@ -2,6 +2,7 @@
 
 #include "campaign/client/ClientTypes.h"
 #include "campaign/presentation/PresentationTypes.h"
+#include "campaign/samples/SampleTypes.h"
 #include "engine/boot/BootTypes.h"
 #include "engine/lifecycle/LifecycleTypes.h"
 #include "engine/savedata/SaveDataFacade.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes()
     RegisterServiceTypes();
     VantrixOrbiqSDK::RegisterCampaignClientTypes();
     VantrixOrbiqSDK::RegisterCampaignPresentationTypes();
+    VantrixOrbiqSDK::RegisterCampaignSampleTypes();
 }
 
 void RunLoadHooks()

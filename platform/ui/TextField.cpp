@@ -31,6 +31,7 @@ void TextField::Describe(Type<TextField>& type)
     type.Field("text", &TextField::_text);
     type.Field("placeholder", &TextField::_placeholder);
     type.Field("size", &TextField::_fontSize);
+    type.Field("masked", &TextField::_masked);
     type.Field("onChanged", &TextField::OnChanged);
     type.Field("onEndEdit", &TextField::OnEndEdit);
 }
@@ -161,7 +162,8 @@ void TextField::Refresh()
 {
     if (!_label)
         return;
-    _label->SetText(_text.empty() ? _placeholder : _text);
+    const std::string shown = _masked ? Text::ToUtf8(std::u32string(Text::Length(_text), U'•')) : _text;
+    _label->SetText(_text.empty() ? _placeholder : shown);
     _label->SetAlpha(_text.empty() ? PlaceholderAlpha : 1);
 
     const float caret = WidthUpTo(_caret);

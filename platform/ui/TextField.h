@@ -42,6 +42,8 @@ private:
     std::string _placeholder;
     float _fontSize = 40;
 
+    /// Shows a dot for each character, as for a password.
+    bool _masked = false;
     bool _isEditing = false;
     size_t _caret = 0;
     float _scroll = 0;

@@ -27,6 +27,19 @@ void OrbiqSelectionItem::Release()
     ReleaseView(_mediaView);
 }
 
+void OrbiqSelectionItemContainer::Describe(Type<OrbiqSelectionItemContainer>& type)
+{
+    type.Base<OrbiqPooledUIList>();
+    type.Field("_scrollRectReset", &OrbiqSelectionItemContainer::_scrollRectReset);
+}
+
+void OrbiqSelectionItemContainer::Configure(const std::vector<OrbiqSelectionItemData>& data)
+{
+    OrbiqPooledUIList::Configure(data);
+    if (_scrollRectReset)
+        _scrollRectReset->ResetPositions();
+}
+
 void OrbiqSelectionPopupContent::Describe(Type<OrbiqSelectionPopupContent>& type)
 {
     type.Field("_itemContainer", &OrbiqSelectionPopupContent::_itemContainer);

@@ -34,7 +34,15 @@ private:
     Handle<OrbiqButton> _button;
 };
 
-class OrbiqSelectionItemContainer : public OrbiqScrollingUIList<OrbiqSelectionItem, OrbiqSelectionItemData> {};
+class OrbiqSelectionItemContainer : public OrbiqPooledUIList<OrbiqSelectionItem, OrbiqSelectionItemData> {
+public:
+    static void Describe(Type<OrbiqSelectionItemContainer>& type);
+
+    void Configure(const std::vector<OrbiqSelectionItemData>& data) override;
+
+private:
+    Handle<OrbiqScrollRectReset> _scrollRectReset;
+};
 
 class OrbiqSelectionPopupContent : public Component {
 public:

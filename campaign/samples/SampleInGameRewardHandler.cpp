@@ -1,0 +1,78 @@
+#include "campaign/samples/SampleInGameRewardHandler.h"
+
+#include "campaign/presentation/popups/OrbiqInGameRewardPopup.h"
+#include "campaign/presentation/popups/OrbiqPopups.h"
+#include "platform/base/Files.h"
+
+namespace VantrixOrbiqSDK {
+
+using RewardHandler = SampleInGameRewardHandler;
+
+void RewardHandler::Describe(Type<RewardHandler>& type)
+{
+    type.Field("_rewardPopup", &RewardHandler::_rewardPopup);
+}
+
+void RewardHandler::Started()
+{
+    _cache.Init(Files::DataFolder() / CACHE_FILE_NAME);
+    for (const auto pending = _cache.PendingClaimsByUserId(); const auto& [userId, campaignIds] : pending)
+        if (!campaignIds.empty())
+            RequestClaimInGameRewardsImmediately(userId, campaignIds);
+}
+
+void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward)
+{
+    RequireArgument(userId, "userId");
+    RequireArgument(reward, "reward");
+    _rewardQueue.push({*userId, reward});
+    Log::Info("{0} - {1} {2} queued.", reward->campaignName(), reward->currencyAmount(), reward->currency()->name());
+}
+
+void RewardHandler::Tick()
+{
+    if (_rewardQueue.empty() || OrbiqPopups::IsAPopupActive())
+        return;
+    const auto [userId, reward] = _rewardQueue.front();
+    _rewardQueue.pop();
+
+    const OptionalText& campaignId = reward->campaignId();
+    if (!campaignId)
+        return Log::Warning("Missing reward data.");
+    if (_cache.IsPending(userId, *campaignId) || _confirmedClaims.contains({userId, *campaignId}))
+        return;
+
+    GrantRewardToPlayer(reward);
+    _cache.AddPendingClaims(userId, {*campaignId});
+    RequestClaimInGameRewardsImmediately(userId, {*campaignId});
+    _rewardPopup->Show(reward);
+}
+
+void RewardHandler::RequestClaimInGameRewardsImmediately(const std::string& userId, const CampaignIds& campaignIds)
+{
+    OrbiqConnect::instance()->ClaimInGameRewards(userId, campaignIds,
+                                                 {this, &RewardHandler::OnClaimInGameRewardsCompleted});
+}
+
+Routine RewardHandler::RequestClaimInGameRewardsAfter(std::string userId, CampaignIds campaignIds, float delaySeconds)
+{
+    co_await RealSeconds(delaySeconds);
+    RequestClaimInGameRewardsImmediately(userId, campaignIds);
+}
+
+void RewardHandler::OnClaimInGameRewardsCompleted(const OptionalText& userId, const CampaignIds& campaignIds,
+                                                  OrbiqConnectResponseCode responseCode, const std::string& message)
+{
+    if (responseCode == OrbiqConnectResponseCode::ENetworkError) {
+        StartRoutine(RequestClaimInGameRewardsAfter(userId.value(), campaignIds, RETRY_SECONDS));
+        return;
+    }
+    if (responseCode != OrbiqConnectResponseCode::IOk)
+        return Log::Error(message);
+
+    for (const std::string& campaignId : campaignIds)
+        _confirmedClaims.emplace(userId.value(), campaignId);
+    _cache.RemovePendingClaims(userId, campaignIds);
+}
+
+} // namespace VantrixOrbiqSDK

@@ -1,0 +1,10 @@
+#pragma once
+
+
+
+namespace VantrixOrbiqSDK {
+
+
+void RegisterCampaignSampleTypes();
+
+} // namespace VantrixOrbiqSDK
