@@ -13,6 +13,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/video/VideoTypes.h"
 #include "services/ServiceTypes.h"
+#include "tools/debug/DebugTypes.h"
 #include "tools/debug/menu/DebugMenuTypes.h"
 
 namespace Velmor {
@@ -30,6 +31,7 @@ void RegisterAllTypes()
     VantrixOrbiqSDK::RegisterCampaignClientTypes();
     VantrixOrbiqSDK::RegisterCampaignPresentationTypes();
     VantrixOrbiqSDK::RegisterCampaignSampleTypes();
+    RegisterDebugTypes();
 }
 
 void RunLoadHooks()

@@ -162,6 +162,11 @@ std::string Renderer::DeviceName()
     return Window::IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "None";
 }
 
+std::string Renderer::DeviceVendor()
+{
+    return Window::IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_VENDOR)) : "None";
+}
+
 void Renderer::DrawOnce(const Mesh& mesh, int subMesh, Handle<Material> material, const Mat4& world, int layer,
                         Handle<Camera> camera)
 {

@@ -34,6 +34,7 @@ public:
     static DrawStatistics Statistics();
 
     static std::string DeviceName();
+    static std::string DeviceVendor();
 
     /// Draws something for this frame only, as if it stood there; for every camera, unless one is named.
     static void DrawOnce(const Mesh& mesh, int subMesh, Handle<Material> material, const Mat4& world, int layer,

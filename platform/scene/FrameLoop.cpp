@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/scene/Destruction.h"
 #include "platform/scene/FrameHooks.h"
+#include "platform/scene/FrameStage.h"
 #include "platform/scene/Scheduler.h"
 
 namespace Platform {
@@ -13,6 +14,18 @@ using System = void (*)();
 std::array<std::vector<System>, static_cast<size_t>(EFramePhase::FRAME_END) + 1> systems;
 std::vector<Callback<>> posted;
 double unsteppedSeconds = 0;
+FrameStage currentStage;
+
+constexpr std::pair<EFramePhase, std::string_view> PRESENTATION[] = {
+    {EFramePhase::CAMERAS, "cameras"}, {EFramePhase::LAYOUT, "layout"}, {EFramePhase::CULLING, "culling"},
+    {EFramePhase::SOUND, "sound"},     {EFramePhase::DRAW, "draw"},
+};
+
+void BeginStage(FrameStage stage)
+{
+    currentStage = stage;
+    FrameStage::OnBegin.Raise(stage);
+}
 
 void RunSystems(EFramePhase phase)
 {
@@ -41,25 +54,36 @@ void RunFixedSteps()
 void FrameLoop::Step(double realSeconds)
 {
     Clock::BeginFrame(realSeconds);
+    BeginStage({"input", "devices"});
     RunSystems(EFramePhase::INPUT);
+    BeginStage({"input", "messages"});
     RunSystems(EFramePhase::MESSAGES);
     RunPosted();
+    BeginStage({"input", "pointer"});
     RunSystems(EFramePhase::POINTER);
 
     FrameHooks::RunStarted();
+    BeginStage({"update", "fixed steps"});
     RunFixedSteps();
+    BeginStage({"update", "tick"});
     FrameHooks::Run(FrameHooks::TICK);
+    BeginStage({"update", "routines"});
     Scheduler::Resume(Scheduler::EPass::UPDATE);
+    BeginStage({"update", "motion"});
     RunSystems(EFramePhase::MOTION);
+    BeginStage({"update", "late tick"});
     FrameHooks::Run(FrameHooks::LATE_TICK);
 
-    for (const EFramePhase phase :
-         {EFramePhase::CAMERAS, EFramePhase::LAYOUT, EFramePhase::CULLING, EFramePhase::SOUND, EFramePhase::DRAW})
+    for (const auto& [phase, name] : PRESENTATION) {
+        BeginStage({"present", name});
         RunSystems(phase);
+    }
 
+    BeginStage({"present", "end of frame"});
     Scheduler::Resume(Scheduler::EPass::END_OF_FRAME);
     Destruction::EndFrame();
     RunSystems(EFramePhase::FRAME_END);
+    BeginStage({});
 }
 
 void FrameLoop::Repaint()
@@ -82,7 +106,10 @@ void FrameLoop::Post(Callback<> action)
 
 void FrameLoop::DrawGui()
 {
+    const FrameStage interrupted = currentStage;
+    BeginStage({});
     FrameHooks::Run(FrameHooks::DRAW_GUI);
+    BeginStage(interrupted);
 }
 
 bool FrameLoop::HasGui()

@@ -372,6 +372,12 @@ void Gui::Frame(const Rect& rect, std::string_view text)
     state.covered.push_back(VisiblePart(placed));
 }
 
+void Gui::Fill(const Rect& rect, Color color)
+{
+    MoveTo(rect);
+    AddPiece({AtCursor(rect.Size()), color});
+}
+
 void Gui::BeginScroll(const Rect& view, Vec2& position, const Rect& content)
 {
     MoveTo(view);

@@ -33,6 +33,8 @@ void Label(const Rect& rect, std::string_view text, const GuiStyle& style = {});
 bool Button(const Rect& rect, std::string_view text, const GuiStyle& style = {.align = Align::Center});
 /// A dark plate, with a centred text.
 void Frame(const Rect& rect, std::string_view text = {});
+/// A plate that lets touches through.
+void Fill(const Rect& rect, Color color);
 
 /// `position` is read and written. What follows is placed relative to the content's corner.
 void BeginScroll(const Rect& view, Vec2& position, const Rect& content);

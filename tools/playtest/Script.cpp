@@ -94,7 +94,10 @@ const std::map<std::string, Command> COMMANDS = {
 
 void RunLine(Player& player, std::string_view line)
 {
-    Arguments arguments(Text::Trim(line.substr(0, line.find('#'))));
+    // The debug buttons of components begin with a '#'.
+    constexpr std::string_view TAP_COMPONENT = "tap #";
+    const size_t comment = line.find('#', line.starts_with(TAP_COMPONENT) ? TAP_COMPONENT.size() : 0);
+    Arguments arguments(Text::Trim(line.substr(0, comment)));
     if (arguments.IsEmpty())
         return;
     const std::string name = arguments.Word();

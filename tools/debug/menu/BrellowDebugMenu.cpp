@@ -12,12 +12,6 @@ BrellowDebugMenuManager& Manager()
     return *BrellowDebugMenuManager::_pInstance();
 }
 
-Rect BesideScrollBar(Rect rect)
-{
-    rect.width -= Manager()._pScrollBarWidth() + BrellowDebugMenuManager::TEXT_AREA_PADDING;
-    return rect;
-}
-
 } // namespace
 
 BrellowDebugMenu::BrellowDebugMenu(std::string menuName, bool continuouslyRefreshInfoText)
@@ -68,6 +62,13 @@ void BrellowDebugMenu::RemoveButton(Button button)
 {
     if (std::erase(_debugMenuButtons, button) > 0)
         RefreshButtonRect();
+}
+
+void BrellowDebugMenu::RemoveButtons(const std::vector<Button>& buttons)
+{
+    for (const Button& button : buttons)
+        std::erase(_debugMenuButtons, button);
+    RefreshButtonRect();
 }
 
 void BrellowDebugMenu::RemoveAllButtons()
@@ -165,6 +166,12 @@ void BrellowDebugMenu::RefreshText()
         _textContentRect.width = size.x + 1;
         _textContentRect.height = size.y;
     }
+}
+
+Rect BrellowDebugMenu::BesideScrollBar(Rect rect)
+{
+    rect.width -= Manager()._pScrollBarWidth() + BrellowDebugMenuManager::TEXT_AREA_PADDING;
+    return rect;
 }
 
 void BrellowDebugMenu::RefreshButtonRect()

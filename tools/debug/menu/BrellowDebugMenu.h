@@ -87,6 +87,9 @@ protected:
     virtual void DrawButtons();
     virtual void DrawInfoText();
     void RefreshButtonRect();
+    void RemoveButtons(const std::vector<Button>& buttons);
+    /// The rectangle, narrowed to leave room for a scroll bar.
+    static Rect BesideScrollBar(Rect rect);
 
     std::string _debugMenuName;
     std::vector<Button> _debugMenuButtons;
