@@ -29,6 +29,16 @@ void UseConfigServer(const std::string& url)
     OverrideText("RemoteConfigFacade._remoteFilesServerRoot", url);
 }
 
+void UseCampaigns(const std::string& service)
+{
+    Resources::Override("VantrixOrbiqFacade._useCampaigns=true");
+    Resources::Override("VantrixOrbiqFacade._useInGameAds=true");
+    if (service == "simulated")
+        return;
+    Resources::Override("OrbiqConnectInternal.environment=Production");
+    OverrideText("OrbiqConnectInternal._baseUrlProduction", service);
+}
+
 } // namespace
 
 void Configure(const Options& options)
@@ -48,6 +58,8 @@ void Configure(const Options& options)
     BrellowDebugMenuManager::SetCanOpen(options.allowsDebugMenu);
     if (!options.configUrl.empty())
         UseConfigServer(options.configUrl);
+    if (options.campaigns != "off")
+        UseCampaigns(options.campaigns);
     for (const std::string& assignment : options.overrides)
         Resources::Override(assignment);
 }

@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "campaign/client/ClientTypes.h"
+#include "campaign/integration/IntegrationTypes.h"
 #include "campaign/presentation/PresentationTypes.h"
 #include "campaign/samples/SampleTypes.h"
 #include "engine/boot/BootTypes.h"
@@ -32,6 +33,7 @@ void RegisterAllTypes()
     VantrixOrbiqSDK::RegisterCampaignPresentationTypes();
     VantrixOrbiqSDK::RegisterCampaignSampleTypes();
     RegisterDebugTypes();
+    RegisterCampaignIntegrationTypes();
 }
 
 void RunLoadHooks()

@@ -20,6 +20,7 @@ void ProjectButton::Describe(Type<ProjectButton>& type)
     type.Field("_onPointerDown", &ProjectButton::_onPointerDown);
     type.Field("_onPointerUp", &ProjectButton::_onPointerUp);
     type.Field("_blocksSceneInteractable", &ProjectButton::_blocksSceneInteractable);
+    type.Field("_isLockable", &ProjectButton::_isLockable);
     type.Field("_doPunchScale", &ProjectButton::_doPunchScale);
     type.Field("_haptic", &ProjectButton::_haptic);
     type.Field("_sfxGroup", &ProjectButton::_sfxGroup);
@@ -61,7 +62,7 @@ void ProjectButton::DisableAllButtonsExcept(Handle<ProjectButton> enabledButton)
     if (enabledButton)
         enabledButton->_pInteractable(true);
     for (const Handle<ProjectButton>& button : std::vector(_allButtons)) {
-        if (button && button != enabledButton) {
+        if (button && button != enabledButton && button->_isLockable) {
             button->_pInteractable(false);
             _disabledButtons.push_back(button);
         }

@@ -48,6 +48,8 @@ public:
     Listeners<> _onPointerUp;
     /// Whether a tap on it is kept from the park behind it.
     bool _blocksSceneInteractable = true;
+    /// Off for a button on something that may cover a lesson, and so must stay usable during one.
+    bool _isLockable = true;
     bool _doPunchScale = true;
     bool _haptic = true;
     std::string _id;

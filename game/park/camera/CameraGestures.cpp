@@ -10,7 +10,7 @@ namespace Velmor {
 bool CameraController::IsInputBlocked()
 {
     const Handle<ScreenBase> hud = ScreenHud::_pInstance();
-    return _isCameraBlocked || (hud && !ScreenHelper::IsScreenOnTop(hud));
+    return _isCameraBlocked || IsParkCovered() || (hud && !ScreenHelper::IsScreenOnTop(hud));
 }
 
 void CameraController::UpdateLastPointerPosition()

@@ -71,7 +71,7 @@ void InteractionManager::LateTick()
 
 bool InteractionManager::HandleTap(Vec2 screenPoint) const
 {
-    if (!_camera || IsInteractionBlocked() || IsUIButtonBlockingInteraction())
+    if (!_camera || CameraController::IsParkCovered() || IsInteractionBlocked() || IsUIButtonBlockingInteraction())
         return false;
 
     const Ray ray = _camera->ScreenRay(screenPoint);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velmor {
+
+void RegisterCampaignIntegrationTypes();
+
+}

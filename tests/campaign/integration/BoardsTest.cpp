@@ -1,0 +1,91 @@
+#include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
+#include "campaign/presentation/ads/surfaces/OrbiqInGameAdImpressionTracker.h"
+#include "tests/campaign/integration/CampaignPark.h"
+#include "tests/support/Restarts.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+void Advertise(CampaignServer& server)
+{
+    server.On("/ad.png", {.body = Texture(16, 9, Color::Red).EncodePng(), .contentType = "image/png"});
+    server.Answer(CampaignServer::ADS, 1000,
+                  fmt::format("'session_id':'s','ad_settings':{{'min_screen_area':0.01}},'data':[{{'texture_id':"
+                              "'TestLandscape','texture_width':16,'texture_height':9,'texture_surfaces':[{{"
+                              "'surface_width':16,'surface_height':9,'surface_asset':{{'campaign_id':'soda',"
+                              "'asset_image':'{0}/ad.png','impression_url':'{0}/ping'}}}}]}}]",
+                              server.Url()));
+}
+
+void WatchTheRoadBoard(CampaignPark& park)
+{
+    const Handle<SceneObject> board = Scenes::Find("RoadBoard");
+    park.LookAt(board->Position());
+    EXPECT_TRUE(board->GetComponentInChildren<OrbiqInGameAdImpressionTracker>()->IsScreenTimeImpressionActive());
+}
+
+TEST(Boards, RotateTheSimulatedCreatives)
+{
+    CampaignPark park("simulated");
+    const auto groups = Scenes::FindComponents<OrbiqInGameAdGroup>();
+    ASSERT_GE(groups.size(), 2u);
+    std::map<Handle<OrbiqInGameAdGroup>, std::set<AdAssetPtr>> shown;
+    for (int second = 0; second < 25; ++second, park.Wait(1))
+        for (const auto group : groups)
+            if (const AdAssetPtr asset = group->Ads.at(0)->ImpressionTracker()->ActiveAdAsset())
+                shown[group].insert(asset);
+
+    for (const auto group : groups) {
+        EXPECT_GE(shown[group].size(), 2u);
+        EXPECT_EQ(group->Ads.at(0)->Renderer()->GetMaterial(), group->Material);
+    }
+}
+
+TEST(Boards, SendTheirImpressionsInBatchesAndPingTheAdvertiser)
+{
+    CampaignServer server;
+    Advertise(server);
+    CampaignPark park(server.Url());
+    EXPECT_EQ(server.Bodies("/ping").size(), 1u) << "for the load";
+    WatchTheRoadBoard(park);
+    park.Wait(65);
+
+    const auto batches = server.Bodies(CampaignServer::IMPRESSIONS);
+    EXPECT_LE(batches.size(), 3u);
+    EXPECT_THAT(batches,
+                Contains(AllOf(HasSubstr("RoadBoard/Face"), HasSubstr("soda"), HasSubstr("\"load_count\":1"))));
+    EXPECT_THAT(batches, Contains(HasSubstr("start_timestamp")));
+    EXPECT_EQ(server.Bodies("/ping").size(), 2u) << "and once for the session's screen time";
+}
+
+TEST(Boards, SendUnconfirmedImpressionsAgainAfterARestart)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        CampaignServer server;
+        Advertise(server);
+        server.Answer(CampaignServer::IMPRESSIONS, 1011);
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()));
+        WatchTheRoadBoard(park);
+        park.Wait(35);
+        EXPECT_FALSE(server.Bodies(CampaignServer::IMPRESSIONS).empty());
+    });
+    for (const bool isFirstRestart : {true, false}) {
+        restarts.Run([&] {
+            CampaignServer server;
+            CampaignPark park(server.Url(), OpenPark::In(restarts.Folder(), isFirstRestart ? 100 : 200));
+            park.Wait(35);
+            const auto batches = server.Bodies(CampaignServer::IMPRESSIONS);
+            if (isFirstRestart)
+                EXPECT_THAT(batches, Contains(AllOf(HasSubstr("soda"), HasSubstr("start_timestamp"))));
+            else
+                EXPECT_THAT(batches, IsEmpty());
+        });
+    }
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/video/VideoPlayer.h"
+#include "tests/campaign/integration/CampaignPark.h"
+
+namespace {
+
+constexpr char SHOWCASE[] = "OrbiqCampaignShowcasePopup";
+constexpr char SELECTION[] = "OrbiqCampaignSelectionPopup";
+constexpr char PROMOTION[] = "OrbiqCampaignPromotionPopup";
+constexpr char CLAIM[] = "OrbiqCampaignClaimPopup";
+constexpr char HISTORY[] = "OrbiqCampaignHistoryPopup";
+constexpr char REWARD[] = "OrbiqInGameRewardPopup";
+
+/// The simulated server makes its campaigns up: this finds a user whose first has a video and an in-game reward.
+CampaignPtr BecomeALuckyUser(CampaignPark& park)
+{
+    for (int attempt = 0;; ++attempt) {
+        const std::string user = fmt::format("player{}", attempt);
+        const auto reply = OrbiqConnectInternal::baseInstance->GetAPI().RequestCampaigns(user);
+        park.WaitUntil([&] { return reply.IsDone(); });
+        const auto result = reply.Result().Data;
+        if (result && result->Campaigns[0]->hasVideoMedia() && result->Campaigns[0]->inGameRewardForRedemption()) {
+            OrbiqDataShunt::SetUserID(user);
+            VantrixOrbiqFacade::TriggerNotificationPolling();
+            return result->Campaigns[0];
+        }
+    }
+}
+
+TEST(SimulatedCampaigns, AreShownPlayedForClaimedAndPaidByTouch)
+{
+    CampaignPark park("simulated", OpenPark::With({"CampaignGoal._target=2"}));
+    ASSERT_TRUE(park.WaitForPopup(SHOWCASE));
+    park.TapButton("Showcase", "Accept");
+    park.Reload([] {});
+    EXPECT_EQ(park.Popup(), "") << "the showcase appears once";
+
+    const CampaignPtr campaign = BecomeALuckyUser(park);
+    const auto pickIt = [&](std::string_view action) {
+        ASSERT_TRUE(park.WaitForPopup(SELECTION));
+        park.TapText(campaign->campaignName());
+        ASSERT_TRUE(park.WaitForPopup(PROMOTION));
+        EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<VideoPlayer>(), [](const auto& player) {
+            return Text::Contains(player->Owner().Path(), "Promotion") && player->IsPlaying();
+        }));
+        park.TapButton("Promotion", action);
+    };
+    park.OpenTab();
+    pickIt("Accept");
+    ASSERT_TRUE(park.WaitForPopup(""));
+    EXPECT_TRUE(Scenes::Find("Picture/Logo")->GetComponent<Image>()->GetTexture());
+
+    ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("CAMPAIGN_CLAIM_BTN"); }, 200));
+    EXPECT_TRUE(park.Shows("2/2"));
+    park.Tap("CAMPAIGN_CLAIM_BTN");
+    pickIt("Claim");
+    ASSERT_TRUE(park.WaitForPopup(CLAIM));
+    EXPECT_TRUE(park.Shows(campaign->campaignName() + " Winning Message"));
+
+    double paid = 0;
+    double money = CurrencyController::GetMoney();
+    const int amount = campaign->inGameRewardForRedemption()->currencyAmount();
+    const Subscription counting = CurrencyController::_OnMoneyValueChanged.Subscribe([&](double total) {
+        if (std::abs(total - std::exchange(money, total) - amount) < 0.01)
+            paid += amount;
+    });
+    park.ClosePopup();
+    for (int look = 0; look < 60; ++look)
+        if (park.WaitForPopup(SELECTION, 0) || park.WaitForPopup(REWARD, 0))
+            park.ClosePopup();
+    EXPECT_EQ(paid, amount);
+
+    park.Tap("CAMPAIGN_HISTORY_BTN");
+    ASSERT_TRUE(park.WaitForPopup(HISTORY));
+    EXPECT_TRUE(park.Shows(campaign->campaignName()));
+}
+
+TEST(SimulatedCampaigns, KeepTouchesFromTheParkWhileAPopupIsOpen)
+{
+    CampaignPark park("simulated");
+    ASSERT_TRUE(park.WaitForPopup(SHOWCASE));
+    const Vec3 view = Camera::Main()->Owner().Position();
+    park.Drag({270, 20}, {400, 60});
+    park.TapAt(Camera::Main()->WorldToScreen(ParkManager::GetArea("ROCKPOOL")->Owner().Position()));
+    park.Wait(2);
+    EXPECT_LT(Math::Distance(Camera::Main()->Owner().Position(), view), 0.1f);
+    EXPECT_EQ(park.State()["location"].AsString(), "ScreenHud");
+}
+
+TEST(SimulatedCampaigns, CanBeDismissedByTouchOverTheFirstLesson)
+{
+    Game game(CampaignPark::Using("simulated"));
+    game.Wait(15);
+    ASSERT_EQ(CampaignPark::Popup(), SHOWCASE);
+    game.Tap("ShowcasePopup/Portrait/Card/Close");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("FTUE_CLOSE_BTN"); }, 5));
+}
+
+/// The campaign tab, with the server's one campaign promoted and the first goal complete.
+class FinishedGoal : public testing::Test {
+public:
+    FinishedGoal()
+    {
+        park.OpenTab();
+        EXPECT_TRUE(park.WaitForPopup(PROMOTION));
+        park.ClosePopup();
+        OrbiqCampaignManager::OnCharactersExitSimulator(1000);
+    }
+
+    void PressClaim()
+    {
+        park.TapWhenReady("CAMPAIGN_CLAIM_BTN", 2);
+        park.Wait(2);
+    }
+
+    CampaignServer server;
+    CampaignPark park{server.Url()};
+};
+
+TEST_F(FinishedGoal, IsKeptUntilTheServerGrantsTheClaim)
+{
+    LogCapture::AllowException("WebError");
+    const std::pair<const char*, std::function<void()>> mishaps[] = {
+        {"no answer",
+         [&] { server.On(server.CAMPAIGNS, {.body = "cut", .delivery = LoopbackServer::EDelivery::CUT}); }},
+        {"no campaign", [&] { server.Offer({}); }},
+        {"busy",
+         [&] {
+             OrbiqConnect::instance()->RequestCampaignShowcase({});
+             OrbiqCampaignManager::OnGoalClaimed();
+         }},
+        {"selection closed", [&] { server.Offer({"hat", "cap"}); }},
+        {"claim refused",
+         [&] {
+             server.Offer({"hat"});
+             server.Answer(server.PRIZE, 1010);
+         }},
+    };
+    for (const auto& [name, happen] : mishaps) {
+        happen();
+        PressClaim();
+        if (park.Popup() == SELECTION)
+            park.ClosePopup();
+        EXPECT_TRUE(park.Shows("20/20") && OrbiqCampaignManager::IsGoalComplete()) << name;
+    }
+
+    park.log.Clear();
+    server.Answer(server.PRIZE, 1000,
+                  "'data':{'campaign_id':'hat','redemption_method':'CODE','redemption_code':'HAT-1'}");
+    for (int presses = 0; presses < 200 && park.Popup() != CLAIM; ++presses, park.Step())
+        OrbiqCampaignManager::OnGoalClaimed();
+    park.Wait(1);
+    EXPECT_TRUE(park.Shows("HAT-1"));
+    EXPECT_EQ(server.Bodies(server.PRIZE).size(), 2u) << "one refused, and one for all those presses";
+    EXPECT_EQ(park.GoalTarget(), 50);
+    EXPECT_FALSE(park.log.Has("Another request in progress"));
+
+    park.ClosePopup();
+    EXPECT_TRUE(park.WaitForPopup(PROMOTION));
+    park.ClosePopup();
+    EXPECT_TRUE(park.Shows("0/50"));
+    EXPECT_FALSE(park.CanTap("CAMPAIGN_CLAIM_BTN"));
+}
+
+TEST_F(FinishedGoal, PaysFiveGemsWhenTheServerHasNoPrizeForIt)
+{
+    server.Answer(server.PRIZE, 1000, "'status':'success'");
+    const double gems = park.Gems();
+    PressClaim();
+    EXPECT_EQ(park.Gems(), gems + 5);
+    EXPECT_EQ(park.Popup(), "");
+    EXPECT_EQ(SaveDataFacade::GetInt("OcM_Gi"), 1);
+}
+
+TEST_F(FinishedGoal, OutlastsAParkSwitchThatCutsOffTheHistory)
+{
+    OrbiqCampaignManager::OnShowHistory();
+    SaveDataFacade::Save();
+    park.Reload([] { OrbiqCampaignManager::OnCharactersExitSimulator(0); });
+    EXPECT_EQ(park.Popup(), "");
+    EXPECT_TRUE(OrbiqCampaignManager::IsGoalComplete());
+
+    server.Answer(server.HISTORY, 1001);
+    VantrixOrbiqFacade::HandleCampaignHistoryFlow();
+    EXPECT_TRUE(park.WaitForPopup(HISTORY));
+}
+
+TEST(CampaignGoals, BeginAgainWhenTheSavedIndexIsOutOfRange)
+{
+    OrbiqCampaignManager::OnCharactersExitSimulator(3);
+    CampaignPark park("simulated", {}, [] { SaveDataFacade::SetInt("OcM_Gi", -1); });
+    EXPECT_TRUE(park.log.Has("[OrbiqCampaignManager]  ( SetCurrentGoal ) Campaign goal index is out range"));
+    EXPECT_EQ(park.GoalTarget(), 20);
+}
+
+} // namespace

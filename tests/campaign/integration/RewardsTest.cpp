@@ -1,0 +1,94 @@
+#include "campaign/integration/OrbiqInGameRewardHandler.h"
+#include "platform/base/Files.h"
+#include "tests/campaign/integration/CampaignPark.h"
+#include "tests/support/Restarts.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char REWARD_POPUP[] = "OrbiqInGameRewardPopup";
+
+void BeKnownToTheServer()
+{
+    Store::SetString("OrbiqUserID", "player");
+}
+
+std::filesystem::path PendingFile()
+{
+    return Files::DataFolder() / "OrbiqPendingClaims.odb";
+}
+
+TEST(InGameRewards, ArePaidOneByOneInTheirCurrencyPastABrokenNotificationAndAParkSwitch)
+{
+    LogCapture::AllowException("json");
+    CampaignServer server;
+    CampaignPark park(server.Url(), {}, BeKnownToTheServer);
+    park.Reload([] {});
+    const double gems = park.Gems();
+    server.Answer(CampaignServer::NOTIFICATIONS, 1000,
+                  "'data':[{'notification_id':'broken','notification_type':'IN_GAME_REWARD'}," +
+                      server.Reward("hat", "gems", 7) + "," + server.Reward("cap", "Coins", 50000) + "]");
+
+    ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+    EXPECT_EQ(park.Gems(), gems + 7);
+    const double money = CurrencyController::GetMoney();
+    EXPECT_LT(money, 50000);
+    park.TapButton("Campaigns/", "Ok");
+    park.Wait(2);
+    EXPECT_NEAR(CurrencyController::GetMoney(), money + 50000, 1000);
+    EXPECT_TRUE(park.log.Has("Notification 'broken' has no reward"));
+    EXPECT_EQ(Files::Read(PendingFile()), "");
+}
+
+TEST(InGameRewards, ArePaidOnceAndClaimedUntilTheServerConfirmsEvenAcrossACrash)
+{
+    const std::string notifications = "'data':[" + CampaignServer::Reward("hat", "Gems", 1000) + "]";
+    Restarts restarts;
+    restarts.RunUntilKilled([&] {
+        LogCapture::AllowException("WebError");
+        CampaignServer server;
+        server.Answer(CampaignServer::NOTIFICATIONS, 1000, notifications);
+        server.On(CampaignServer::REWARD_CLAIMS, {.body = "cut off", .delivery = LoopbackServer::EDelivery::CUT});
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()), BeKnownToTheServer);
+        ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP));
+        park.Wait(121);
+        EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), 2u);
+        EXPECT_EQ(Files::Read(PendingFile()), "uid\tplayer\ncid\that\n");
+        Restarts::Kill();
+    });
+    restarts.Run([&] {
+        // This server goes on announcing the reward after it has taken the claim.
+        CampaignServer server;
+        server.Answer(CampaignServer::NOTIFICATIONS, 1000, notifications);
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder(), 150));
+        EXPECT_THAT(server.Bodies(CampaignServer::REWARD_CLAIMS), ElementsAre(HasSubstr("hat")));
+        EXPECT_EQ(Files::Read(PendingFile()), "");
+        VantrixOrbiqFacade::TriggerNotificationPolling();
+        EXPECT_FALSE(park.WaitForPopup(REWARD_POPUP, 5));
+        EXPECT_NEAR(park.Gems(), 1100, 100);
+    });
+}
+
+TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "claims.odb";
+    Files::Write(
+        file, "cid\torphan\nuid\tann\r\ncid\ta\ncid\ta\n\ncid\nuid\ncid\tstray\nuidX\tbob\ncid\tb\nuid\tann\ncid\tc\n");
+    const LogCapture log;
+    SamplePendingClaimCache cache;
+    cache.Init(file);
+    EXPECT_THAT(cache.PendingClaimsByUserId().at("ann"), ElementsAre("a", "a", "c"));
+    EXPECT_EQ(log.Count("Campaign ID line encountered before user ID line."), 2);
+    EXPECT_EQ(log.Warnings().size(), 5u);
+
+    const auto sent = cache.PendingClaimsByUserId().at("ann");
+    cache.AddPendingClaims("ann", {"c", "later"});
+    cache.RemovePendingClaims("ann", sent);
+    cache.RemovePendingClaims("bob", {"b"});
+    EXPECT_EQ(Files::Read(file), "uid\tann\ncid\tlater\n");
+}
+
+} // namespace

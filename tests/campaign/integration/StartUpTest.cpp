@@ -1,0 +1,79 @@
+#include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
+#include "engine/ui/localisation/LocalisationFacade.h"
+#include "platform/net/HttpRequest.h"
+#include "tests/campaign/integration/CampaignPark.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(CampaignsOff, LeavesThePostersUpAndHidesTheTab)
+{
+    CampaignPark park("off");
+    EXPECT_TRUE(VantrixOrbiqFacade::_pIsInitialized());
+    EXPECT_FALSE(Scenes::FindComponent<OrbiqCampaignManager>());
+    ASSERT_TRUE(park.Find<OrbiqInGameAd>());
+    for (const auto ad : Scenes::FindComponents<OrbiqInGameAd>())
+        EXPECT_EQ(ad->Renderer()->GetMaterial()->GetShader()->Name(), "Unlit");
+
+    EXPECT_THROW(park.OpenTab(), Playtest::PlayError);
+    EXPECT_TRUE(park.CanTap("AREA_CLOSE_BTN"));
+    EXPECT_THAT(park.log.Errors(), IsEmpty());
+}
+
+TEST(CampaignFacade, KeepsItsUserRefreshesTheCampaignAndClaimsItsPrize)
+{
+    CampaignServer server;
+    int changes = 0;
+    const Subscription counting = VantrixOrbiqFacade::_OnCampaignChanged.Subscribe([&] { ++changes; });
+    CampaignPark park(server.Url());
+    EXPECT_EQ(Store::GetString("VOrF_UID"), "player");
+    EXPECT_EQ(Store::GetString("VOrF_CID"), "hat");
+
+    server.Answer(CampaignServer::HISTORY, 1000, "'data':[{'campaign_id':'hat'}]");
+    CampaignRewardPtr prize;
+    VantrixOrbiqFacade::ClaimCampaignPrize([&](const CampaignRewardPtr& reward) { prize = reward; });
+    ASSERT_TRUE(park.WaitUntil([&] { return prize != nullptr; }));
+    EXPECT_EQ(VantrixOrbiqFacade::_pCampaignHistory()->size(), 1u);
+
+    server.Answer(CampaignServer::CAMPAIGNS, 1011);
+    park.Wait(61);
+    EXPECT_TRUE(park.log.Has("OnRequestCampaignComplete: Response: EServiceUnavailable: said 1011"));
+    EXPECT_TRUE(VantrixOrbiqFacade::_pHasCampaign());
+    server.Offer({});
+    park.Wait(61);
+    EXPECT_FALSE(VantrixOrbiqFacade::_pHasCampaign());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(server.Bodies(CampaignServer::CAMPAIGNS).size(), 3u);
+    EXPECT_THAT(server.Bodies(CampaignServer::CAMPAIGNS).back(), HasSubstr("player"));
+}
+
+TEST(CampaignFacade, FollowsTheGamesLanguage)
+{
+    CampaignPark park("off");
+    const std::pair<const char*, const char*> cases[] = {{"pt-BR", "pt"}, {"ja-JP", "en"}, {"PT", "pt"},
+                                                         {"EN_UK", "en"}, {"DE", "de"},    {"NL", "de"}};
+    for (const auto& [game, service] : cases) {
+        LocalisationFacade::Instance()->ForceLanguage(game);
+        EXPECT_EQ(OrbiqConnect::instance()->language(), service) << game;
+    }
+}
+
+TEST(CampaignFacade, HoldsUpTheStartForNoMoreThanItsTenSecondsWhenTheServerIsSilent)
+{
+    LogCapture::AllowException("WebError");
+    LoopbackServer server;
+    server.OnAny([](const auto&) { return LoopbackServer::Reply{.delivery = LoopbackServer::EDelivery::SILENCE}; });
+    Game game(CampaignPark::Using(server.Url()));
+    ASSERT_TRUE(game.WaitUntil([] { return OrbiqConnectInternal::baseInstance->networkActive(); }));
+    const double askedAt = game.Seconds();
+
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::CurrentName() == "OceanBay"; }));
+    EXPECT_NEAR(game.Seconds() - askedAt, 10.5, 1);
+    EXPECT_TRUE(game.log.Has("[VantrixOrbiqFacade] OnUpdateInitialising: Timed out"));
+    EXPECT_FALSE(VantrixOrbiqFacade::_pIsInitialized());
+}
+
+} // namespace
