@@ -77,11 +77,6 @@ void Figures(benchmark::State& state)
     state.counters["walking"] = std::ranges::count_if(figures, [](auto& figure) { return figure->HasPath(); });
 }
 
-void DetourCrowd(benchmark::State& state)
-{
-    Walking::TimeDetourCrowd(state, LoadGrounds());
-}
-
 /// Loading grounds of 150 by 150, nearly all of which is the bake of their navigation mesh.
 void BakeGrounds(benchmark::State& state)
 {
@@ -90,7 +85,6 @@ void BakeGrounds(benchmark::State& state)
 }
 
 BENCHMARK(Figures)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DetourCrowd)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BakeGrounds)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/park/cutscenes/CutsceneDropFish.h"
 
 #include "game/park/camera/CameraController.h"
+#include "game/park/camera/InteractionManager.h"
 #include "game/park/creatures/CreatureBase.h"
 
 namespace Velmor {
@@ -22,6 +23,7 @@ void CutsceneDropFish::Begin(Callback<> onComplete, const CutsceneParameters& pa
 Routine CutsceneDropFish::Follow(CutsceneParameters parameters)
 {
     const Handle<VirtualCamera> earlier = CameraController::_pCurrentCamera();
+    const bool wasInteracting = static_cast<bool>(InteractionManager::_pCurrentInteractable());
     const Handle<VirtualCamera> camera = FirstCamera();
     camera->Owner().SetPosition(parameters.cameraPosition);
     camera->follow = camera->lookAt = &parameters.creature->Owner();
@@ -29,7 +31,12 @@ Routine CutsceneDropFish::Follow(CutsceneParameters parameters)
 
     CameraController::SetCameraPriority(camera);
     co_await Seconds(FOLLOW_SECONDS);
-    CameraController::SetCameraPriority(earlier);
+
+    // The close-up of a panel that has been closed meanwhile is no place to go back to: nothing would end it.
+    if (wasInteracting && !InteractionManager::_pCurrentInteractable())
+        CameraController::_pInstance()->ResetCamera();
+    else
+        CameraController::SetCameraPriority(earlier);
     Finish();
 }
 

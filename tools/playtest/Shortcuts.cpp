@@ -1,0 +1,41 @@
+#include "tools/playtest/Shortcuts.h"
+
+#include "engine/savedata/SaveDataFacade.h"
+#include "game/GlobalDefines.h"
+#include "game/park/areas/Area.h"
+#include "game/park/areas/ConstructionManager.h"
+#include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/hub/ParkManager.h"
+
+namespace Velmor::Playtest::Shortcuts {
+
+void MarkLessonsDone()
+{
+    SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES,
+                              R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
+}
+
+void Build(std::string_view areaId)
+{
+    const Handle<Area> area = ParkManager::GetArea(areaId);
+    if (area->_pIsUnlocked())
+        return;
+    area->Purchase();
+    if (const Handle<ConstructionManager> sign = area->_pConstructionManager())
+        sign->Owner().SetActive(false);
+}
+
+void BuyEverything(Player& player)
+{
+    for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+        Build(area->_pId());
+        for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
+            while (!item->_pIsMaxLevel()) {
+                item->Upgrade();
+                player.Wait(0.1);
+            }
+        }
+    }
+}
+
+} // namespace Velmor::Playtest::Shortcuts

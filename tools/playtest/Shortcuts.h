@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tools/playtest/Player.h"
+
+/// Quick ways to a later state of the game, for tests and benchmarks. Scripts and the bot take none of them.
+namespace Velmor::Playtest::Shortcuts {
+
+/// Before the first frame.
+void MarkLessonsDone();
+/// Opens the area without payment or construction.
+void Build(std::string_view areaId);
+/// Every area, with every item at its top level.
+void BuyEverything(Player& player);
+
+} // namespace Velmor::Playtest::Shortcuts
