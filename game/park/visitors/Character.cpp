@@ -92,6 +92,9 @@ void Character::OnReturnToPool()
     ToggleNavAgentActive(false);
     _parkEvent = {};
     _hasRanToParkEvent = false;
+    // In the pool a tip would never expire, and would keep another visitor from offering one.
+    for (const Handle<TipEmojiPopup>& tip : GetComponentsInChildren<TipEmojiPopup>(EInactive::INCLUDE))
+        tip->HidePopup();
     _OnReturnToPool();
 }
 

@@ -58,12 +58,28 @@ TEST_F(WorldPopups, ATipPaysOnceAndFreesItsVisitorWhenItGoes)
     tip->OnClicked();
     tip->OnClicked();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(CurrencyController::GetMoney(), 100 + ParkManager::GetTicketPrice() * GameData::_pGlobalData()->_pTipAmount());
+    EXPECT_EQ(CurrencyController::GetMoney(),
+              100 + ParkManager::GetTicketPrice() * GameData::_pGlobalData()->_pTipAmount());
     Pass(0.5);
     EXPECT_TRUE(tip->IsActiveAndEnabled()) << "a tapped tip outlives its expiry";
     Pass(2);
     EXPECT_FALSE(tip->IsActiveAndEnabled());
     EXPECT_TRUE(tips->ForceTipOnCharacter(visitor, 1, {}));
+}
+
+TEST_F(WorldPopups, AVisitorWhoGoesHomeLeavesRoomForAnotherTip)
+{
+    const Handle<ControllerTips> tips = ControllerTips::_pInstance();
+    std::vector<Handle<Character>> visitors;
+    for (int i = 0; i <= GameData::_pGlobalData()->_pTipNumMax(); ++i)
+        visitors.push_back(Visitor());
+
+    for (const Handle<Character>& visitor : visitors) {
+        tips->TryQueueTip();
+        tips->OnCharacterExitArea(visitor);
+        EXPECT_TRUE(visitor->GetComponentInChildren<TipEmojiPopup>());
+        Velmor::ObjectPool::ReturnToPool(&visitor->Owner());
+    }
 }
 
 TEST_F(WorldPopups, AQueuedTipIsTakenByOneVisitorOnly)
@@ -81,7 +97,8 @@ TEST_F(WorldPopups, APaymentRisesFadesAndGoesBackToItsPool)
 MoneyPayment: {_amountText: Amount, _container: Amount, _canvasGroup: Amount}
 children: [{name: Amount, Label: , Group: }]
 )");
-    LoadScene("- {name: Payments, PrefabPool: {_initType: AWAKE, _prefabs: [{_prefab: templates/test_payment, _count: 1}]}}");
+    LoadScene(
+        "- {name: Payments, PrefabPool: {_initType: AWAKE, _prefabs: [{_prefab: templates/test_payment, _count: 1}]}}");
     const Handle<PrefabPool> pool = Scenes::Find("Payments")->GetComponent<PrefabPool>();
     const Handle<SceneObject> payment = Velmor::ObjectPool::AllocateFromPool(pool);
     payment->GetComponent<MoneyPayment>()->Initialise(12.5, Scenes::Find("Vane"));

@@ -1,3 +1,4 @@
+#include "engine/lifecycle/time/InternetTime.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/park/hub/GameController.h"
 #include "game/progression/investments/InvestmentManager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/screens/shop/ShopRotatingFishXp.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/game/progression/OpenPark.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Restarts.h"
 
 namespace {
@@ -60,9 +62,36 @@ TEST(Investments, OneLastsFourHoursAndNotPastAClockSetBack)
     }
 }
 
+TEST(Investments, OneLastsFourHoursOfInternetTimeWhateverTheDeviceSays)
+{
+    for (const int serverHoursAhead : {-9, 9}) {
+        Restarts().Run([&] {
+            OpenPark park;
+            LoopbackServer server;
+            const DateTime serverTime = Clock::UtcNow().AddHours(serverHoursAhead);
+            server.On("/", {.headers = {{"Date", serverTime.ToString(DateTime::HttpPattern)}}});
+            InternetTime& clock = *park.Find<InternetTime>();
+            clock._serverUrl = server.Url("/");
+            clock._useDeviceTime = false;
+            clock._initType = EInitializeType::INIT_FACADE;
+            clock.OnStartInitialising();
+            ASSERT_TRUE(park.WaitUntil(InternetTime::_pHasInternetTime, 600));
+            ASSERT_NEAR((InternetTime::_pFallbackNow() - Clock::Now()).TotalHours(), serverHoursAhead, 0.2);
+
+            Investor().SetupNewInvestment(12, false, "");
+            park.Wait(2);
+            EXPECT_NEAR(Investor()._pRemaingTime().TotalHours(), 4, 0.01);
+            park.Reload([] {});
+            EXPECT_NEAR(Investor()._pRemaingTime().TotalHours(), 4, 0.01);
+            EXPECT_EQ(Investor()._pCurrentInvestment(), 12);
+        });
+    }
+}
+
 TEST(Investments, TheLessonForAStalledParkEndsEvenWhenItsMoneyExpires)
 {
-    OpenPark park(OpenPark::With({"InvestmentManager._maxRatingTimer=6"}), [] { SaveDataFacade::SetBool("DRID_C", true); });
+    OpenPark park(OpenPark::With({"InvestmentManager._maxRatingTimer=6"}),
+                  [] { SaveDataFacade::SetBool("DRID_C", true); });
     HearOut(park);
     EXPECT_FALSE(park.CanTap("HUD_SETTINGS_BTN"));
     park.TapWhenReady("HUD_SHOP_BTN");
@@ -81,7 +110,8 @@ TEST(Investments, TheLessonForAStalledParkEndsEvenWhenItsMoneyExpires)
 TEST(Offers, ACreatureIsBoughtOnceForEachPressUntilItsResearchIsComplete)
 {
     OpenPark park({}, [] {
-        SaveDataFacade::SetString("RfXm_RsXd", R"({"_parkSlotData":[{"_park":0,"_ids":["ROCKPOOL_STARFISH","null","GONE"]}]})");
+        SaveDataFacade::SetString("RfXm_RsXd",
+                                  R"({"_parkSlotData":[{"_park":0,"_ids":["ROCKPOOL_STARFISH","null","GONE"]}]})");
     });
     const Handle<AreaItemBase> starfish = ParkManager::GetAreaItemById("ROCKPOOL_STARFISH");
     const double gems = park.Gems() - GameData::_pRotatingFishXpData()->GetPool(0)->_gemCost;
@@ -110,7 +140,8 @@ TEST(Offers, ACreatureIsBoughtOnceForEachPressUntilItsResearchIsComplete)
 TEST(Offers, AreDrawnForDamagedSaveDataAndOnceAtMidnight)
 {
     OpenPark park({.laterSeconds = 15 * 3600 - 20}, [] { SaveDataFacade::SetString("RfXm_RsXd", "{broken"); });
-    EXPECT_THAT(RotatingFishXpManager::GetParkSlotData()->_ids, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne("null"))));
+    EXPECT_THAT(RotatingFishXpManager::GetParkSlotData()->_ids,
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne("null"))));
 
     int draws = 0;
     const Subscription counting = RotatingFishXpManager::_OnRefresh.Subscribe([&] { ++draws; });

@@ -1,5 +1,8 @@
+#include "campaign/integration/OrbiqCampaignManager.h"
 #include "engine/lifecycle/expose/ExposePrefs.h"
 #include "engine/ui/screens/ScreenHelper.h"
+#include "game/progression/daily/DailyRewardManager.h"
+#include "game/tutorial/FtueController.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/render/Quality.h"
@@ -96,6 +99,30 @@ TEST_F(MenuInGame, EveryRegisteredPageOpens)
     }
     Browse({"..."});
     EXPECT_FALSE(Manager::_pInstance()->_pIsShowing());
+}
+
+TEST_F(MenuInGame, TheGamesPagesSkipTheLessonsAndTurnTheCalendar)
+{
+    Open();
+    Browse({"Ftue", "Skip All", "...", "Daily Rewards", "Next Reward"});
+    EXPECT_TRUE(Velmor::FtueController::_pIsAllModulesComplete());
+    EXPECT_EQ(Velmor::DailyRewardManager::_pInstance()->_pCurrentRewardIndex(), 1);
+}
+
+TEST_F(MenuInGame, TheSceneLoaderLeavesThePark)
+{
+    Open();
+    Browse({"SCENE LOADER", "Empty"});
+    EXPECT_TRUE(WaitUntil([&] { return !Find<Velmor::DailyRewardManager>(); }, 5));
+}
+
+TEST(CampaignDebugPage, ServesRidersTowardsTheGoal)
+{
+    Game game({.options = {.campaigns = "simulated", .allowsDebugMenu = true}});
+    game.Wait(10);
+    ASSERT_FALSE(Velmor::OrbiqCampaignManager::IsGoalComplete());
+    game.Run("key F12 1\ntap Simulator\nwait 0.1\ntap Serve 20");
+    EXPECT_TRUE(Velmor::OrbiqCampaignManager::IsGoalComplete());
 }
 
 TEST_F(MenuInGame, ShowsTheSystemAndTheBuild)

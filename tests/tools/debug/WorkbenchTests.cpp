@@ -4,6 +4,8 @@
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "tests/support/Game.h"
+#include "tools/debug/drawing/GizmoHelpers.h"
+#include "tools/debug/log/NoDebugLogger.h"
 #include "tools/debug/workbench/MarketingCheats.h"
 #include "tools/debug/workbench/Test.h"
 #include "tools/debug/workbench/TestBehaviour.h"
@@ -51,4 +53,16 @@ TEST(TestBehaviour, StartsTheBehaviourOfAPlacedCharacter)
     *starter.Get(*starter.Type().FindMember("_behaviour")).As<EBehaviour>() = EBehaviour::ROAM_PARK;
     visitor->SetActive(true);
     EXPECT_EQ(visitor->GetComponent<Character>()->_pCurrentBehaviour(), EBehaviour::ROAM_PARK);
+}
+
+TEST(SilentHelpers, SayNothing)
+{
+    LogCapture log;
+    NoDebugLogger::Log("hush");
+    NoDebugLogger::LogWarning("hush");
+    NoDebugLogger::LogError("hush");
+    GizmoHelpers::DrawWireCapsule({}, {}, 1, 2);
+    GizmoHelpers::DrawLabel({}, "hush", 12);
+    GizmoHelpers::DrawArrow({}, {0, 1, 0});
+    EXPECT_FALSE(log.Has("hush"));
 }
