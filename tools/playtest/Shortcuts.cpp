@@ -5,6 +5,7 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
 
 namespace Velmor::Playtest::Shortcuts {
@@ -13,6 +14,11 @@ void MarkLessonsDone()
 {
     SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES,
                               R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
+}
+
+void StartIn(EPark park)
+{
+    SaveDataFacade::SetInt(GameController::SK_CURRENT_PARK, static_cast<int>(park));
 }
 
 void Build(std::string_view areaId)

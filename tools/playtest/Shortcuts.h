@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game/GameDefines.h"
 #include "tools/playtest/Player.h"
 
 /// Quick ways to a later state of the game, for tests and benchmarks. Scripts and the bot take none of them.
 namespace Velmor::Playtest::Shortcuts {
 
-/// Before the first frame.
+// These two come before the first frame.
 void MarkLessonsDone();
+void StartIn(EPark park);
+
 /// Opens the area without payment or construction.
 void Build(std::string_view areaId);
 /// Every area, with every item at its top level.

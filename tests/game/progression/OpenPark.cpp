@@ -1,10 +1,10 @@
 #include "tests/game/progression/OpenPark.h"
 
 #include "game/GlobalDefines.h"
-#include "game/park/areas/ConstructionManager.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "services/ads/AdFacade.h"
+#include "tools/playtest/Shortcuts.h"
 #include "tools/playtest/Targets.h"
 
 namespace {
@@ -19,8 +19,7 @@ GameSetup WithoutGull(GameSetup setup)
 
 OpenPark::OpenPark(GameSetup setup, const std::function<void()>& prepare) : Game(WithoutGull(std::move(setup)))
 {
-    SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES,
-                              R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
+    Playtest::Shortcuts::MarkLessonsDone();
     if (prepare)
         prepare();
     EXPECT_TRUE(WaitUntil([] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; }));
@@ -44,12 +43,7 @@ GameSetup OpenPark::With(std::vector<std::string> overrides)
 
 void OpenPark::Build(std::string_view areaId)
 {
-    const Handle<Area> area = ParkManager::GetArea(areaId);
-    if (area->_pIsUnlocked())
-        return;
-    area->Purchase();
-    if (const Handle<ConstructionManager> sign = area->_pConstructionManager())
-        sign->Owner().SetActive(false);
+    Playtest::Shortcuts::Build(areaId);
 }
 
 void OpenPark::Reload(const std::function<void()>& eachFrame)

@@ -95,7 +95,7 @@ TEST(Building, ClosingThePanelWhileANewAnimalDropsInGivesTheViewBack)
     game.Run("tap ROCKPOOL\nwait 2");
     ASSERT_TRUE(CutsceneManager::PlayCutscene(Cutscene::ECutscene::DROP_FISH, {},
                                               {Scenes::FindComponent<CreatureBase>(), {0, 20, -20}}));
-    game.Run("wait 0.5\nback\nwait 8");
+    game.Run("wait 0.5\ntap AREA_CLOSE_BTN\nwait 8");
     EXPECT_EQ(game.State()["location"].AsString(), "ScreenHud");
     EXPECT_TRUE(CameraController::_pCurrentCamera() == parkView);
 }

@@ -1,31 +1,38 @@
+#include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemBase.h"
 #include "game/park/camera/CameraController.h"
 #include "game/park/creatures/CreatureBase.h"
+#include "game/park/hub/ParkManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "tests/game/progression/OpenPark.h"
+#include "tests/support/Game.h"
+#include "tools/playtest/Shortcuts.h"
+
+using namespace Velmor;
 
 namespace {
 
-void BuyEverything(OpenPark& park)
-{
-    for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
-        if (!area->_pIsUnlocked())
-            OpenPark::Build(area->_pId());
-        for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
-            while (!item->_pIsMaxLevel()) {
-                item->Upgrade();
-                park.Wait(0.1);
-            }
-        }
+/// A park with everything bought.
+class FullPark : public testing::TestWithParam<EPark> {
+protected:
+    FullPark()
+    {
+        Playtest::Shortcuts::MarkLessonsDone();
+        Playtest::Shortcuts::StartIn(GetParam());
+        EXPECT_TRUE(park.WaitUntil(
+            [] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; }));
+        EXPECT_EQ(ParkManager::_pParkInfo()->_park, GetParam());
+        Playtest::Shortcuts::BuyEverything(park);
     }
-}
 
-TEST(OceanBay, EveryLevelHasItsObjectAndAllOfThemMakeTheTopRating)
+    Game park;
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, FullPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST),
+                         [](const auto& test) { return EnumName(test.param); });
+
+TEST_P(FullPark, EveryLevelHasItsObjectAndAllOfThemMakeTheTopRating)
 {
-    OpenPark park;
-    BuyEverything(park);
-
     for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
         EXPECT_EQ(area->_pNameText().empty(), area->_pId() == "EXIT") << area->_pId();
         for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
@@ -36,12 +43,11 @@ TEST(OceanBay, EveryLevelHasItsObjectAndAllOfThemMakeTheTopRating)
         }
     }
     EXPECT_EQ(ParkManager::_pParkRating(), ParkManager::_pParkInfo()->_maxParkRating);
+    EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
 }
 
-TEST(OceanBay, TheFullParkKeepsItsAnimalsInAndItsViewsWithinTheBudget)
+TEST_P(FullPark, KeepsItsAnimalsInAndItsViewsWithinTheBudget)
 {
-    OpenPark park;
-    BuyEverything(park);
     park.Wait(5);
 
     while (ParkManager::_pState() == EParkState::OPEN) {
@@ -56,8 +62,8 @@ TEST(OceanBay, TheFullParkKeepsItsAnimalsInAndItsViewsWithinTheBudget)
     }
 
     // At closing time the park is at its fullest, and everyone comes down its middle. A pinch goes no higher than 14.
-    for (const Vec3& view : {Vec3(-25, 14, -45), Vec3(25, 14, -45), Vec3(0, 14, -10), Vec3(0, 14, -20), Vec3(0, 14, -30),
-                            Vec3(0, 14, -40), Vec3(0, 14, -45), Vec3(0, 14, -50)}) {
+    for (const Vec3& view : {Vec3(-25, 14, -45), Vec3(25, 14, -45), Vec3(0, 14, -10), Vec3(0, 14, -20),
+                             Vec3(0, 14, -30), Vec3(0, 14, -40), Vec3(0, 14, -45), Vec3(0, 14, -50)}) {
         CameraController::_pInstance()->_pCameraTrackerPosition(view);
         park.Wait(1.5);
         Renderer::DrawOffscreen();
