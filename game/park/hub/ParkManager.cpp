@@ -7,6 +7,7 @@
 #include "game/GlobalDefines.h"
 #include "game/park/areas/Area.h"
 #include "game/park/camera/InteractionManager.h"
+#include "game/park/cutscenes/Cutscene.h"
 #include "game/park/data/GameData.h"
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/Zone.h"
@@ -16,6 +17,7 @@
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/tutorial/FtueController.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "platform/animation/Tween.h"
@@ -241,8 +243,11 @@ Routine ParkManager::CheckScreenClear()
 {
     // The daily reward depends on research, which starts on the hub's own initialised event.
     co_await Until([this] { return _initState == InitialisationState::FINISHED; });
+    // A daily creature and a returning dive share one overlay, and the first to show would use up the other's turn.
     co_await While([] {
-        return ScreenHelper::IsScreenShowing(ScreenOverlayOfflineEarnings::_pInstance()) ||
+        return Cutscene::_pIsAnyCutscenePlaying() ||
+               ScreenHelper::IsScreenShowing(ScreenOverlayResearchRewards::_pInstance()) ||
+               ScreenHelper::IsScreenShowing(ScreenOverlayOfflineEarnings::_pInstance()) ||
                ScreenHelper::IsScreenShowing(ScreenOverlayDailyRewards::_pInstance());
     });
     if (DailyRewardManager::_pInstance())

@@ -79,6 +79,22 @@ TEST(Research, ARefusedVideoStillGivesThePlainRewards)
     EXPECT_EQ(park.TakeRewards(), GameData::_pResearchData()->_numRewards);
 }
 
+TEST(Research, TheDailyRewardWaitsForADiveThatIsComingHome)
+{
+    OpenPark park({}, [] { SaveDataFacade::SetInt("DRID_I", 6); });
+    park.Research().SwitchState(SUB_READY_TO_RETURN);
+    park.TapWhenReady("HUD_RESEARCH_BTN");
+    park.Away(1);
+    ASSERT_TRUE(
+        park.WaitUntil([&] { return park.CanTap("RESEARCH_NO_THANKS_BTN") || park.CanTap("DAILY_CLAIM_BTN"); }));
+    ASSERT_FALSE(park.CanTap("DAILY_CLAIM_BTN")) << "its creature would be shown in place of the dive's rewards";
+
+    park.Tap("RESEARCH_NO_THANKS_BTN");
+    EXPECT_EQ(park.TakeRewards(), GameData::_pResearchData()->_numRewards);
+    park.TapWhenReady("DAILY_CLAIM_BTN");
+    EXPECT_EQ(park.TakeRewards(), 1);
+}
+
 TEST(Research, QuittingInACutsceneNeitherLosesNorRepeatsTheDive)
 {
     Restarts restarts;
