@@ -27,7 +27,7 @@ function(velmor_layer name)
 endfunction()
 
 if(VELMOR_SANITIZE)
-    add_library(velmor_sanitizer_support OBJECT cmake/KeepLibrariesLoaded.cpp)
+    add_library(velmor_sanitizer_support OBJECT cmake/SanitizerSupport.cpp)
     set(programSupport velmor_sanitizer_support)
 endif()
 

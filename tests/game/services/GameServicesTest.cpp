@@ -58,7 +58,7 @@ TEST_F(GameServices, ABoosterVideoSavesMutesPaysOnceAndIsReported)
 {
     Start();
     int saves = 0;
-    SaveDataFacade::_pOnSave.Add([&] { ++saves; });
+    const Subscription counting = SaveDataFacade::_pOnSave.Subscribe([&] { ++saves; });
     const auto screen = ScreenOverlayAdBooster::_pInstance();
     ScreenHelper::ShowScreen(screen, true);
     Pass(1);
@@ -70,11 +70,14 @@ TEST_F(GameServices, ABoosterVideoSavesMutesPaysOnceAndIsReported)
     Step(3);
     EXPECT_FALSE(IsMuted());
     EXPECT_NEAR(IncomeMinutes(), 15, 0.1);
-    EXPECT_THAT(Calls("analytics", "Event"), Contains(R"({"name":"AdWatched","parameters":{"PlacementName":"income_booster"}})"));
-    EXPECT_THAT(Calls("attribution", "Event"), Contains(R"({"name":"AdvertWatched","parameters":{"adType":"REWARD_VIDEO"}})"));
+    EXPECT_THAT(Calls("analytics", "Event"),
+                Contains(R"({"name":"AdWatched","parameters":{"PlacementName":"income_booster"}})"));
+    EXPECT_THAT(Calls("attribution", "Event"),
+                Contains(R"({"name":"AdvertWatched","parameters":{"adType":"REWARD_VIDEO"}})"));
     Pass(1);
 
-    for (const AdMediation::Behaviour failure : {AdMediation::Behaviour{.playerSkips = true}, {.failsToShow = true}, {.isSilent = true}}) {
+    for (const AdMediation::Behaviour failure :
+         {AdMediation::Behaviour{.playerSkips = true}, {.failsToShow = true}, {.isSilent = true}}) {
         AdMediation::Script() = failure;
         Click(screen, "Card/Income");
         EXPECT_TRUE(IsMuted());
@@ -134,7 +137,8 @@ TEST_F(GameServices, TotalsSaturateAndEachSecondOfPlayCountsOnce)
         Pass(10);
         Away(100);
     }
-    EXPECT_EQ(Store::GetString("PrAnFa_CrSpOnArJs"), R"({"_elements":[{"_areaName":"REEF","_totalSpent":2147483647}]})");
+    EXPECT_EQ(Store::GetString("PrAnFa_CrSpOnArJs"),
+              R"({"_elements":[{"_areaName":"REEF","_totalSpent":2147483647}]})");
     EXPECT_NEAR(Store::GetFloat("PrAnFa_PtInSe"), 30, 0.5);
 
     Journal::Clear();
