@@ -2,6 +2,7 @@
 #include "game/park/areas/items/AreaItemMoneyGenerator.h"
 #include "game/park/data/GlobalData.h"
 #include "game/park/gull/GullyManager.h"
+#include "game/park/hub/GameController.h"
 #include "game/progression/research/ResearchData.h"
 #include "game/services/boosters/AdIncomeBooster.h"
 #include "game/services/boosters/AdResearchBooster.h"
@@ -98,6 +99,32 @@ TEST(ByTouch, WithAdsRemovedEachVideosRewardComesAtOnce)
     park.TapWhenReady("HUD_RESEARCH_BTN");
     park.TapWhenReady("NoVideo");
     EXPECT_EQ(park.TakeRewards(), 4);
+    EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
+}
+
+TEST(ByTouch, AParkIsBoughtVisitedAndLeftAgainOnTheMap)
+{
+    OpenPark park({}, [] { SaveDataFacade::SetBool("DRID_C", true); });
+    ParkData::ParkInfo& rainforest = GameData::_pParkData()->_parkInfo[1];
+    rainforest._requiredParkRating = ParkManager::_pParkRating();
+    CurrencyController::AddMoney(rainforest._cost);
+    // The goal strip names each park's first pool.
+    const auto arrivesIn = [&](EPark place, std::string_view pool) {
+        return park.WaitUntil(
+            [&] { return GameController::_pCurrentPark() == place && park.CanTap("MAP_HUD_BTN") && park.Shows(pool); });
+    };
+
+    park.TapWhenReady("MAP_HUD_BTN");
+    park.TapWhenReady("MAP_BUY_BTN");
+    park.TapWhenReady("MAP_VISIT_BTN");
+    ASSERT_TRUE(arrivesIn(EPark::RAINFOREST, "Frog")) << park.State().Dump();
+    EXPECT_FALSE(park.Shows("Rock Pool"));
+
+    park.Tap("MAP_HUD_BTN");
+    park.TapWhenReady("MAP_VISIT_BTN");
+    ASSERT_TRUE(arrivesIn(EPark::OCEAN_BAY, "Rock Pool")) << park.State().Dump();
+    EXPECT_FALSE(park.Shows("Frog"));
+    EXPECT_FALSE(ParkManager::IsTimePaused());
     EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
+#include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/progression/investments/InvestmentManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
@@ -24,20 +26,24 @@ bool AreFirstParkLessonsDone()
     return IsDone(STAR_SHOW_PERFORM) && IsDone(CONCESSION_STANDS);
 }
 
+/// Through every lesson. A windfall after the first park's lessons shortens the hours of saving for the second.
 testing::AssertionResult PlayWholeTutorial(Game& game, const std::function<void()>& eachMove = [] {})
 {
-    return PlayUntil(
-        game,
-        [&] {
+    const auto until = [&](bool (*condition)()) {
+        return [&, condition] {
             eachMove();
-            return AreFirstParkLessonsDone();
-        },
-        LESSONS_SECONDS);
+            return condition();
+        };
+    };
+    if (const auto played = PlayUntil(game, until(&AreFirstParkLessonsDone), LESSONS_SECONDS); !played)
+        return played;
+    CurrencyController::AddMoney(WINDFALL);
+    return PlayUntil(game, until([] { return IsDone(NEW_PARK_PURCHASED); }), 600);
 }
 
 } // namespace
 
-TEST(WholeTutorial, TeachesEveryLessonOfTheFirstPark)
+TEST(WholeTutorial, LeadsToTheSecondParkAndItsInvestment)
 {
     Game game;
     std::vector<EModuleType> taught;
@@ -46,9 +52,13 @@ TEST(WholeTutorial, TeachesEveryLessonOfTheFirstPark)
 
     ASSERT_TRUE(PlayWholeTutorial(game));
 
-    EXPECT_THAT(taught,
-                testing::UnorderedElementsAre(INITIAL, BUILDING, UPGRADE, FEEDING, RESEARCH, REPORTS, STAR_SHOW_BUILD,
-                                              STAR_SHOW_HOOP, STAR_SHOW_PERFORM, CONCESSION_STANDS));
+    EXPECT_THAT(taught, testing::UnorderedElementsAre(INITIAL, BUILDING, UPGRADE, FEEDING, RESEARCH, REPORTS,
+                                                      STAR_SHOW_BUILD, STAR_SHOW_HOOP, STAR_SHOW_PERFORM,
+                                                      CONCESSION_STANDS, NEW_PARK_RATING_REACHED, NEW_PARK_PURCHASED));
+    EXPECT_TRUE(FtueController::_pIsAllModulesComplete());
+    EXPECT_EQ(GameController::_pCurrentPark(), EPark::RAINFOREST);
+    EXPECT_FALSE(InvestmentManager::_pInstance()->_pHasInvestment());
+    EXPECT_GE(CurrencyController::GetMoney(), 8000);
     EXPECT_TRUE(PlayUntil(game, [&] { return IsGameFree(game); }, 60));
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
@@ -94,7 +104,7 @@ TEST(WholeTutorial, QuittingAtAnyPointOfALessonNeverLocksTheGame)
             EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
         });
     }
-    EXPECT_EQ(interrupted.size(), 10u);
+    EXPECT_EQ(interrupted.size(), 12u);
 }
 
 TEST(WholeTutorial, SurvivesAPlayerWhoTouchesEverything)
@@ -111,7 +121,9 @@ TEST(WholeTutorial, SurvivesAPlayerWhoTouchesEverything)
                 return PlayUntil(game, [&] { return isOver() && IsGameFree(game); }, 300);
             };
 
-            EXPECT_TRUE(blunderUntil(&AreFirstParkLessonsDone));
+            ASSERT_TRUE(blunderUntil(&AreFirstParkLessonsDone));
+            CurrencyController::AddMoney(WINDFALL);
+            EXPECT_TRUE(blunderUntil([] { return IsDone(NEW_PARK_PURCHASED); }));
         });
     }
 }
@@ -139,4 +151,18 @@ TEST(WholeTutorial, AnArenaThatIsReadyAtNightWaitsForTheMorning)
     ParkManager::GetArea("STAR_SHOW")->_pConstructionManager()->SwitchState(ConstructionManager::EState::READY);
 
     EXPECT_TRUE(PlayUntil(game, [] { return IsDone(STAR_SHOW_HOOP); }, 90));
+}
+
+TEST(WholeTutorial, TheSecondParkCanBeBoughtAtClosingTime)
+{
+    Game game;
+    ASSERT_TRUE(PlayUntil(game, &AreFirstParkLessonsDone, LESSONS_SECONDS));
+    CurrencyController::AddMoney(WINDFALL);
+    ASSERT_TRUE(PlayUntil(game, [] { return IsDone(NEW_PARK_RATING_REACHED); }));
+    game.Tap("MAP_CLOSE_BTN");
+    ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pState() == EParkState::CLOSING_TIME; }, 600));
+    game.TapWhenReady("MAP_HUD_BTN");
+
+    EXPECT_TRUE(PlayUntil(game, [] { return IsDone(NEW_PARK_PURCHASED); }, 90));
+    EXPECT_GE(CurrencyController::GetMoney(), 8000);
 }
