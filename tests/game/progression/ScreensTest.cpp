@@ -6,10 +6,12 @@
 #include "game/ui/screens/info/EventScheduleSlot.h"
 #include "game/ui/screens/info/ScreenOverlayEarningsBoosts.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
+#include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
 #include "tests/game/progression/OpenPark.h"
 #include "tools/playtest/Targets.h"
+#include "tools/playtest/bot/Hands.h"
 
 namespace {
 
@@ -64,6 +66,12 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 
     visit("tooltip", "HUD_MONEY_BTN", "TOOLTIP_CLOSE_BTN");
     visit("settings", "HUD_SETTINGS_BTN", "SETTINGS_CLOSE_BTN");
+    visit("schedule", "HUD_SCHEDULE_BTN", "SCHEDULE_CLOSE_BTN");
+    visit("boosters", "HUD_BOOSTERS_BTN", "BOOSTER_CLOSE_BTN");
+    for (const char* area : {"BURGERS", "ROCKPOOL"}) {
+        ASSERT_TRUE(Playtest::Hands(park).OpenPanelOf(ParkManager::GetArea(area)));
+        look(area, "AREA_CLOSE_BTN");
+    }
     visit("goals", "HUD_GOALS_BTN", "GOALS_CLOSE_BTN");
     visit("map", "MAP_HUD_BTN", "MAP_CLOSE_BTN");
     visit("shop", "HUD_SHOP_BTN", "SHOP_EARNINGS_TAB");
@@ -110,6 +118,13 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     park.Wait(0.5);
     inspect("golden_gull_won");
     look("golden_gull_collect", "GULLY_COLLECT_BTN");
+
+    ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("REPORTS_CONTINUE_BTN"); }, 600));
+    look("report", "REPORTS_CONTINUE_BTN");
+    ParkManager::SwitchPark(EPark::RAINFOREST);
+    ASSERT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenLoadingParkTransition>));
+    park.Wait(0.3);
+    inspect("journey");
     EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
 }
 
@@ -124,6 +139,8 @@ TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
     park.Wait(0.5);
     park.TapAt(Playtest::Targets::PointOf("Music/Volume").value());
     EXPECT_NEAR(SoundFacade::GetVolumeLevel(SoundFacade::eVolumeChannels::MUSIC_MASTER), 0.5, 0.05);
+    park.Drag(Playtest::Targets::PointOf("Effects/Volume").value(), {2, 480});
+    EXPECT_EQ(SoundFacade::GetVolumeLevel(SoundFacade::eVolumeChannels::SFX_MASTER), 0);
     park.Tap("SETTINGS_VIBRATION_BTN");
     EXPECT_FALSE(HapticManager::IsActive());
     park.Back();
@@ -145,7 +162,7 @@ TEST(Schedule, ARowLeadsToItsAreaUntilItIsLocked)
                     ._minsStart = 5,
                     ._title = "Lunch"});
     EXPECT_TRUE(park.Shows("9:05") && park.Shows("Lunch"));
-    row->OnClick();
+    park.TapAt(UiProbe::TouchPoint(row->Owner()).value());
     park.Wait(1);
     EXPECT_TRUE(park.IsShowing<ScreenOverlayArea>());
 }
