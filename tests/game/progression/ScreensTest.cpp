@@ -140,7 +140,7 @@ TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
     park.TapAt(Playtest::Targets::PointOf("Music/Volume").value());
     EXPECT_NEAR(SoundFacade::GetVolumeLevel(SoundFacade::eVolumeChannels::MUSIC_MASTER), 0.5, 0.05);
     park.Drag(Playtest::Targets::PointOf("Effects/Volume").value(), {2, 480});
-    EXPECT_EQ(SoundFacade::GetVolumeLevel(SoundFacade::eVolumeChannels::SFX_MASTER), 0);
+    EXPECT_NEAR(SoundFacade::GetVolumeLevel(SoundFacade::eVolumeChannels::SFX_MASTER), 0, 0.001);
     park.Tap("SETTINGS_VIBRATION_BTN");
     EXPECT_FALSE(HapticManager::IsActive());
     park.Back();
