@@ -163,6 +163,18 @@ TEST(Shop, ThePageCannotBeScrolledByHandWhileItGlides)
     EXPECT_NEAR(shop._pScrollRect()->NormalizedPosition().y, 0, 0.01);
 }
 
+TEST(Map, AParkWithoutASceneIsNeitherSoldNorVisited)
+{
+    OpenPark park(OpenPark::With({"GameController._parkScenes=[[OCEAN_BAY, OceanBay]]"}));
+    std::vector<ParkData::ParkInfo>& parks = GameData::_pParkData()->_parkInfo;
+    CurrencyController::AddMoney(parks[1]._cost);
+    parks[1]._requiredParkRating = 1;
+    parks[2]._cost = 0;
+
+    park.Open<ScreenOverlayMap>();
+    EXPECT_FALSE(park.CanTap("MAP_BUY_BTN") || park.CanTap("MAP_VISIT_BTN"));
+}
+
 TEST(Map, AParkNeedsItsRatingAndIsChargedOnce)
 {
     OpenPark park;

@@ -80,7 +80,10 @@ void ScreenOverlayMap::PopulateSlots()
         const ParkData::ParkInfo* info = parks->GetParkInfo(park);
         if (const Handle<SceneObject> row = info ? Widgets::TakeRow(*_slotPool, _contentRect) : nullptr) {
             _mapParkSlotDict[park] = row->GetComponent<MapParkSlot>();
-            _mapParkSlotDict[park]->Configure(*info, IsParkUnlocked(*info));
+            // Going to a park that has no scene would leave the save there, on the loading screen for good.
+            ParkData::ParkInfo offer = *info;
+            offer._locked = offer._locked || GameController::GetParkSceneName(park).empty();
+            _mapParkSlotDict[park]->Configure(offer, IsParkUnlocked(offer));
         }
     }
 }
