@@ -156,7 +156,7 @@ void ProjectAdFacade::Tick()
 void ProjectAdFacade::UpdateBanner()
 {
     const Handle<AdFacade> facade = AdFacade::_pInstance();
-    if (!facade)
+    if (!facade || facade->_pInitialisationState() != InitialisationState::FINISHED)
         return;
     if (facade->_pHaveAdsBeenRemoved())
         _wantBannerAd = false;

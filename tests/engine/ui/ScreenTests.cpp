@@ -2,14 +2,17 @@
 #include "engine/ui/input/SimulateButtonPress.h"
 #include "engine/ui/input/UIInputBlocker.h"
 #include "engine/ui/screens/LoadingBar.h"
+#include "engine/ui/screens/ScreenAnimator.h"
 #include "engine/ui/screens/ScreenFacade.h"
 #include "engine/ui/screens/ScreenFader.h"
 #include "engine/ui/screens/ScreenHelper.h"
 #include "engine/ui/screens/ScreenLoading.h"
 #include "engine/ui/space/ItemIndicatorHud.h"
 #include "engine/ui/widgets/ProjectButton.h"
+#include "platform/base/Hash.h"
 #include "platform/content/ContentPack.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Gui.h"
 #include "tests/engine/ui/UiWorld.h"
 
 using namespace BrellowEngine;
@@ -332,6 +335,40 @@ children: [{name: Marker, Box: [10, 10], ItemIndicatorHud: }]
     EXPECT_NEAR(Math::Distance(Named<Box>("Marker")->ScreenRect().Center(), Vec2(Camera::Main()->WorldToScreen(tank))),
                 0, 1);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(UiTest, AnAnimatedScreenHasComeInOnceItsTaggedStateIsLeft)
+{
+    LoadScene(R"(
+- name: Sign
+  Group:
+  ScreenAnimator: {_isAutoTweenIn: true}
+  Animator:
+    clips:
+      show: {when: SHOW, alpha: {0: 0, 0.2: 1}, behaviours: {type: ScreenAnimatorStateBehaviour, _animationType: TWEEN_IN}}
+      hide: {from: show, alpha: {0: 1, 1: 0}}
+)");
+    const Handle<ScreenAnimator> animator = Find<ScreenAnimator>();
+    animator->BeginAutoTweenIn();
+    Step(2);
+    EXPECT_TRUE(animator->_pIsTweeningIn());
+
+    Find<Animator>()->SetBool(Hash::OfName("SHOW"), false);
+    Pass(0.5);
+    ASSERT_TRUE(Find<Animator>()->IsInTransition());
+    EXPECT_FALSE(animator->_pIsTweeningIn());
+}
+
+TEST_F(Screens, TheDevelopersViewListsEachFlowsScreenAndHistory)
+{
+    struct Overlay : Component {
+        void DrawGui() override { Facades<ScreenFacade>::Instance()->DebugRender(); }
+    };
+    facade->ShowScreen("Map");
+    ScreenHelper::ShowScreen(tip, true);
+    Add<Overlay>();
+    Step();
+    EXPECT_THAT(Gui::ShownTexts(), testing::IsSupersetOf({"Map", "Hud", "Tip"}));
 }
 
 TEST(ScreenHelpers, BlendColoursInARingAndSpaceOutNames)

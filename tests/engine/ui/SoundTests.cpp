@@ -123,4 +123,20 @@ TEST_F(UiTest, ALoopFollowsItsObjectUntilStoppedEvenBeforeItsDelayIsOver)
     EXPECT_TRUE(hasCompleted);
 }
 
+TEST_F(UiTest, ASpawnBehaviourChangesTheSoundThatIsAlreadyPlaying)
+{
+    const Handle<SoundFacade> sound = StartSound(*this);
+    const auto play = [&](std::string_view behaviour) {
+        return sound->PlayOneShotSFX("T_ALARM", 0.f, {}, "", behaviour);
+    };
+    const Handle<SoundSource> alarm = play("SoundSpawnBehaviourIncreaseExistingVolume");
+    alarm->volume = 0.5f;
+
+    EXPECT_EQ(play("SoundSpawnBehaviourIncreaseExistingVolume"), alarm);
+    EXPECT_FLOAT_EQ(alarm->volume, 0.6f);
+    EXPECT_EQ(play("SoundSpawnBehaviourRetrigger"), alarm);
+    EXPECT_EQ(alarm->volume, 1);
+    EXPECT_NE(play("SoundSpawnBehaviourBase"), alarm);
+}
+
 } // namespace

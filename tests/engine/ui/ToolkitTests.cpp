@@ -49,6 +49,26 @@ TEST_F(UiTest, APooledListKeepsOnlyItsWindowAliveInsideItsPadding)
     EXPECT_THAT(rows->shown, IsEmpty());
 }
 
+TEST_F(UiTest, AHorizontalListScrollsToTheRight)
+{
+    Types::Register<Rows>();
+    ContentPack::Provide("templates/test_column.yaml", "Box: [50, 10]");
+    LoadScene(R"(
+- name: List
+  Box: [200, 100]
+  Rows:
+  HorizontalScrollingPooledList: {_owner: ., _listElementUIPrefab: templates/test_column, _listElementUIPoolSize: 5,
+                                  _listPadding: [0, 10]}
+)");
+    Find<ScrollingPooledListBase>()->_pScrollRect()->Content()->SetAnchoredPosition({-150, 0});
+    Step();
+    const auto& shown = Find<Rows>()->shown;
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.begin()->first, 3);
+    EXPECT_EQ(shown.at(3)->GetComponent<Box>()->OffsetMin().x, 150);
+    EXPECT_EQ(shown.at(3)->GetComponent<Box>()->Size(), Vec2(50, 80));
+}
+
 TEST_F(UiTest, AGridCentresItsLastRowOnItsOwn)
 {
     LoadScene(R"(

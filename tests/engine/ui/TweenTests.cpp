@@ -97,4 +97,17 @@ TEST_F(UiTest, ACameraBlendsAndOneOfNoDurationCuts)
     EXPECT_NEAR(ground.z, 17.32, 0.01);
 }
 
+TEST_F(UiTest, AShakeEndsAtTheScaleItWasMadeWith)
+{
+    LoadScene("- {name: Bell, scale: 2, Box: [10, 10], UITweenScaleShake: {_start: MANUAL, _duration: 0.5}}");
+    const Handle<SceneObject> bell = Scenes::Find("Bell");
+    bell->SetLocalScale(Vec3(5));
+    Find<UITweenScaleShake>()->StartTween();
+    Step(4);
+    EXPECT_NE(bell->LocalScale(), Vec3(2));
+    Pass(1);
+    EXPECT_EQ(bell->LocalScale(), Vec3(2));
+    EXPECT_FALSE(UITweenBase::_pIsTweening());
+}
+
 } // namespace

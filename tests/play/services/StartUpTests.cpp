@@ -1,8 +1,10 @@
 #include "engine/ui/screens/ScreenLoading.h"
 #include "game/park/data/GameData.h"
+#include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/services/products/IAPData.h"
 #include "platform/base/Files.h"
+#include "platform/device/Journal.h"
 #include "platform/scene/Application.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoopbackServer.h"
@@ -72,6 +74,23 @@ TEST(StartUp, ServedValuesAndTextsReachTheGameAndOutliveTheServer)
             {.options = {.dataFolder = restarts.Folder(), .configUrl = Files::Read(address)}, .laterSeconds = 30});
         ExpectServedValues(game);
     });
+}
+
+TEST(StartUp, AServerCanSwitchOnInterstitialsAndTheBanner)
+{
+    LoopbackServer server;
+    server.On("/balancing.json", Reply{.body = R"({"Parks": [],
+        "GlobalData": [{"Key": "ADF_IAO", "Value": true}, {"Key": "ADF_BAO", "Value": true}],
+        "InterstitialAdverts": {"ADF_AFS": true, "ADF_IDASS": 0}})"});
+    Game game({.options = {.configUrl = server.Url()}});
+    Playtest::Shortcuts::MarkLessonsDone();
+    ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
+
+    GameController::TriggerInterstial(0);
+    game.Wait(1);
+    EXPECT_EQ(Journal::Entries("ads", "ShowInterstitial").size(), 1u);
+    EXPECT_EQ(Journal::Entries("ads", "LoadBanner").size(), 1u);
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
 TEST(StartUp, AServerWithoutFilesLeavesTheBuiltInValues)
