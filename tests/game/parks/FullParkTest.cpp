@@ -28,7 +28,7 @@ protected:
     Game park;
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, FullPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST),
+INSTANTIATE_TEST_SUITE_P(Each, FullPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
                          [](const auto& test) { return EnumName(test.param); });
 
 TEST_P(FullPark, EveryLevelHasItsObjectAndAllOfThemMakeTheTopRating)
