@@ -5,10 +5,10 @@
 #include "game/park/hub/HubTypes.h"
 #include "game/park/shows/ShowTypes.h"
 #include "game/park/visitors/VisitorTypes.h"
-#include "game/tutorial/TutorialTypes.h"
-#include "game/services/GameServiceTypes.h"
-#include "game/ui/HudTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/services/GameServiceTypes.h"
+#include "game/tutorial/TutorialTypes.h"
+#include "game/ui/HudTypes.h"
 #include "game/ui/screens/OverlayTypes.h"
 #include "game/ui/toolkit/ToolkitTypes.h"
 

@@ -4,7 +4,6 @@
 #include "campaign/client/text/DateTimeUtils.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 bool IsPortrait()

@@ -8,7 +8,6 @@
 #include "campaign/presentation/popups/OrbiqPopups.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void CustomSampleCampaignShowcasePopup::Describe(Type<CustomSampleCampaignShowcasePopup>& type)
@@ -63,7 +62,8 @@ void CustomSampleDirector::OnResetSeenItems()
     OrbiqSeenItems::ClearAndSaveToDisk();
 }
 
-void CustomSampleDirector::OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code, const std::string&)
+void CustomSampleDirector::OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code,
+                                      const std::string&)
 {
     SetActive(_loadingIndicator, false);
     if (code != OrbiqConnectResponseCode::IOk)

@@ -3,7 +3,6 @@
 #include "campaign/client/Enumerations.h"
 #include "campaign/client/records/OrbiqCampaignShowcaseData.h"
 
-
 namespace Platform {
 class Label;
 }
@@ -44,7 +43,8 @@ public:
     void OnResetSeenItems();
 
 private:
-    void OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code, const std::string& message);
+    void OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code,
+                    const std::string& message);
 
     Handle<CustomSampleCampaignShowcasePopup> _campaignShowcasePopup;
     Handle<CustomSampleErrorPopup> _errorPopup;

@@ -17,7 +17,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using Code = OrbiqConnectResponseCode;
@@ -79,7 +78,9 @@ void Director::OnUserIDUpdated(const std::string& userID)
     if (!_previousUserId.empty())
         connection->StopPollingNotifications(_previousUserId);
     if (!userID.empty()) {
-        connection->StartPollingNotifications(userID, NotificationTypes, OrbiqConnect::NotificationPollingIntervalSecondsMin, StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications, {this, &Director::HandleNotifications});
+        connection->StartPollingNotifications(
+            userID, NotificationTypes, OrbiqConnect::NotificationPollingIntervalSecondsMin,
+            StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications, {this, &Director::HandleNotifications});
     }
     _previousUserId = userID;
 }
@@ -102,7 +103,8 @@ void Director::OnCountryOverrideChange(const std::string& code)
 void Director::OnCampaignShowcase()
 {
     SetStatus(Texts::CampaignShowcase);
-    OrbiqConnect::instance()->RequestCampaignShowcase({this, &Director::OnShowcase}, _countryOverrideInputField->Text());
+    OrbiqConnect::instance()->RequestCampaignShowcase({this, &Director::OnShowcase},
+                                                      _countryOverrideInputField->Text());
 }
 
 void Director::OnShowcase(const std::optional<ShowcaseList>& showcase, Code code, const std::string&)
@@ -125,7 +127,8 @@ void Director::OnResetSeenItems()
 
 void Director::RequestCampaigns(OnCampaigns onCampaigns)
 {
-    const auto reply = [=, this](const std::optional<CampaignList>& campaigns, const OptionalText& user, Code code, const std::string&) {
+    const auto reply = [=, this](const std::optional<CampaignList>& campaigns, const OptionalText& user, Code code,
+                                 const std::string&) {
         if (!SampleUtils::HasCampaignsReply(code))
             return ShowFailure(code);
         SetStatus(Texts::GetNCampaignsText(SampleUtils::CountOf(campaigns)));
@@ -140,7 +143,9 @@ void Director::OnRequestCampaigns()
 {
     SetStatus(Texts::RequestCampaigns);
     RequestCampaigns([this](const std::optional<CampaignList>& campaigns, const OptionalText&) {
-        PromotionUtils::PromoteCampaigns(campaigns, _campaignSelectionPopup, _campaignPromotionPopup, _termsAndConditionsPopup, {this, [this] { SetActive(_selectRewardPanel, true); }});
+        PromotionUtils::PromoteCampaigns(campaigns, _campaignSelectionPopup, _campaignPromotionPopup,
+                                         _termsAndConditionsPopup,
+                                         {this, [this] { SetActive(_selectRewardPanel, true); }});
     });
 }
 
@@ -148,7 +153,9 @@ void Director::OnSelectReward()
 {
     SetStatus(Texts::SelectReward);
     RequestCampaigns([this](const std::optional<CampaignList>& campaigns, const OptionalText& user) {
-        ClaimUtils::SelectAndClaimCampaignPrize(user, campaigns, _campaignSelectionPopup, _campaignPromotionPopup, _termsAndConditionsPopup, {this, &Director::OnClaimCampaignCompleted}, nullptr);
+        ClaimUtils::SelectAndClaimCampaignPrize(user, campaigns, _campaignSelectionPopup, _campaignPromotionPopup,
+                                                _termsAndConditionsPopup, {this, &Director::OnClaimCampaignCompleted},
+                                                nullptr);
     });
 }
 
@@ -178,7 +185,8 @@ void Director::OnHistory(const std::optional<HistoryList>& history, Code code, c
     if (!SampleUtils::HasHistoryReply(code))
         return ShowFailure(code);
     SetStatus(Texts::GetNRewardsInHistoryText(SampleUtils::CountOf(history)));
-    _campaignHistoryPopup->Show(User(), history.value_or(HistoryList()), _campaignClaimPopup, _termsAndConditionsPopup, _qrCodePopup);
+    _campaignHistoryPopup->Show(User(), history.value_or(HistoryList()), _campaignClaimPopup, _termsAndConditionsPopup,
+                                _qrCodePopup);
 }
 
 bool Director::BeginTestRequest(std::string_view status)
@@ -194,8 +202,8 @@ bool Director::BeginTestRequest(std::string_view status)
 OrbiqConnect::OnClearRewardsCompleted Director::ShowOutcome(std::string success)
 {
     return {this, [this, success](const OptionalText&, Code code, const std::string&) {
-        code == Code::IOk ? SetStatus(success) : ShowFailure(code);
-    }};
+                code == Code::IOk ? SetStatus(success) : ShowFailure(code);
+            }};
 }
 
 void Director::OnClearRewards()
@@ -218,7 +226,8 @@ void Director::OnRequestNotifications()
     OrbiqConnect::instance()->RequestNotifications(User(), NotificationTypes, {this, &Director::OnNotifications});
 }
 
-void Director::OnNotifications(const OptionalText& userID, const std::optional<NotificationList>& notifications, Code code, const std::string&)
+void Director::OnNotifications(const OptionalText& userID, const std::optional<NotificationList>& notifications,
+                               Code code, const std::string&)
 {
     if (code != Code::IOk)
         return ShowFailure(code);

@@ -3,11 +3,10 @@
 #include "campaign/client/connection/OrbiqConnect.h"
 #include "platform/base/Text.h"
 
-
 namespace Platform {
 class Label;
 class TextField;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
 
@@ -79,10 +78,14 @@ private:
     OrbiqConnect::OnClearRewardsCompleted ShowOutcome(std::string success);
     void ShowFailure(OrbiqConnectResponseCode code);
 
-    void OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code, const std::string& message);
-    void OnClaimCampaignCompleted(const CampaignRewardPtr& reward, OrbiqConnectResponseCode code, const std::string& message);
-    void OnHistory(const std::optional<HistoryList>& history, OrbiqConnectResponseCode code, const std::string& message);
-    void OnNotifications(const OptionalText& userID, const std::optional<NotificationList>& notifications, OrbiqConnectResponseCode code, const std::string& message);
+    void OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code,
+                    const std::string& message);
+    void OnClaimCampaignCompleted(const CampaignRewardPtr& reward, OrbiqConnectResponseCode code,
+                                  const std::string& message);
+    void OnHistory(const std::optional<HistoryList>& history, OrbiqConnectResponseCode code,
+                   const std::string& message);
+    void OnNotifications(const OptionalText& userID, const std::optional<NotificationList>& notifications,
+                         OrbiqConnectResponseCode code, const std::string& message);
     void HandleNotifications(const OptionalText& userID, const NotificationList& notifications);
 
     Handle<TextField> _userIdInputField;

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void SampleOrbiqShowHideButton::Describe(Type<SampleOrbiqShowHideButton>& type)

@@ -2,14 +2,12 @@
 
 #include "campaign/client/Prelude.h"
 
-
 namespace Platform {
 class Label;
 class Toggle;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 /// Makes the button on its object show and hide another object.
 class SampleOrbiqShowHideButton : public Component {

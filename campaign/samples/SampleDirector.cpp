@@ -15,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using Code = OrbiqConnectResponseCode;
@@ -75,7 +74,8 @@ void SampleDirector::OnLanguageCodeDone(const std::string& code)
 
 void SampleDirector::RequestCampaigns(OnCampaigns onCampaigns)
 {
-    const auto reply = [=, this](const std::optional<CampaignList>& campaigns, const OptionalText& user, Code code, const std::string&) {
+    const auto reply = [=, this](const std::optional<CampaignList>& campaigns, const OptionalText& user, Code code,
+                                 const std::string&) {
         if (!SampleUtils::HasCampaignsReply(code))
             return ShowFailure(code);
         SetStatus(Texts::GetNActiveCampaignsText(SampleUtils::CountOf(campaigns)));
@@ -90,7 +90,8 @@ void SampleDirector::OnGetCampaigns()
     SetStatus(Texts::GetCampaigns);
     SetActive(rewardButton, false);
     RequestCampaigns([this](const std::optional<CampaignList>& campaigns, const OptionalText&) {
-        PromotionUtils::PromoteCampaigns(campaigns, promoSelectionPopup, promoPopup, {this, [this] { SetActive(rewardButton, true); }});
+        PromotionUtils::PromoteCampaigns(campaigns, promoSelectionPopup, promoPopup,
+                                         {this, [this] { SetActive(rewardButton, true); }});
     });
 }
 
@@ -98,7 +99,8 @@ void SampleDirector::OnGetReward()
 {
     SetStatus(Texts::GetReward);
     RequestCampaigns([this](const std::optional<CampaignList>& campaigns, const OptionalText& user) {
-        ClaimUtils::SelectAndClaimCampaignPrize(user, campaigns, claimSelectionPopup, promoPopup, {this, &SampleDirector::OnClaimPrizeCompleted}, nullptr);
+        ClaimUtils::SelectAndClaimCampaignPrize(user, campaigns, claimSelectionPopup, promoPopup,
+                                                {this, &SampleDirector::OnClaimPrizeCompleted}, nullptr);
     });
 }
 
@@ -123,8 +125,11 @@ void SampleDirector::OnHistory(const std::optional<HistoryList>& history, Code c
     if (!SampleUtils::HasHistoryReply(code))
         return ShowFailure(code);
     SetStatus(Texts::GetNHistoryItemsText(SampleUtils::CountOf(history)));
-    const auto redeem = [this](const OptionalText& user, const RewardPtr& reward) { claimPopup->Show(user, reward, nullptr); };
-    historyPopup->Show(userID->Text(), history.value_or(HistoryList()), {this, redeem}, {this, [this] { SetStatus(""); }});
+    const auto redeem = [this](const OptionalText& user, const RewardPtr& reward) {
+        claimPopup->Show(user, reward, nullptr);
+    };
+    historyPopup->Show(userID->Text(), history.value_or(HistoryList()), {this, redeem},
+                       {this, [this] { SetStatus(""); }});
 }
 
 void SampleDirector::OnCampaignShowcase()

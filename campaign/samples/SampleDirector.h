@@ -5,11 +5,10 @@
 #include "campaign/client/records/OrbiqCampaignShowcaseData.h"
 #include "platform/base/Text.h"
 
-
 namespace Platform {
 class Label;
 class TextField;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
 
@@ -56,9 +55,12 @@ private:
     void Started() override;
     /// Goes on only with a good reply.
     void RequestCampaigns(OnCampaigns onCampaigns);
-    void OnClaimPrizeCompleted(const CampaignRewardPtr& reward, OrbiqConnectResponseCode code, const std::string& message);
-    void OnHistory(const std::optional<HistoryList>& history, OrbiqConnectResponseCode code, const std::string& message);
-    void OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code, const std::string& message);
+    void OnClaimPrizeCompleted(const CampaignRewardPtr& reward, OrbiqConnectResponseCode code,
+                               const std::string& message);
+    void OnHistory(const std::optional<HistoryList>& history, OrbiqConnectResponseCode code,
+                   const std::string& message);
+    void OnShowcase(const std::optional<ShowcaseList>& showcase, OrbiqConnectResponseCode code,
+                    const std::string& message);
     void ShowFailure(OrbiqConnectResponseCode code);
 
     Handle<OrbiqPromoSelectionPopup> promoSelectionPopup;

@@ -8,7 +8,6 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using Selector = SampleOrbiqEnvironmentSelector;

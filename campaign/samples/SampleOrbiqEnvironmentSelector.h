@@ -2,22 +2,21 @@
 
 #include "campaign/client/api/OrbiqServerAPI.h"
 
-
 namespace Platform {
 class Dropdown;
 class TextField;
 class Toggle;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 /// Switches the connection between its environments, and edits the settings of the two that have a server.
 class SampleOrbiqEnvironmentSelector : public Component {
 public:
     static void Describe(Type<SampleOrbiqEnvironmentSelector>& type);
 
-    static constexpr std::array Environments{OrbiqEnvironment::Test, OrbiqEnvironment::Production, OrbiqEnvironment::LocalTest};
+    static constexpr std::array Environments{OrbiqEnvironment::Test, OrbiqEnvironment::Production,
+                                             OrbiqEnvironment::LocalTest};
 
     OrbiqEnvironment CurrentEnvironment() const;
     void CurrentEnvironment(OrbiqEnvironment environment);

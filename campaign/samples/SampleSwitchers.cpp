@@ -5,7 +5,6 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 

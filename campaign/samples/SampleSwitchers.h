@@ -4,9 +4,7 @@
 #include "platform/render/Orientation.h"
 #include "platform/scene/Task.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// Makes the button on its object turn the screen, and load the sample's scene for that way up.
 class SampleOrbiqOrientationSwitcher : public Component {

@@ -8,12 +8,14 @@
 #include "campaign/samples/SampleOrbiqEnvironmentSelector.h"
 #include "campaign/samples/SampleSwitchers.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void RegisterCampaignSampleTypes()
 {
-    Types::Register<CustomSampleCampaignShowcasePopup, CustomSampleDirector, CustomSampleErrorPopup, DefaultSampleDirector, SampleDirector, SampleInGameRewardHandler, SampleOrbiqEnvironmentSelector, SampleOrbiqOrientationSwitcher, SampleOrbiqSceneSwitcher, SampleOrbiqShowHideButton, SampleOrbiqShowHideToggle, SampleOrbiqVersionText, SampleSeenItemsReset>();
+    Types::Register<CustomSampleCampaignShowcasePopup, CustomSampleDirector, CustomSampleErrorPopup,
+                    DefaultSampleDirector, SampleDirector, SampleInGameRewardHandler, SampleOrbiqEnvironmentSelector,
+                    SampleOrbiqOrientationSwitcher, SampleOrbiqSceneSwitcher, SampleOrbiqShowHideButton,
+                    SampleOrbiqShowHideToggle, SampleOrbiqVersionText, SampleSeenItemsReset>();
 }
 
 } // namespace VantrixOrbiqSDK

@@ -4,7 +4,6 @@
 #include "campaign/client/text/TextBible.h"
 #include "platform/base/Text.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 

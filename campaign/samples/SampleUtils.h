@@ -2,9 +2,7 @@
 
 #include "campaign/client/Enumerations.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// What the directors do alike with their fields and replies.
 namespace SampleUtils {

@@ -10,7 +10,8 @@ namespace Velmor {
 
 void RegisterTutorialTypes()
 {
-    Types::Register<FtueController, FtueCameraController, FtueStartWhenPressed, ScreenOverlayFtue, ScreenOverlayFtueHand>();
+    Types::Register<FtueController, FtueCameraController, FtueStartWhenPressed, ScreenOverlayFtue,
+                    ScreenOverlayFtueHand>();
 }
 
 } // namespace Velmor

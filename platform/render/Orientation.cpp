@@ -9,7 +9,8 @@ auto requested = ScreenOrientation::Portrait;
 
 bool Fits(ScreenOrientation orientation)
 {
-    const bool isLandscape = orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+    const bool isLandscape =
+        orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
     return isLandscape ? Screen::Width() >= Screen::Height() : Screen::Width() <= Screen::Height();
 }
 

@@ -21,8 +21,9 @@ class Ads : public ServicesTest {
 protected:
     void StartWith(const std::string& children)
     {
-        StartJob("{name: Ads, AdFacade: {_mainAdSystems: [Main]}, InitialisationProxy: {_targetScript: .}, children: [" +
-                 children + "]}");
+        StartJob(
+            "{name: Ads, AdFacade: {_mainAdSystems: [Main]}, InitialisationProxy: {_targetScript: .}, children: [" +
+            children + "]}");
     }
     bool Show(const std::string& placement) { return AdFacade::_pInstance()->ShowPlacement(placement, collect); }
 

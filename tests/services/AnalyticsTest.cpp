@@ -15,7 +15,8 @@ TEST_F(Analytics, EachSystemGetsTheGlobalDataInItsOwnWay)
     StartJob("{use: templates/boot/analytics}");
     AnalyticsFacade::SetGlobalData("value", 2);
 
-    const AnalyticsData data{{"value", 1}, {"won", true}, {"none", {}}, {"kind", AnalyticsEnumerator::Of(Log::Kind::Info)}};
+    const AnalyticsData data{
+        {"value", 1}, {"won", true}, {"none", {}}, {"kind", AnalyticsEnumerator::Of(Log::Kind::Info)}};
     AnalyticsFacade::CustomEvent("A", data);
     AnalyticsFacade::CustomEvent<AnalyticsSystem_Singular>("B", {{"value", 1}});
     UserTrackingFacade::SetUserConsentDenied();
@@ -47,8 +48,9 @@ TEST_F(Analytics, StubsNeverHoldStartUpBackAndDeclineEvents)
     for (const char* name : {"Adjust", "AppsFlyer", "FacebookAnalytics", "Amplitude", "DeltaDNA", "Flurry",
                              "EngineAnalytics", "ByteBrew", "LionKit", "LionSuite"})
         children += fmt::format("{{name: {0}, AnalyticsSystem_{0}: }}, ", name);
-    StartJob("{name: A, AnalyticsFacade: {_mainEventSystems: ./*}, InitialisationProxy: {_targetScript: .}, children: [" +
-             children + "{name: Bare}]}");
+    StartJob(
+        "{name: A, AnalyticsFacade: {_mainEventSystems: ./*}, InitialisationProxy: {_targetScript: .}, children: [" +
+        children + "{name: Bare}]}");
     AnalyticsFacade::CustomEvent("A");
     EXPECT_TRUE(log.Has("[AnalyticsFacade] 10 analytics systems did not process the event: A"));
     EXPECT_TRUE(log.Has("[AnalyticsFacade] FindMainEventSystems: "));
@@ -60,6 +62,7 @@ TEST_F(Analytics, StubsNeverHoldStartUpBackAndDeclineEvents)
 
 TEST(DesignEventName, SkipsEmptySegmentsAndCutsLongOnes)
 {
-    EXPECT_EQ(AnalyticsSystem_GameAnalytics::GetDesignEventName({"RV", "", "speed_up_research"}), "RV:speed_up_researc");
+    EXPECT_EQ(AnalyticsSystem_GameAnalytics::GetDesignEventName({"RV", "", "speed_up_research"}),
+              "RV:speed_up_researc");
     EXPECT_EQ(AnalyticsSystem_GameAnalytics::GetDesignEventName({}), std::nullopt);
 }

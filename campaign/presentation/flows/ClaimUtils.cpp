@@ -7,23 +7,30 @@
 #include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
 #include "campaign/presentation/widgets/OrbiqClaimButton.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using OnClaimed = OrbiqConnect::OnClaimCampaignCompleted;
 
-bool ClaimUtils::SelectAndClaimCampaignPrize(const OptionalText& userId, const std::optional<CampaignList>& campaigns, Handle<OrbiqCampaignSelectionPopup> selectionPopup, Handle<OrbiqCampaignPromotionPopup> promotionPopup, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, OnClaimed onClaimCompleted, Callback<> onSelectionPopupHidden)
+bool ClaimUtils::SelectAndClaimCampaignPrize(const OptionalText& userId, const std::optional<CampaignList>& campaigns,
+                                             Handle<OrbiqCampaignSelectionPopup> selectionPopup,
+                                             Handle<OrbiqCampaignPromotionPopup> promotionPopup,
+                                             Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                             OnClaimed onClaimCompleted, Callback<> onSelectionPopupHidden)
 {
     RequireArgument(selectionPopup, "selectionPopup");
     RequireArgument(promotionPopup, "promotionPopup");
     RequireArgument(termsAndConditionsPopup, "termsAndConditionsPopup");
     const auto showSelection = [&](const OptionalText& user, const CampaignList& list, const OnClaimed& onClaimed) {
-        selectionPopup->ShowClaim(user, list, promotionPopup, onClaimed, termsAndConditionsPopup, onSelectionPopupHidden);
+        selectionPopup->ShowClaim(user, list, promotionPopup, onClaimed, termsAndConditionsPopup,
+                                  onSelectionPopupHidden);
     };
     return SelectAndClaimCampaignPrizeCustom(userId, campaigns, showSelection, std::move(onClaimCompleted));
 }
 
-bool ClaimUtils::SelectAndClaimCampaignPrize(const OptionalText& userId, const std::optional<CampaignList>& campaigns, Handle<OrbiqClaimSelectionPopup> claimSelectionPopup, Handle<OrbiqPromoPopup> promoPopup, OnClaimed onClaimCompleted, Callback<> onClaimSelectionPopupClosed)
+bool ClaimUtils::SelectAndClaimCampaignPrize(const OptionalText& userId, const std::optional<CampaignList>& campaigns,
+                                             Handle<OrbiqClaimSelectionPopup> claimSelectionPopup,
+                                             Handle<OrbiqPromoPopup> promoPopup, OnClaimed onClaimCompleted,
+                                             Callback<> onClaimSelectionPopupClosed)
 {
     const auto showSelection = [&](const OptionalText& user, const CampaignList& list, const OnClaimed& onCompleted) {
         const OnClaimed onClaimed = HideWhenClaimed(claimSelectionPopup, onCompleted);
@@ -35,7 +42,9 @@ bool ClaimUtils::SelectAndClaimCampaignPrize(const OptionalText& userId, const s
     return SelectAndClaimCampaignPrizeCustom(userId, campaigns, showSelection, std::move(onClaimCompleted));
 }
 
-bool ClaimUtils::SelectAndClaimCampaignPrizeCustom(const OptionalText& userId, const std::optional<CampaignList>& campaigns, ShowSelection showSelection, OnClaimed onClaimCompleted)
+bool ClaimUtils::SelectAndClaimCampaignPrizeCustom(const OptionalText& userId,
+                                                   const std::optional<CampaignList>& campaigns,
+                                                   ShowSelection showSelection, OnClaimed onClaimCompleted)
 {
     if (!campaigns || campaigns->empty() || IsNullOrEmpty(userId))
         return false;

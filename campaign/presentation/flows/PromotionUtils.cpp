@@ -6,10 +6,12 @@
 #include "campaign/presentation/popups/OrbiqCampaignSelectionPopup.h"
 #include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
 
-
 namespace VantrixOrbiqSDK {
 
-bool PromotionUtils::PromoteCampaigns(const std::optional<CampaignList>& campaigns, Handle<OrbiqCampaignSelectionPopup> selectionPopup, Handle<OrbiqCampaignPromotionPopup> promotionPopup, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Callback<> onHidden)
+bool PromotionUtils::PromoteCampaigns(const std::optional<CampaignList>& campaigns,
+                                      Handle<OrbiqCampaignSelectionPopup> selectionPopup,
+                                      Handle<OrbiqCampaignPromotionPopup> promotionPopup,
+                                      Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Callback<> onHidden)
 {
     RequireArgument(selectionPopup, "selectionPopup");
     RequireArgument(promotionPopup, "promotionPopup");
@@ -23,17 +25,23 @@ bool PromotionUtils::PromoteCampaigns(const std::optional<CampaignList>& campaig
     return PromoteCampaignsCustom(campaigns, promoteSeveral, promoteOne);
 }
 
-bool PromotionUtils::PromoteCampaigns(const std::optional<CampaignList>& campaigns, Handle<OrbiqPromoSelectionPopup> promoSelectionPopup, Handle<OrbiqPromoPopup> promoPopup, Callback<> onClosed)
+bool PromotionUtils::PromoteCampaigns(const std::optional<CampaignList>& campaigns,
+                                      Handle<OrbiqPromoSelectionPopup> promoSelectionPopup,
+                                      Handle<OrbiqPromoPopup> promoPopup, Callback<> onClosed)
 {
     const auto promoteSeveral = [&](const CampaignList& list) {
-        const auto onCampaignClick = [=](int index, const CampaignPtr&) { promoPopup->ShowAccept(list, index, nullptr); };
+        const auto onCampaignClick = [=](int index, const CampaignPtr&) {
+            promoPopup->ShowAccept(list, index, nullptr);
+        };
         promoSelectionPopup->Show(list, onCampaignClick, onClosed);
     };
     const auto promoteOne = [&](const CampaignPtr& campaign) { promoPopup->ShowAccept(campaign, onClosed); };
     return PromoteCampaignsCustom(campaigns, promoteSeveral, promoteOne);
 }
 
-bool PromotionUtils::PromoteCampaignsCustom(const std::optional<CampaignList>& campaigns, Callback<const CampaignList&> promoteMultipleCampaigns, OnCampaign promoteSingleCampaign)
+bool PromotionUtils::PromoteCampaignsCustom(const std::optional<CampaignList>& campaigns,
+                                            Callback<const CampaignList&> promoteMultipleCampaigns,
+                                            OnCampaign promoteSingleCampaign)
 {
     if (!campaigns || campaigns->empty())
         return false;

@@ -16,7 +16,11 @@ namespace VantrixOrbiqSDK {
 
 void RegisterLegacyPopupTypes()
 {
-    Types::Register<OrbiqClaimPopup, OrbiqHistoryItem, OrbiqHistoryPopup, OrbiqMediaPopupView, OrbiqMediaPopup, OrbiqPopupView, OrbiqPopup, OrbiqPromoPopup, OrbiqPromoPopupBrowser, OrbiqRequestRedemptionEmailSection, OrbiqSelectionItem, OrbiqSelectionItemContainer, OrbiqSelectionPopupContent, OrbiqPromoSelectionPopup, OrbiqClaimSelectionPopup, OrbiqShowcaseItem, OrbiqShowcasePopupContent, OrbiqShowcasePopup, OrbiqTermsPopup>();
+    Types::Register<OrbiqClaimPopup, OrbiqHistoryItem, OrbiqHistoryPopup, OrbiqMediaPopupView, OrbiqMediaPopup,
+                    OrbiqPopupView, OrbiqPopup, OrbiqPromoPopup, OrbiqPromoPopupBrowser,
+                    OrbiqRequestRedemptionEmailSection, OrbiqSelectionItem, OrbiqSelectionItemContainer,
+                    OrbiqSelectionPopupContent, OrbiqPromoSelectionPopup, OrbiqClaimSelectionPopup, OrbiqShowcaseItem,
+                    OrbiqShowcasePopupContent, OrbiqShowcasePopup, OrbiqTermsPopup>();
 }
 
 } // namespace VantrixOrbiqSDK

@@ -5,7 +5,6 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqClaimPopup::Describe(Type<OrbiqClaimPopup>& type)

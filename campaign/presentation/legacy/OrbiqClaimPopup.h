@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/legacy/OrbiqMediaPopup.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqRequestRedemptionEmailSection;

@@ -7,7 +7,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqHistoryItem::Describe(Type<OrbiqHistoryItem>& type)
@@ -23,7 +22,8 @@ void OrbiqHistoryItem::Describe(Type<OrbiqHistoryItem>& type)
     type.Method("OnShowTerms", &OrbiqHistoryItem::OnShowTerms);
 }
 
-void OrbiqHistoryItem::Configure(const OptionalText& userID, const HistoryPtr& historicalReward, OnRedeemAction onRedeem)
+void OrbiqHistoryItem::Configure(const OptionalText& userID, const HistoryPtr& historicalReward,
+                                 OnRedeemAction onRedeem)
 {
     RequireArgument(historicalReward, "historicalReward");
     _userID = userID;

@@ -2,13 +2,11 @@
 
 #include "campaign/presentation/media/CachedTexture.h"
 
-
 namespace Platform {
 class Image;
 }
 
 namespace VantrixOrbiqSDK {
-
 
 /// A row of the legacy history. The layout binds its buttons.
 class OrbiqHistoryItem : public Component {

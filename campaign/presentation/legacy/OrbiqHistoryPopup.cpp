@@ -3,7 +3,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqHistoryPopup::Describe(Type<OrbiqHistoryPopup>& type)
@@ -19,7 +18,8 @@ void OrbiqHistoryPopup::Describe(Type<OrbiqHistoryPopup>& type)
     type.Field("portraitSpinner", &OrbiqHistoryPopup::portraitSpinner);
 }
 
-void OrbiqHistoryPopup::Show(const OptionalText& userID, const HistoryList& history, OrbiqHistoryItem::OnRedeemAction onRedeem, OnPopupClosed onClosed)
+void OrbiqHistoryPopup::Show(const OptionalText& userID, const HistoryList& history,
+                             OrbiqHistoryItem::OnRedeemAction onRedeem, OnPopupClosed onClosed)
 {
     SendOpenEvent(history);
     Show(std::move(onClosed));
@@ -31,7 +31,8 @@ void OrbiqHistoryPopup::Show(const OptionalText& userID, const HistoryList& hist
     ShowRows(history);
 }
 
-void OrbiqHistoryPopup::Show(const OptionalText& userID, OrbiqHistoryItem::OnRedeemAction onRedeem, OnPopupClosed onClosed)
+void OrbiqHistoryPopup::Show(const OptionalText& userID, OrbiqHistoryItem::OnRedeemAction onRedeem,
+                             OnPopupClosed onClosed)
 {
     Show(std::move(onClosed));
     _userID = userID;
@@ -44,7 +45,8 @@ void OrbiqHistoryPopup::Show(const OptionalText& userID, OrbiqHistoryItem::OnRed
     OrbiqConnect::instance()->RequestCampaignHistory(userID, {this, &OrbiqHistoryPopup::OnRequestHistoryCompleted});
 }
 
-void OrbiqHistoryPopup::OnRequestHistoryCompleted(const std::optional<HistoryList>& history, OrbiqConnectResponseCode responseCode, const std::string&)
+void OrbiqHistoryPopup::OnRequestHistoryCompleted(const std::optional<HistoryList>& history,
+                                                  OrbiqConnectResponseCode responseCode, const std::string&)
 {
     _fetchingHistory = false;
     SetActive(Spinner(), false);
@@ -83,7 +85,8 @@ void OrbiqHistoryPopup::ShowRows(const HistoryList& history)
     }
 }
 
-Handle<OrbiqHistoryItem> OrbiqHistoryPopup::GetItem(int itemIndex, Handle<OrbiqHistoryItem> itemTemplate, SceneObject& parentContainer)
+Handle<OrbiqHistoryItem> OrbiqHistoryPopup::GetItem(int itemIndex, Handle<OrbiqHistoryItem> itemTemplate,
+                                                    SceneObject& parentContainer)
 {
     Handle<SceneObject> row;
     for (int i = itemIndex; !row && i < parentContainer.ChildCount(); ++i) {

@@ -3,14 +3,12 @@
 #include "campaign/presentation/legacy/OrbiqHistoryItem.h"
 #include "campaign/presentation/legacy/OrbiqPopup.h"
 
-
 namespace Platform {
 class Image;
 class ScrollView;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 /// The prizes that a user has claimed. Its rows stay in their container from one show to the next.
 class OrbiqHistoryPopup : public OrbiqSpinnerPopup {
@@ -18,17 +16,20 @@ public:
     static void Describe(Type<OrbiqHistoryPopup>& type);
 
     using OrbiqPopup::Show;
-    virtual void Show(const OptionalText& userID, const HistoryList& history, OrbiqHistoryItem::OnRedeemAction onRedeem, OnPopupClosed onClosed);
+    virtual void Show(const OptionalText& userID, const HistoryList& history, OrbiqHistoryItem::OnRedeemAction onRedeem,
+                      OnPopupClosed onClosed);
     /// Fetches the history, unless it is doing so already. A failure leaves it open and empty.
     void Show(const OptionalText& userID, OrbiqHistoryItem::OnRedeemAction onRedeem, OnPopupClosed onClosed);
     void OnHidden() override;
 
 protected:
     void Tick() override;
-    virtual void OnRequestHistoryCompleted(const std::optional<HistoryList>& history, OrbiqConnectResponseCode responseCode, const std::string& message);
+    virtual void OnRequestHistoryCompleted(const std::optional<HistoryList>& history,
+                                           OrbiqConnectResponseCode responseCode, const std::string& message);
 
 private:
-    static Handle<OrbiqHistoryItem> GetItem(int itemIndex, Handle<OrbiqHistoryItem> itemTemplate, SceneObject& parentContainer);
+    static Handle<OrbiqHistoryItem> GetItem(int itemIndex, Handle<OrbiqHistoryItem> itemTemplate,
+                                            SceneObject& parentContainer);
     SceneObject& Container() const { return *ByOrientation(landscapeHistoryContent, portraitHistoryContent); }
     Handle<Image> Spinner() const { return ByOrientation(landscapeSpinner, portraitSpinner); }
     void ShowRows(const HistoryList& history);

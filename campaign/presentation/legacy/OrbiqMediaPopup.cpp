@@ -7,7 +7,6 @@
 #include "platform/ui/Image.h"
 #include "platform/video/VideoPlayer.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 

@@ -3,14 +3,12 @@
 #include "campaign/presentation/legacy/OrbiqPopup.h"
 #include "campaign/presentation/media/OrbiqImageView.h"
 
-
 namespace Platform {
 class Image;
 class VideoPlayer;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 class OrbiqMediaPopupView : public OrbiqPopupView {
 public:

@@ -6,7 +6,6 @@
 #include "platform/base/Hash.h"
 #include "platform/ui/Image.h"
 
-
 namespace VantrixOrbiqSDK {
 
 const int OrbiqPopupView::ShowId = Hash::OfName("show");
@@ -48,7 +47,8 @@ void OrbiqPopup::Show(OnPopupClosed onClosed)
 {
     _onClosed = std::move(onClosed);
     _activeView = ByOrientation(landscapeView, portraitView);
-    const Handle<AnimationSet> clips = ByOrientation(landscapeAnimators, portraitAnimators).at(static_cast<size_t>(style));
+    const Handle<AnimationSet> clips =
+        ByOrientation(landscapeAnimators, portraitAnimators).at(static_cast<size_t>(style));
     ByOrientation(landscapeAnimator, portraitAnimator)->SetAnimations(clips);
     SetActive(_activeView, true);
     _activeView->Show();

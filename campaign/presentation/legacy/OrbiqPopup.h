@@ -4,15 +4,13 @@
 #include "campaign/presentation/popups/OrbiqPopups.h"
 #include "platform/base/Curve.h"
 
-
 namespace Platform {
 class AnimationSet;
 class Animator;
 class Image;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 using OnPopupClosed = Callback<>;
 

@@ -5,7 +5,6 @@
 #include "campaign/presentation/widgets/OrbiqClaimButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqPromoPopup::ActionButtons::Describe(Type<ActionButtons>& type)
@@ -38,17 +37,20 @@ void OrbiqPromoPopup::ShowAccept(const CampaignList& campaigns, int campaignInde
     Show(std::nullopt, campaigns, campaignIndex, ActionType::Accept, nullptr, std::move(onClosed));
 }
 
-void OrbiqPromoPopup::ShowClaim(const OptionalText& userId, const CampaignPtr& campaign, OnClaimed onClaimed, OnPopupClosed onClosed)
+void OrbiqPromoPopup::ShowClaim(const OptionalText& userId, const CampaignPtr& campaign, OnClaimed onClaimed,
+                                OnPopupClosed onClosed)
 {
     ShowClaim(userId, {campaign}, 0, std::move(onClaimed), std::move(onClosed));
 }
 
-void OrbiqPromoPopup::ShowClaim(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex, OnClaimed onClaimed, OnPopupClosed onClosed)
+void OrbiqPromoPopup::ShowClaim(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex,
+                                OnClaimed onClaimed, OnPopupClosed onClosed)
 {
     Show(userId, campaigns, campaignIndex, ActionType::Claim, std::move(onClaimed), std::move(onClosed));
 }
 
-void OrbiqPromoPopup::Show(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex, ActionType actionType, OnClaimed onClaimed, OnPopupClosed onClosed)
+void OrbiqPromoPopup::Show(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex,
+                           ActionType actionType, OnClaimed onClaimed, OnPopupClosed onClosed)
 {
     SendOpenEvent(campaigns);
     const CampaignPtr campaign = campaigns.at(static_cast<size_t>(campaignIndex));
@@ -98,9 +100,12 @@ void OrbiqPromoPopup::InitActionButtons(const ActionButtons& actionButtons, Acti
     SetActive(actionButtons.ClaimButton, actionType == ActionType::Claim);
 }
 
-void OrbiqPromoPopup::InitClaimButtonAction(const ActionButtons& actionButtons, const OptionalText& userId, OnClaimed onClaimed)
+void OrbiqPromoPopup::InitClaimButtonAction(const ActionButtons& actionButtons, const OptionalText& userId,
+                                            OnClaimed onClaimed)
 {
-    const auto hideAndPassOn = [self = Handle(this), onClaimed](const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode, const std::string& message) {
+    const auto hideAndPassOn = [self = Handle(this), onClaimed](const CampaignRewardPtr& reward,
+                                                                OrbiqConnectResponseCode responseCode,
+                                                                const std::string& message) {
         if (responseCode == OrbiqConnectResponseCode::IOk && self && IdOf(reward) == IdOf(self->_campaign))
             self->Hide();
         onClaimed(reward, responseCode, message);
@@ -108,7 +113,8 @@ void OrbiqPromoPopup::InitClaimButtonAction(const ActionButtons& actionButtons, 
     InitClaimButtonAction(actionButtons.ClaimButton, userId, hideAndPassOn);
 }
 
-void OrbiqPromoPopup::InitClaimButtonAction(Handle<OrbiqClaimButton> claimButton, const OptionalText& userId, OnClaimed onClaimed)
+void OrbiqPromoPopup::InitClaimButtonAction(Handle<OrbiqClaimButton> claimButton, const OptionalText& userId,
+                                            OnClaimed onClaimed)
 {
     SetupButton(claimButton->Button(), {this, [=, this] { claimButton->Claim(userId, _campaign, onClaimed); }});
 }

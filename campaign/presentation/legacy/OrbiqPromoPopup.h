@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/legacy/OrbiqMediaPopup.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqButton;
@@ -26,21 +25,29 @@ public:
 
     virtual void ShowAccept(const CampaignPtr& campaign, OnPopupClosed onClosed);
     virtual void ShowAccept(const CampaignList& campaigns, int campaignIndex, OnPopupClosed onClosed);
-    virtual void ShowClaim(const OptionalText& userId, const CampaignPtr& campaign, OnClaimed onClaimed, OnPopupClosed onClosed);
-    virtual void ShowClaim(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex, OnClaimed onClaimed, OnPopupClosed onClosed);
+    virtual void ShowClaim(const OptionalText& userId, const CampaignPtr& campaign, OnClaimed onClaimed,
+                           OnPopupClosed onClosed);
+    virtual void ShowClaim(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex,
+                           OnClaimed onClaimed, OnPopupClosed onClosed);
     using OrbiqMediaPopup::Show;
-    virtual void Show(const CampaignPtr& campaign, OnPopupClosed onClosed) { ShowAccept(campaign, std::move(onClosed)); }
+    virtual void Show(const CampaignPtr& campaign, OnPopupClosed onClosed)
+    {
+        ShowAccept(campaign, std::move(onClosed));
+    }
     virtual void SetCampaignContent(const CampaignPtr& campaign, bool configureMediaContent);
     virtual void OnShowTerms();
     void OnHidden() override;
 
 protected:
     using OrbiqMediaPopup::OnShowTerms;
-    virtual void Show(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex, ActionType actionType, OnClaimed onClaimed, OnPopupClosed onClosed);
+    virtual void Show(const OptionalText& userId, const CampaignList& campaigns, int campaignIndex,
+                      ActionType actionType, OnClaimed onClaimed, OnPopupClosed onClosed);
     virtual const ActionButtons& GetActionButtons() const;
     virtual void InitActionButtons(const ActionButtons& actionButtons, ActionType actionType);
-    virtual void InitClaimButtonAction(const ActionButtons& actionButtons, const OptionalText& userId, OnClaimed onClaimed);
-    virtual void InitClaimButtonAction(Handle<OrbiqClaimButton> claimButton, const OptionalText& userId, OnClaimed onClaimed);
+    virtual void InitClaimButtonAction(const ActionButtons& actionButtons, const OptionalText& userId,
+                                       OnClaimed onClaimed);
+    virtual void InitClaimButtonAction(Handle<OrbiqClaimButton> claimButton, const OptionalText& userId,
+                                       OnClaimed onClaimed);
     virtual Handle<OrbiqPromoPopupBrowser> GetBrowser() const;
 
 private:

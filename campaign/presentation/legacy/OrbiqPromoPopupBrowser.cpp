@@ -4,7 +4,6 @@
 #include "campaign/presentation/legacy/OrbiqPromoPopup.h"
 #include "campaign/presentation/widgets/OrbiqPositionIndicatorList.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqPromoPopupBrowser::BrowsingButtons::Describe(Type<BrowsingButtons>& type)
@@ -22,7 +21,8 @@ void OrbiqPromoPopupBrowser::Describe(Type<OrbiqPromoPopupBrowser>& type)
     type.Method("OnBrowseToNext", &OrbiqPromoPopupBrowser::OnBrowseToNext);
 }
 
-void OrbiqPromoPopupBrowser::Configure(Handle<OrbiqPromoPopup> promoPopup, const CampaignList& campaigns, int campaignIndex)
+void OrbiqPromoPopupBrowser::Configure(Handle<OrbiqPromoPopup> promoPopup, const CampaignList& campaigns,
+                                       int campaignIndex)
 {
     if (_configured) {
         Log::Warning("Called Configure without having called Release since the last Configure call.");

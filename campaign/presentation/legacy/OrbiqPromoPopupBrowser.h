@@ -3,7 +3,6 @@
 #include "campaign/client/records/OrbiqCampaign.h"
 #include "campaign/presentation/widgets/OrbiqGestureDetector.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqPositionIndicatorList;
@@ -23,8 +22,14 @@ public:
 
     virtual void Configure(Handle<OrbiqPromoPopup> promoPopup, const CampaignList& campaigns, int campaignIndex);
     virtual void Release();
-    virtual void OnBrowseToPrevious() { BrowseToIndex((_currentCampaignIndex > 0 ? _currentCampaignIndex : Count()) - 1); }
-    virtual void OnBrowseToNext() { BrowseToIndex(_currentCampaignIndex + 1 < Count() ? _currentCampaignIndex + 1 : 0); }
+    virtual void OnBrowseToPrevious()
+    {
+        BrowseToIndex((_currentCampaignIndex > 0 ? _currentCampaignIndex : Count()) - 1);
+    }
+    virtual void OnBrowseToNext()
+    {
+        BrowseToIndex(_currentCampaignIndex + 1 < Count() ? _currentCampaignIndex + 1 : 0);
+    }
 
 protected:
     virtual void BrowseToIndex(int index);

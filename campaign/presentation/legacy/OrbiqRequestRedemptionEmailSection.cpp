@@ -7,7 +7,6 @@
 #include "campaign/presentation/widgets/OrbiqRequestButton.h"
 #include "platform/ui/TextField.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using Section = OrbiqRequestRedemptionEmailSection;
@@ -43,10 +42,13 @@ void Section::OnRequestRedemptionEmail()
         return;
     HideRequestRedemptionEmailStatusMessages();
     _requestRedemptionEmailButtons->SetOngoingRequestUIEnabled(true);
-    OrbiqConnect::instance()->RequestRedemptionEmail(_userID, _campaignID, GetInputEmailAddress(), {this, &Section::OnRequestRedemptionEmailCompleted});
+    OrbiqConnect::instance()->RequestRedemptionEmail(_userID, _campaignID, GetInputEmailAddress(),
+                                                     {this, &Section::OnRequestRedemptionEmailCompleted});
 }
 
-void Section::OnRequestRedemptionEmailCompleted(const OptionalText& userID, const OptionalText& campaignID, const std::string& emailAddress, OrbiqConnectResponseCode responseCode, const std::string&)
+void Section::OnRequestRedemptionEmailCompleted(const OptionalText& userID, const OptionalText& campaignID,
+                                                const std::string& emailAddress, OrbiqConnectResponseCode responseCode,
+                                                const std::string&)
 {
     if (!IsRequestingFor(userID, campaignID))
         return;

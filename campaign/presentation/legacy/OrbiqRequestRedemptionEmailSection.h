@@ -3,7 +3,6 @@
 #include "campaign/client/Arguments.h"
 #include "campaign/client/Enumerations.h"
 
-
 namespace Platform {
 class TextField;
 }
@@ -22,7 +21,9 @@ public:
     virtual void OnRequestRedemptionEmail();
 
 protected:
-    virtual void OnRequestRedemptionEmailCompleted(const OptionalText& userID, const OptionalText& campaignID, const std::string& emailAddress, OrbiqConnectResponseCode responseCode, const std::string& message);
+    virtual void OnRequestRedemptionEmailCompleted(const OptionalText& userID, const OptionalText& campaignID,
+                                                   const std::string& emailAddress,
+                                                   OrbiqConnectResponseCode responseCode, const std::string& message);
     virtual void HideRequestRedemptionEmailStatusMessages();
     virtual void SetOrTextActive(bool active);
     virtual void SetRequestRedemptionEmailSuccessActive(bool active);

@@ -5,7 +5,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqSelectionItem::Describe(Type<OrbiqSelectionItem>& type)
@@ -50,7 +49,8 @@ void OrbiqSelectionPopupContent::Configure(const CampaignList& campaigns, const 
     _itemContainer->Configure(CreateItemData(campaigns, onCampaignClick));
 }
 
-std::vector<OrbiqSelectionItemData> OrbiqSelectionPopupContent::CreateItemData(const CampaignList& campaigns, const OnCampaignClick& onCampaignClick) const
+std::vector<OrbiqSelectionItemData>
+OrbiqSelectionPopupContent::CreateItemData(const CampaignList& campaigns, const OnCampaignClick& onCampaignClick) const
 {
     std::vector<OrbiqSelectionItemData> items;
     for (const CampaignPtr& campaign : campaigns)

@@ -4,7 +4,6 @@
 #include "campaign/presentation/legacy/OrbiqPopup.h"
 #include "campaign/presentation/widgets/OrbiqScrollRectReset.h"
 
-
 namespace Platform {
 class Label;
 }
@@ -52,7 +51,8 @@ public:
     virtual void Release() { _itemContainer->Release(); }
 
 protected:
-    virtual std::vector<OrbiqSelectionItemData> CreateItemData(const CampaignList& campaigns, const OnCampaignClick& onCampaignClick) const;
+    virtual std::vector<OrbiqSelectionItemData> CreateItemData(const CampaignList& campaigns,
+                                                               const OnCampaignClick& onCampaignClick) const;
 
 private:
     Handle<OrbiqSelectionItemContainer> _itemContainer;

@@ -6,7 +6,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layouts.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqShowcaseItem::Describe(Type<OrbiqShowcaseItem>& type)

@@ -3,7 +3,6 @@
 #include "campaign/presentation/legacy/OrbiqPopup.h"
 #include "campaign/presentation/media/CachedTexture.h"
 
-
 namespace Platform {
 class AspectFit;
 }

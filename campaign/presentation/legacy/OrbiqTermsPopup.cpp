@@ -3,7 +3,6 @@
 #include "campaign/presentation/Presentation.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqTermsPopup::Describe(Type<OrbiqTermsPopup>& type)

@@ -2,13 +2,11 @@
 
 #include "campaign/presentation/legacy/OrbiqPopup.h"
 
-
 namespace Platform {
 class Label;
 }
 
 namespace VantrixOrbiqSDK {
-
 
 class OrbiqTermsPopup : public OrbiqPopup {
 public:

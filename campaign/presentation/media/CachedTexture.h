@@ -2,9 +2,7 @@
 
 #include "campaign/presentation/Presentation.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// One reference to a texture of the asset cache, which goes back there when it is replaced or dropped.
 class CachedTexture {

@@ -5,7 +5,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layouts.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqImage::Describe(Type<OrbiqImage>& type)

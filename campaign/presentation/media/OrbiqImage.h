@@ -2,15 +2,13 @@
 
 #include "campaign/client/Prelude.h"
 
-
 namespace Platform {
 class AspectFit;
 class Image;
 class Texture;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 /// A picture, with a spinner in its place while it loads.
 class OrbiqImage : public Component {

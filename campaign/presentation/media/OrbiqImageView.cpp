@@ -3,7 +3,6 @@
 #include "campaign/presentation/media/OrbiqImage.h"
 #include "platform/ui/Layouts.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqImageView::Describe(Type<OrbiqImageView>& type)

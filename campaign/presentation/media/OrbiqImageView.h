@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/media/CachedTexture.h"
 
-
 namespace Platform {
 class AspectFit;
 }

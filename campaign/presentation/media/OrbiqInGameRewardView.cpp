@@ -5,7 +5,6 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqInGameRewardView::Describe(Type<OrbiqInGameRewardView>& type)
@@ -18,7 +17,8 @@ void OrbiqInGameRewardView::Configure(const InGameRewardPtr& reward)
 {
     RequireArgument(reward, "reward");
     if (const InGameCurrencyPtr& currency = reward->currency(); currency && _currencyIconView)
-        _currencyIconView->Configure(currency->name(), std::bind_front(&OrbiqInGameCurrencyData::GetIconTexture, currency));
+        _currencyIconView->Configure(currency->name(),
+                                     std::bind_front(&OrbiqInGameCurrencyData::GetIconTexture, currency));
     SetText(_currencyAmountText, Text::From(reward->currencyAmount(), "N0"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "campaign/client/records/OrbiqInGameRewardData.h"
 
-
 namespace Platform {
 class Label;
 }

@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/media/OrbiqVideoView.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqMediaView::Describe(Type<OrbiqMediaView>& type)

@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/media/OrbiqImageView.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqVideoViewBase;

@@ -5,7 +5,6 @@
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/media/OrbiqImage.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqQrCodeView::Describe(Type<OrbiqQrCodeView>& type)
@@ -42,7 +41,9 @@ void OrbiqQrCodeView::UpdateTexture(const OptionalText& qrCode)
     _image->FinishLoading(_texture);
 }
 
-void OrbiqQrCodeView::OnRequestQRCodeCompleted(const OptionalText& userId, const RewardPtr& reward, const OptionalText& qrCode, OrbiqConnectResponseCode responseCode, const std::string&)
+void OrbiqQrCodeView::OnRequestQRCodeCompleted(const OptionalText& userId, const RewardPtr& reward,
+                                               const OptionalText& qrCode, OrbiqConnectResponseCode responseCode,
+                                               const std::string&)
 {
     if (IsDataCurrent(userId, reward))
         UpdateTexture(responseCode == OrbiqConnectResponseCode::IOk ? qrCode : std::nullopt);

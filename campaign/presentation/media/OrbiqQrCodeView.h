@@ -3,7 +3,6 @@
 #include "campaign/client/records/IOrbiqReward.h"
 #include "platform/render/Texture.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqImage;
@@ -24,7 +23,9 @@ public:
 
 protected:
     virtual void UpdateTexture(const OptionalText& qrCode);
-    virtual void OnRequestQRCodeCompleted(const OptionalText& userId, const RewardPtr& reward, const OptionalText& qrCode, OrbiqConnectResponseCode responseCode, const std::string& message);
+    virtual void OnRequestQRCodeCompleted(const OptionalText& userId, const RewardPtr& reward,
+                                          const OptionalText& qrCode, OrbiqConnectResponseCode responseCode,
+                                          const std::string& message);
     virtual bool IsDataCurrent(const OptionalText& userId, const RewardPtr& reward) const;
 
 private:

@@ -9,7 +9,6 @@
 #include "platform/ui/Layouts.h"
 #include "platform/video/VideoPlayer.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqVideo::Describe(Type<OrbiqVideo>& type)

@@ -2,17 +2,15 @@
 
 #include "campaign/client/Prelude.h"
 
-
 namespace Platform {
 class AspectFit;
 class Image;
 class RenderTexture;
 class Texture;
 class VideoPlayer;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 /// Plays a video without sound, behind a spinner until its first picture. A cached file that fails is tried once more
 /// from the web; after that the spinner stays.

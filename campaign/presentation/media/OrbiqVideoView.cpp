@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/media/OrbiqVideo.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqVideoView::Describe(Type<OrbiqVideoView>& type)
@@ -25,7 +24,8 @@ void OrbiqVideoView::Release()
     ReleaseView(_video);
 }
 
-void OrbiqVideoView::OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl, const std::string& fileUrl, bool isLooping)
+void OrbiqVideoView::OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl,
+                                        const std::string& fileUrl, bool isLooping)
 {
     if (Owner().IsActiveInHierarchy() && cookie == _id && _video)
         _video->StartPlayingFromUrl(fileUrl, webUrl, isLooping);

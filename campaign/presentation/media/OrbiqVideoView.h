@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/media/OrbiqImageView.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqVideo;
@@ -22,7 +21,8 @@ public:
     void Release() override;
 
 protected:
-    virtual void OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl, const std::string& fileUrl, bool isLooping);
+    virtual void OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl, const std::string& fileUrl,
+                                    bool isLooping);
 
 private:
     Handle<OrbiqVideo> _video;

@@ -8,7 +8,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -53,7 +52,8 @@ void OrbiqCampaignClaimPopupContent::Release()
     ReleaseView(_redemptionLayout);
 }
 
-std::optional<OrbiqEvent> OrbiqCampaignClaimPopupContent::CreateConfigureEvent(const OrbiqCampaignClaimPopupContentData& data) const
+std::optional<OrbiqEvent>
+OrbiqCampaignClaimPopupContent::CreateConfigureEvent(const OrbiqCampaignClaimPopupContentData& data) const
 {
     return OrbiqEvent::OpenPopupContentEvent(PopupName).AddCampaignIdsParameter(std::vector{data.Reward});
 }
@@ -63,7 +63,9 @@ std::optional<OrbiqEvent> OrbiqCampaignClaimPopupContent::CreateReleaseEvent() c
     return OrbiqEvent::ClosePopupContentEvent(PopupName).AddCampaignIdsParameter(std::vector{_reward});
 }
 
-void OrbiqCampaignClaimPopup::Show(const OptionalText& userId, const RewardPtr& reward, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Handle<OrbiqQrCodePopup> qrCodePopup, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignClaimPopup::Show(const OptionalText& userId, const RewardPtr& reward,
+                                   Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                   Handle<OrbiqQrCodePopup> qrCodePopup, Callback<> onHidden, int sortingOrderOverride)
 {
     RequireArgument(termsAndConditionsPopup, "termsAndConditionsPopup");
     const auto showTerms = [termsAndConditionsPopup](const RewardPtr& prize) { termsAndConditionsPopup->Show(prize); };
@@ -74,10 +76,13 @@ void OrbiqCampaignClaimPopup::Show(const OptionalText& userId, const RewardPtr& 
     ShowCustom(userId, reward, showTerms, showQrCode, std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqCampaignClaimPopup::ShowCustom(const OptionalText& userId, const RewardPtr& reward, Callback<const RewardPtr&> onTermsAndConditions, OnUserReward onQrCodeRedeem, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignClaimPopup::ShowCustom(const OptionalText& userId, const RewardPtr& reward,
+                                         Callback<const RewardPtr&> onTermsAndConditions, OnUserReward onQrCodeRedeem,
+                                         Callback<> onHidden, int sortingOrderOverride)
 {
     RequireArgument(reward, "reward");
-    Show({userId, reward, std::move(onTermsAndConditions), std::move(onQrCodeRedeem)}, std::move(onHidden), sortingOrderOverride);
+    Show({userId, reward, std::move(onTermsAndConditions), std::move(onQrCodeRedeem)}, std::move(onHidden),
+         sortingOrderOverride);
 }
 
 } // namespace VantrixOrbiqSDK

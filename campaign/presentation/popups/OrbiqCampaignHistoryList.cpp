@@ -7,7 +7,6 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqCampaignHistoryItemCommon::Describe(Type<OrbiqCampaignHistoryItemCommon>& type)
@@ -36,7 +35,8 @@ void OrbiqCampaignHistoryItemCommon::Release()
 void OrbiqCampaignHistoryItemCommon::UpdateLogo(const HistoryPtr& reward)
 {
     SetActive(_logoContainer, reward->hasLogo());
-    ConfigureView(_logoImageView, reward->hasLogo(), _activeLogoImageView, reward->id(), std::bind_front(&OrbiqCampaignHistory::GetLogoTexture, reward));
+    ConfigureView(_logoImageView, reward->hasLogo(), _activeLogoImageView, reward->id(),
+                  std::bind_front(&OrbiqCampaignHistory::GetLogoTexture, reward));
 }
 
 void OrbiqCampaignHistoryItemCommon::UpdateCampaignNameText(const HistoryPtr& reward)
@@ -48,7 +48,8 @@ void OrbiqCampaignHistoryItemCommon::UpdateRedeemButton(const OrbiqCampaignHisto
 {
     SetupButton(_redeemButton, [data] { data.OnRedeem(data.UserId, data.Reward); });
     const bool isRedeemed = data.Reward->redemptionConfirmed();
-    SetText(_redeemButtonText, TextBible::GetTranslation(isRedeemed ? "HISTORY_ITEM_REDEEM_BUTTON_REDEEMED" : "HISTORY_ITEM_REDEEM_BUTTON"));
+    SetText(_redeemButtonText, TextBible::GetTranslation(isRedeemed ? "HISTORY_ITEM_REDEEM_BUTTON_REDEEMED"
+                                                                    : "HISTORY_ITEM_REDEEM_BUTTON"));
 }
 
 void OrbiqCampaignHistoryItemCommon::UpdateTermsAndConditionsButton(const OrbiqCampaignHistoryItemData& data)
@@ -123,10 +124,12 @@ void OrbiqCampaignHistoryItemPortrait::UpdateDescriptionText(const OrbiqCampaign
 std::string OrbiqCampaignHistoryItemPortrait::GetDescription(const HistoryPtr& reward)
 {
     const std::string expiration = OrbiqCampaignHistoryItemCommon::GetExpiration(reward);
-    return RedemptionUtils::IsCodeRedemptionMethod(reward->redemptionMethod()) ? GetCodeDescription(reward, expiration) : GetUrlDescription(reward, expiration);
+    return RedemptionUtils::IsCodeRedemptionMethod(reward->redemptionMethod()) ? GetCodeDescription(reward, expiration)
+                                                                               : GetUrlDescription(reward, expiration);
 }
 
-std::string OrbiqCampaignHistoryItemPortrait::GetCodeDescription(const HistoryPtr& reward, const std::string& expiration)
+std::string OrbiqCampaignHistoryItemPortrait::GetCodeDescription(const HistoryPtr& reward,
+                                                                 const std::string& expiration)
 {
     const std::string format = TextBible::GetTranslation(reward->hasLogo() ? CodeFormatLogoKey : CodeFormatNoLogoKey);
     return Text::Format(format, reward->prizeName(), expiration, reward->redemptionCode());

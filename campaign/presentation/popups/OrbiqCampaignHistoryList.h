@@ -3,7 +3,6 @@
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/widgets/OrbiqScrollRectReset.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqButton;
@@ -96,6 +95,7 @@ private:
     Handle<Label> _descriptionText;
 };
 
-class OrbiqCampaignHistoryList : public OrbiqScrollingUIList<OrbiqCampaignHistoryItemBase, OrbiqCampaignHistoryItemData> {};
+class OrbiqCampaignHistoryList
+    : public OrbiqScrollingUIList<OrbiqCampaignHistoryItemBase, OrbiqCampaignHistoryItemData> {};
 
 } // namespace VantrixOrbiqSDK

@@ -5,7 +5,6 @@
 #include "campaign/presentation/popups/OrbiqQrCodePopup.h"
 #include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -33,7 +32,8 @@ void OrbiqCampaignHistoryPopupContent::Release()
     ReleaseView(_list);
 }
 
-std::vector<OrbiqCampaignHistoryItemData> OrbiqCampaignHistoryPopupContent::CreateItemData(const OrbiqCampaignHistoryPopupContentData& data)
+std::vector<OrbiqCampaignHistoryItemData>
+OrbiqCampaignHistoryPopupContent::CreateItemData(const OrbiqCampaignHistoryPopupContentData& data)
 {
     std::vector<OrbiqCampaignHistoryItemData> items;
     for (const HistoryPtr& entry : data.History)
@@ -41,7 +41,8 @@ std::vector<OrbiqCampaignHistoryItemData> OrbiqCampaignHistoryPopupContent::Crea
     return items;
 }
 
-std::optional<OrbiqEvent> OrbiqCampaignHistoryPopupContent::CreateConfigureEvent(const OrbiqCampaignHistoryPopupContentData& data) const
+std::optional<OrbiqEvent>
+OrbiqCampaignHistoryPopupContent::CreateConfigureEvent(const OrbiqCampaignHistoryPopupContentData& data) const
 {
     return OrbiqEvent::OpenPopupContentEvent(PopupName).AddCampaignIdsParameter(data.History);
 }
@@ -51,13 +52,17 @@ std::optional<OrbiqEvent> OrbiqCampaignHistoryPopupContent::CreateReleaseEvent()
     return OrbiqEvent::ClosePopupContentEvent(PopupName).AddCampaignIdsParameter(_history);
 }
 
-void OrbiqCampaignHistoryPopup::Show(const OptionalText& userId, const HistoryList& history, Handle<OrbiqCampaignClaimPopup> claimPopup, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Handle<OrbiqQrCodePopup> qrCodePopup, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignHistoryPopup::Show(const OptionalText& userId, const HistoryList& history,
+                                     Handle<OrbiqCampaignClaimPopup> claimPopup,
+                                     Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                     Handle<OrbiqQrCodePopup> qrCodePopup, Callback<> onHidden,
+                                     int sortingOrderOverride)
 {
     RequireArgument(claimPopup, "claimPopup");
     RequireArgument(termsAndConditionsPopup, "termsAndConditionsPopup");
     const OnUserHistoryEntry redeem{claimPopup, [=](const OptionalText& user, const HistoryPtr& entry) {
-        claimPopup->Show(user, entry, termsAndConditionsPopup, qrCodePopup);
-    }};
+                                        claimPopup->Show(user, entry, termsAndConditionsPopup, qrCodePopup);
+                                    }};
     const auto showTerms = [termsAndConditionsPopup](const HistoryPtr& entry) {
         if (entry)
             termsAndConditionsPopup->Show(entry);
@@ -70,9 +75,13 @@ void OrbiqCampaignHistoryPopup::ShowEmpty(Callback<> onHidden, int sortingOrderO
     Show(OrbiqCampaignHistoryPopupContentData::Empty(), std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqCampaignHistoryPopup::ShowCustom(const OptionalText& userId, const HistoryList& history, OnUserHistoryEntry onRedeem, Callback<const HistoryPtr&> onTermsAndConditions, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignHistoryPopup::ShowCustom(const OptionalText& userId, const HistoryList& history,
+                                           OnUserHistoryEntry onRedeem,
+                                           Callback<const HistoryPtr&> onTermsAndConditions, Callback<> onHidden,
+                                           int sortingOrderOverride)
 {
-    Show({userId, history, std::move(onRedeem), std::move(onTermsAndConditions)}, std::move(onHidden), sortingOrderOverride);
+    Show({userId, history, std::move(onRedeem), std::move(onTermsAndConditions)}, std::move(onHidden),
+         sortingOrderOverride);
 }
 
 } // namespace VantrixOrbiqSDK

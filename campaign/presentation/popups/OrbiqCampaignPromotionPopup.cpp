@@ -8,7 +8,6 @@
 #include "campaign/presentation/widgets/OrbiqClaimButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -26,12 +25,14 @@ using Action = OrbiqCampaignPromotionPopupActionButtonType;
 using Content = OrbiqCampaignPromotionPopupContent;
 using Data = OrbiqCampaignPromotionPopupContentData;
 
-Data Data::Accept(const OptionalText& userId, const CampaignList& campaigns, int startingCampaignIndex, OnCampaign onAccept, OnCampaign onTermsAndConditions)
+Data Data::Accept(const OptionalText& userId, const CampaignList& campaigns, int startingCampaignIndex,
+                  OnCampaign onAccept, OnCampaign onTermsAndConditions)
 {
     return {userId, campaigns, startingCampaignIndex, Action::Accept, onAccept, nullptr, onTermsAndConditions};
 }
 
-Data Data::Claim(const OptionalText& userId, const CampaignList& campaigns, int startingCampaignIndex, OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted, OnCampaign onTermsAndConditions)
+Data Data::Claim(const OptionalText& userId, const CampaignList& campaigns, int startingCampaignIndex,
+                 OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted, OnCampaign onTermsAndConditions)
 {
     return {userId, campaigns, startingCampaignIndex, Action::Claim, nullptr, onClaimCompleted, onTermsAndConditions};
 }
@@ -124,7 +125,8 @@ void Content::UpdateClaimButton(const CampaignPtr& campaign)
 {
     SetActive(_claimButton, _actionButtonType == Action::Claim);
     if (_claimButton && _actionButtonType == Action::Claim)
-        SetupButton(_claimButton->Button(), {this, [this, campaign] { _claimButton->Claim(_userId, campaign, _onClaimCompleted); }});
+        SetupButton(_claimButton->Button(),
+                    {this, [this, campaign] { _claimButton->Claim(_userId, campaign, _onClaimCompleted); }});
 }
 
 void Content::UpdateTermsAndConditionsButton(const CampaignPtr& campaign)
@@ -142,29 +144,46 @@ std::optional<OrbiqEvent> Content::CreateReleaseEvent() const
     return OrbiqEvent::ClosePopupContentEvent(PopupName).AddCampaignIdsParameter(_campaigns);
 }
 
-void OrbiqCampaignPromotionPopup::ShowAccept(const CampaignList& campaigns, int startingCampaignIndex, OnCampaign onAccept, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignPromotionPopup::ShowAccept(const CampaignList& campaigns, int startingCampaignIndex,
+                                             OnCampaign onAccept,
+                                             Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                             Callback<> onHidden, int sortingOrderOverride)
 {
     const auto accept = [self = Handle(this), onAccept](const CampaignPtr& campaign) {
         if (self)
             self->Hide();
         onAccept(campaign);
     };
-    ShowAcceptCustom(campaigns, startingCampaignIndex, accept, ShowTermsIn(termsAndConditionsPopup), std::move(onHidden), sortingOrderOverride);
+    ShowAcceptCustom(campaigns, startingCampaignIndex, accept, ShowTermsIn(termsAndConditionsPopup),
+                     std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqCampaignPromotionPopup::ShowClaim(const OptionalText& userId, const CampaignList& campaigns, int startingCampaignIndex, OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignPromotionPopup::ShowClaim(const OptionalText& userId, const CampaignList& campaigns,
+                                            int startingCampaignIndex,
+                                            OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted,
+                                            Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                            Callback<> onHidden, int sortingOrderOverride)
 {
-    ShowClaimCustom(userId, campaigns, startingCampaignIndex, HideWhenClaimed(Handle(this), onClaimCompleted), ShowTermsIn(termsAndConditionsPopup), std::move(onHidden), sortingOrderOverride);
+    ShowClaimCustom(userId, campaigns, startingCampaignIndex, HideWhenClaimed(Handle(this), onClaimCompleted),
+                    ShowTermsIn(termsAndConditionsPopup), std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqCampaignPromotionPopup::ShowAcceptCustom(const CampaignList& campaigns, int startingCampaignIndex, OnCampaign onAccept, OnCampaign onTermsAndConditions, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignPromotionPopup::ShowAcceptCustom(const CampaignList& campaigns, int startingCampaignIndex,
+                                                   OnCampaign onAccept, OnCampaign onTermsAndConditions,
+                                                   Callback<> onHidden, int sortingOrderOverride)
 {
-    Show(Data::Accept(std::nullopt, campaigns, startingCampaignIndex, onAccept, onTermsAndConditions), std::move(onHidden), sortingOrderOverride);
+    Show(Data::Accept(std::nullopt, campaigns, startingCampaignIndex, onAccept, onTermsAndConditions),
+         std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqCampaignPromotionPopup::ShowClaimCustom(const OptionalText& userId, const CampaignList& campaigns, int startingCampaignIndex, OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted, OnCampaign onTermsAndConditions, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignPromotionPopup::ShowClaimCustom(const OptionalText& userId, const CampaignList& campaigns,
+                                                  int startingCampaignIndex,
+                                                  OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted,
+                                                  OnCampaign onTermsAndConditions, Callback<> onHidden,
+                                                  int sortingOrderOverride)
 {
-    Show(Data::Claim(userId, campaigns, startingCampaignIndex, onClaimCompleted, onTermsAndConditions), std::move(onHidden), sortingOrderOverride);
+    Show(Data::Claim(userId, campaigns, startingCampaignIndex, onClaimCompleted, onTermsAndConditions),
+         std::move(onHidden), sortingOrderOverride);
 }
 
 } // namespace VantrixOrbiqSDK

@@ -5,7 +5,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "campaign/presentation/widgets/OrbiqPositionIndicatorList.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqCampaignPromotionPopupBrowser::Describe(Type<OrbiqCampaignPromotionPopupBrowser>& type)
@@ -22,7 +21,8 @@ void OrbiqCampaignPromotionPopupBrowser::Created()
     SetupButton(_nextButton, {this, &OrbiqCampaignPromotionPopupBrowser::OnBrowseToNext});
 }
 
-void OrbiqCampaignPromotionPopupBrowser::Configure(Handle<OrbiqCampaignPromotionPopupContent> popupContent, const CampaignList& campaigns, int startingCampaignIndex)
+void OrbiqCampaignPromotionPopupBrowser::Configure(Handle<OrbiqCampaignPromotionPopupContent> popupContent,
+                                                   const CampaignList& campaigns, int startingCampaignIndex)
 {
     if (_configured) {
         Log::Warning("Called Configure without having called Release since the last Configure call.");

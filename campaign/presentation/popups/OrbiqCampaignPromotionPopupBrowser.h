@@ -3,7 +3,6 @@
 #include "campaign/client/records/OrbiqCampaign.h"
 #include "campaign/presentation/widgets/OrbiqGestureDetector.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqButton;
@@ -12,7 +11,8 @@ class OrbiqPositionIndicatorList;
 
 class OrbiqCampaignPromotionPopupBrowserBase : public Component {
 public:
-    virtual void Configure(Handle<OrbiqCampaignPromotionPopupContent> popupContent, const CampaignList& campaigns, int startingCampaignIndex) = 0;
+    virtual void Configure(Handle<OrbiqCampaignPromotionPopupContent> popupContent, const CampaignList& campaigns,
+                           int startingCampaignIndex) = 0;
     virtual void Release() = 0;
 };
 
@@ -21,7 +21,8 @@ class OrbiqCampaignPromotionPopupBrowser : public OrbiqCampaignPromotionPopupBro
 public:
     static void Describe(Type<OrbiqCampaignPromotionPopupBrowser>& type);
 
-    void Configure(Handle<OrbiqCampaignPromotionPopupContent> popupContent, const CampaignList& campaigns, int startingCampaignIndex) override;
+    void Configure(Handle<OrbiqCampaignPromotionPopupContent> popupContent, const CampaignList& campaigns,
+                   int startingCampaignIndex) override;
     void Release() override;
 
 protected:

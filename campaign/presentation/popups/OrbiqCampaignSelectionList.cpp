@@ -5,7 +5,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqCampaignSelectionItem::Describe(Type<OrbiqCampaignSelectionItem>& type)

@@ -3,7 +3,6 @@
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/widgets/OrbiqScrollRectReset.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqButton;
@@ -37,6 +36,7 @@ private:
     OnCampaignPicked _onSelect;
 };
 
-class OrbiqCampaignSelectionList : public OrbiqScrollingUIList<OrbiqCampaignSelectionItem, OrbiqCampaignSelectionItemData> {};
+class OrbiqCampaignSelectionList
+    : public OrbiqScrollingUIList<OrbiqCampaignSelectionItem, OrbiqCampaignSelectionItemData> {};
 
 } // namespace VantrixOrbiqSDK

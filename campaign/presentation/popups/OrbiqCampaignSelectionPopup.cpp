@@ -7,7 +7,6 @@
 #include "campaign/presentation/widgets/OrbiqClaimButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -37,7 +36,8 @@ void OrbiqCampaignSelectionPopupContent::Release()
     ReleaseView(_list);
 }
 
-std::vector<OrbiqCampaignSelectionItemData> OrbiqCampaignSelectionPopupContent::CreateItemData(const OrbiqCampaignSelectionPopupContentData& data)
+std::vector<OrbiqCampaignSelectionItemData>
+OrbiqCampaignSelectionPopupContent::CreateItemData(const OrbiqCampaignSelectionPopupContentData& data)
 {
     std::vector<OrbiqCampaignSelectionItemData> items;
     for (int i = 0; i < std::ssize(data.Campaigns); ++i)
@@ -45,7 +45,8 @@ std::vector<OrbiqCampaignSelectionItemData> OrbiqCampaignSelectionPopupContent::
     return items;
 }
 
-std::optional<OrbiqEvent> OrbiqCampaignSelectionPopupContent::CreateConfigureEvent(const OrbiqCampaignSelectionPopupContentData& data) const
+std::optional<OrbiqEvent>
+OrbiqCampaignSelectionPopupContent::CreateConfigureEvent(const OrbiqCampaignSelectionPopupContentData& data) const
 {
     return OrbiqEvent::OpenPopupContentEvent(PopupName).AddCampaignIdsParameter(data.Campaigns);
 }
@@ -55,26 +56,37 @@ std::optional<OrbiqEvent> OrbiqCampaignSelectionPopupContent::CreateReleaseEvent
     return OrbiqEvent::ClosePopupContentEvent(PopupName).AddCampaignIdsParameter(_campaigns);
 }
 
-void OrbiqCampaignSelectionPopup::ShowAccept(const CampaignList& campaigns, Handle<OrbiqCampaignPromotionPopup> promotionPopup, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignSelectionPopup::ShowAccept(const CampaignList& campaigns,
+                                             Handle<OrbiqCampaignPromotionPopup> promotionPopup,
+                                             Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                             Callback<> onHidden, int sortingOrderOverride)
 {
     RequireArgument(promotionPopup, "promotionPopup");
     const OnCampaign onAccept{this, &OrbiqCampaignSelectionPopup::Hide};
     const OnCampaignPicked promote{promotionPopup, [=](const CampaignList& list, int index) {
-        promotionPopup->ShowAccept(list, index, onAccept, termsAndConditionsPopup);
-    }};
-    ShowCustom(TextBible::GetTranslation("PROMO_SELECTION_TITLE"), campaigns, promote, std::move(onHidden), sortingOrderOverride);
+                                       promotionPopup->ShowAccept(list, index, onAccept, termsAndConditionsPopup);
+                                   }};
+    ShowCustom(TextBible::GetTranslation("PROMO_SELECTION_TITLE"), campaigns, promote, std::move(onHidden),
+               sortingOrderOverride);
 }
 
-void OrbiqCampaignSelectionPopup::ShowClaim(const OptionalText& userId, const CampaignList& campaigns, Handle<OrbiqCampaignPromotionPopup> promotionPopup, OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted, Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignSelectionPopup::ShowClaim(const OptionalText& userId, const CampaignList& campaigns,
+                                            Handle<OrbiqCampaignPromotionPopup> promotionPopup,
+                                            OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted,
+                                            Handle<OrbiqTermsAndConditionsPopup> termsAndConditionsPopup,
+                                            Callback<> onHidden, int sortingOrderOverride)
 {
     const auto onClaimed = HideWhenClaimed(Handle(this), std::move(onClaimCompleted));
     const auto offerClaim = [=](const CampaignList& list, int index) {
         promotionPopup->ShowClaim(userId, list, index, onClaimed, termsAndConditionsPopup);
     };
-    ShowCustom(TextBible::GetTranslation("CLAIM_SELECTION_TITLE"), campaigns, offerClaim, std::move(onHidden), sortingOrderOverride);
+    ShowCustom(TextBible::GetTranslation("CLAIM_SELECTION_TITLE"), campaigns, offerClaim, std::move(onHidden),
+               sortingOrderOverride);
 }
 
-void OrbiqCampaignSelectionPopup::ShowCustom(const std::string& title, const CampaignList& campaigns, OnCampaignPicked onCampaignSelect, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignSelectionPopup::ShowCustom(const std::string& title, const CampaignList& campaigns,
+                                             OnCampaignPicked onCampaignSelect, Callback<> onHidden,
+                                             int sortingOrderOverride)
 {
     Show({title, campaigns, std::move(onCampaignSelect)}, std::move(onHidden), sortingOrderOverride);
 }

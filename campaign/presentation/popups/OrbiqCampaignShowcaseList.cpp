@@ -5,7 +5,6 @@
 #include "campaign/presentation/media/OrbiqImageView.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqCampaignShowcaseItem::Describe(Type<OrbiqCampaignShowcaseItem>& type)

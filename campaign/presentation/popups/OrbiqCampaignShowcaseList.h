@@ -3,7 +3,6 @@
 #include "campaign/client/records/OrbiqCampaignShowcaseData.h"
 #include "campaign/presentation/widgets/OrbiqPooledUIList.h"
 
-
 namespace Platform {
 class Label;
 }

@@ -3,7 +3,6 @@
 #include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
 #include "campaign/presentation/widgets/OrbiqButton.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -38,7 +37,8 @@ void OrbiqCampaignShowcasePopupContent::Release()
     ReleaseView(_list);
 }
 
-std::optional<OrbiqEvent> OrbiqCampaignShowcasePopupContent::CreateConfigureEvent(const OrbiqCampaignShowcasePopupContentData& data) const
+std::optional<OrbiqEvent>
+OrbiqCampaignShowcasePopupContent::CreateConfigureEvent(const OrbiqCampaignShowcasePopupContentData& data) const
 {
     return OrbiqEvent::OpenPopupContentEvent(PopupName).AddCampaignIdsParameter(data.CampaignShowcase);
 }
@@ -48,14 +48,17 @@ std::optional<OrbiqEvent> OrbiqCampaignShowcasePopupContent::CreateReleaseEvent(
     return OrbiqEvent::ClosePopupContentEvent(PopupName).AddCampaignIdsParameter(_campaignShowcase);
 }
 
-void OrbiqCampaignShowcasePopup::Show(const ShowcaseList& campaignShowcase, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignShowcasePopup::Show(const ShowcaseList& campaignShowcase, Callback<> onHidden,
+                                      int sortingOrderOverride)
 {
     ShowCustom(campaignShowcase, {this, &OrbiqCampaignShowcasePopup::Hide}, std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqCampaignShowcasePopup::ShowCustom(const ShowcaseList& campaignShowcase, Callback<> onAccept, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqCampaignShowcasePopup::ShowCustom(const ShowcaseList& campaignShowcase, Callback<> onAccept,
+                                            Callback<> onHidden, int sortingOrderOverride)
 {
-    Show({.CampaignShowcase = campaignShowcase, .OnAccept = std::move(onAccept)}, std::move(onHidden), sortingOrderOverride);
+    Show({.CampaignShowcase = campaignShowcase, .OnAccept = std::move(onAccept)}, std::move(onHidden),
+         sortingOrderOverride);
 }
 
 } // namespace VantrixOrbiqSDK

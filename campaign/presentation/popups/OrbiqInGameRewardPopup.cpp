@@ -6,7 +6,6 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -38,7 +37,8 @@ void OrbiqInGameRewardPopupContent::Configure(const OrbiqInGameRewardPopupConten
     OrbiqPopupContentBaseT::Configure(data);
     _reward = data.Reward;
     _onOk = data.OnOk;
-    SetText(_message, Text::Format(TextBible::GetTranslation("IN_GAME_REWARD_INFO"), _reward ? _reward->campaignName() : ""));
+    SetText(_message,
+            Text::Format(TextBible::GetTranslation("IN_GAME_REWARD_INFO"), _reward ? _reward->campaignName() : ""));
     if (_rewardView)
         _rewardView->Configure(_reward);
 }
@@ -49,7 +49,8 @@ void OrbiqInGameRewardPopupContent::Release()
     ReleaseView(_rewardView);
 }
 
-std::optional<OrbiqEvent> OrbiqInGameRewardPopupContent::CreateConfigureEvent(const OrbiqInGameRewardPopupContentData& data) const
+std::optional<OrbiqEvent>
+OrbiqInGameRewardPopupContent::CreateConfigureEvent(const OrbiqInGameRewardPopupContentData& data) const
 {
     return OrbiqEvent::OpenPopupContentEvent(PopupName).AddCampaignIdsParameter(CampaignIdOf(data.Reward));
 }
@@ -64,7 +65,8 @@ void OrbiqInGameRewardPopup::Show(const InGameRewardPtr& reward, Callback<> onHi
     ShowCustom(reward, {this, &OrbiqInGameRewardPopup::Hide}, std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqInGameRewardPopup::ShowCustom(const InGameRewardPtr& reward, Callback<> onOk, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqInGameRewardPopup::ShowCustom(const InGameRewardPtr& reward, Callback<> onOk, Callback<> onHidden,
+                                        int sortingOrderOverride)
 {
     RequireArgument(reward, "reward");
     Show({.Reward = reward, .OnOk = std::move(onOk)}, std::move(onHidden), sortingOrderOverride);

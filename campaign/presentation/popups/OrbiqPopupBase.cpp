@@ -2,7 +2,6 @@
 
 #include "campaign/client/LogUtils.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using Step = OrbiqPopupBaseLogFlags;

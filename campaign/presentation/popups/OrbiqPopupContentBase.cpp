@@ -3,7 +3,6 @@
 #include "campaign/client/LogUtils.h"
 #include "campaign/client/events/OrbiqEvents.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqPopupContentBase::Describe(Type<OrbiqPopupContentBase>& type)

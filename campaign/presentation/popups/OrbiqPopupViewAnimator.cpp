@@ -1,7 +1,5 @@
 #include "campaign/presentation/popups/OrbiqPopupViewAnimator.h"
 
-
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqPopupViewAnimationStyleSet::StyleConfig::Describe(Type<StyleConfig>& type)

@@ -5,7 +5,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/ui/Canvas.h"
 
-
 namespace VantrixOrbiqSDK {
 
 using Step = OrbiqPopupViewBaseLogFlags;

@@ -5,7 +5,6 @@
 #include "platform/base/Text.h"
 #include "platform/input/Input.h"
 
-
 namespace VantrixOrbiqSDK {
 
 std::vector<Handle<Component>>& OrbiqPopups::LivingPopups()
@@ -57,7 +56,8 @@ int OrbiqPopups::GetSortingOrderOverrideForNewPopup()
 
 bool OrbiqPopups::TakeBackKeyPress(Handle<Component> popup)
 {
-    return Input::WasKeyPressed(Key::Escape) && IsTopmostPopup(popup) && std::exchange(_lastBackKeyFrame, Clock::Frame()) != Clock::Frame();
+    return Input::WasKeyPressed(Key::Escape) && IsTopmostPopup(popup) &&
+           std::exchange(_lastBackKeyFrame, Clock::Frame()) != Clock::Frame();
 }
 
 void OrbiqPopups::LogChange(OrbiqPopupsLogFlags step, std::string_view verb, const Component& popup)
@@ -67,7 +67,8 @@ void OrbiqPopups::LogChange(OrbiqPopupsLogFlags step, std::string_view verb, con
     std::vector<std::string> lines;
     for (const std::string& name : GetPopupNames())
         lines.insert(lines.begin(), "- " + name);
-    LogUtils::Log("#66CCFF", "OrbiqPopups", fmt::format("{} {}.\nCurrent stack:\n{}", verb, popup.ActualType().name, Text::Join(lines, "\n")));
+    LogUtils::Log("#66CCFF", "OrbiqPopups",
+                  fmt::format("{} {}.\nCurrent stack:\n{}", verb, popup.ActualType().name, Text::Join(lines, "\n")));
 }
 
 } // namespace VantrixOrbiqSDK

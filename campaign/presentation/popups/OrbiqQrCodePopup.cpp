@@ -4,7 +4,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -55,12 +54,14 @@ std::optional<OrbiqEvent> OrbiqQrCodePopupContent::CreateReleaseEvent() const
     return OrbiqEvent::ClosePopupContentEvent(PopupName).AddCampaignIdsParameter(std::vector{_reward});
 }
 
-void OrbiqQrCodePopup::Show(const OptionalText& userId, const RewardPtr& reward, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqQrCodePopup::Show(const OptionalText& userId, const RewardPtr& reward, Callback<> onHidden,
+                            int sortingOrderOverride)
 {
     ShowCustom(userId, reward, {this, &OrbiqQrCodePopup::Hide}, std::move(onHidden), sortingOrderOverride);
 }
 
-void OrbiqQrCodePopup::ShowCustom(const OptionalText& userId, const RewardPtr& reward, OnUserReward onDone, Callback<> onHidden, int sortingOrderOverride)
+void OrbiqQrCodePopup::ShowCustom(const OptionalText& userId, const RewardPtr& reward, OnUserReward onDone,
+                                  Callback<> onHidden, int sortingOrderOverride)
 {
     Show({userId, reward, std::move(onDone)}, std::move(onHidden), sortingOrderOverride);
 }

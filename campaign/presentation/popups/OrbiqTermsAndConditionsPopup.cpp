@@ -2,7 +2,6 @@
 
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -23,7 +22,8 @@ void OrbiqTermsAndConditionsPopupContent::Configure(const OrbiqTermsAndCondition
     SetText(_termsAndConditionsText, data.TermsAndConditions);
 }
 
-std::optional<OrbiqEvent> OrbiqTermsAndConditionsPopupContent::CreateConfigureEvent(const OrbiqTermsAndConditionsPopupContentData& data) const
+std::optional<OrbiqEvent>
+OrbiqTermsAndConditionsPopupContent::CreateConfigureEvent(const OrbiqTermsAndConditionsPopupContentData& data) const
 {
     return OrbiqEvent::OpenPopupContentEvent(PopupName).AddCampaignIdsParameter(std::vector{data.Id});
 }
@@ -35,12 +35,14 @@ std::optional<OrbiqEvent> OrbiqTermsAndConditionsPopupContent::CreateReleaseEven
 
 void OrbiqTermsAndConditionsPopup::Show(const CampaignPtr& campaign, Callback<> onHidden, int sortingOrderOverride)
 {
-    Show({.Id = IdOf(campaign), .TermsAndConditions = campaign ? campaign->termsAndConditions() : ""}, std::move(onHidden), sortingOrderOverride);
+    Show({.Id = IdOf(campaign), .TermsAndConditions = campaign ? campaign->termsAndConditions() : ""},
+         std::move(onHidden), sortingOrderOverride);
 }
 
 void OrbiqTermsAndConditionsPopup::Show(const RewardPtr& reward, Callback<> onHidden, int sortingOrderOverride)
 {
-    Show({.Id = IdOf(reward), .TermsAndConditions = reward ? reward->termsAndConditions() : ""}, std::move(onHidden), sortingOrderOverride);
+    Show({.Id = IdOf(reward), .TermsAndConditions = reward ? reward->termsAndConditions() : ""}, std::move(onHidden),
+         sortingOrderOverride);
 }
 
 } // namespace VantrixOrbiqSDK

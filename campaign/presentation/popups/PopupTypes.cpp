@@ -43,10 +43,27 @@ namespace VantrixOrbiqSDK {
 
 void RegisterPopupTypes()
 {
-    Types::Register<OrbiqButton, OrbiqClaimButton, OrbiqColorOverTime, OrbiqGestureDetector, OrbiqPointerEvents, OrbiqNonDrawingGraphic, OrbiqPositionIndicator, OrbiqPositionIndicatorList, OrbiqRequestButton, OrbiqRequestRedemptionEmailButtons, OrbiqRotator, OrbiqSafeArea, OrbiqScaler, OrbiqScrollRectReset, OrbiqVerticalScrollRectItemSizer>();
-    Types::Register<OrbiqImage, OrbiqImageView, OrbiqInGameRewardView, OrbiqMediaView, OrbiqQrCodeView, OrbiqVideo, OrbiqVideoView>();
-    Types::Register<OrbiqRedemptionUrlContent, OrbiqRedemptionCodeContent, OrbiqRedemptionQrCodeContent, OrbiqRedemptionEmailSection, OrbiqRedemptionInfo, OrbiqRedemptionLayout, OrbiqRedemptionVisitSection>();
-    Types::Register<OrbiqCampaignClaimPopupContent, OrbiqCampaignClaimPopupView, OrbiqCampaignClaimPopup, OrbiqCampaignHistoryItemCommon, OrbiqCampaignHistoryItemLandscape, OrbiqCampaignHistoryItemPortrait, OrbiqCampaignHistoryList, OrbiqCampaignHistoryPopupContent, OrbiqCampaignHistoryPopupView, OrbiqCampaignHistoryPopup, OrbiqCampaignPromotionPopupContent, OrbiqCampaignPromotionPopupView, OrbiqCampaignPromotionPopup, OrbiqCampaignPromotionPopupBrowser, OrbiqCampaignSelectionItem, OrbiqCampaignSelectionList, OrbiqCampaignSelectionPopupContent, OrbiqCampaignSelectionPopupView, OrbiqCampaignSelectionPopup, OrbiqCampaignShowcaseItem, OrbiqCampaignShowcaseList, OrbiqCampaignShowcasePopupContent, OrbiqCampaignShowcasePopupView, OrbiqCampaignShowcasePopup, OrbiqInGameRewardPopupContent, OrbiqInGameRewardPopupView, OrbiqInGameRewardPopup, OrbiqPopupViewAnimationStyleSet, OrbiqPopupViewAnimator, OrbiqQrCodePopupContent, OrbiqQrCodePopupView, OrbiqQrCodePopup, OrbiqTermsAndConditionsPopupContent, OrbiqTermsAndConditionsPopupView, OrbiqTermsAndConditionsPopup>();
+    Types::Register<OrbiqButton, OrbiqClaimButton, OrbiqColorOverTime, OrbiqGestureDetector, OrbiqPointerEvents,
+                    OrbiqNonDrawingGraphic, OrbiqPositionIndicator, OrbiqPositionIndicatorList, OrbiqRequestButton,
+                    OrbiqRequestRedemptionEmailButtons, OrbiqRotator, OrbiqSafeArea, OrbiqScaler, OrbiqScrollRectReset,
+                    OrbiqVerticalScrollRectItemSizer>();
+    Types::Register<OrbiqImage, OrbiqImageView, OrbiqInGameRewardView, OrbiqMediaView, OrbiqQrCodeView, OrbiqVideo,
+                    OrbiqVideoView>();
+    Types::Register<OrbiqRedemptionUrlContent, OrbiqRedemptionCodeContent, OrbiqRedemptionQrCodeContent,
+                    OrbiqRedemptionEmailSection, OrbiqRedemptionInfo, OrbiqRedemptionLayout,
+                    OrbiqRedemptionVisitSection>();
+    Types::Register<OrbiqCampaignClaimPopupContent, OrbiqCampaignClaimPopupView, OrbiqCampaignClaimPopup,
+                    OrbiqCampaignHistoryItemCommon, OrbiqCampaignHistoryItemLandscape, OrbiqCampaignHistoryItemPortrait,
+                    OrbiqCampaignHistoryList, OrbiqCampaignHistoryPopupContent, OrbiqCampaignHistoryPopupView,
+                    OrbiqCampaignHistoryPopup, OrbiqCampaignPromotionPopupContent, OrbiqCampaignPromotionPopupView,
+                    OrbiqCampaignPromotionPopup, OrbiqCampaignPromotionPopupBrowser, OrbiqCampaignSelectionItem,
+                    OrbiqCampaignSelectionList, OrbiqCampaignSelectionPopupContent, OrbiqCampaignSelectionPopupView,
+                    OrbiqCampaignSelectionPopup, OrbiqCampaignShowcaseItem, OrbiqCampaignShowcaseList,
+                    OrbiqCampaignShowcasePopupContent, OrbiqCampaignShowcasePopupView, OrbiqCampaignShowcasePopup,
+                    OrbiqInGameRewardPopupContent, OrbiqInGameRewardPopupView, OrbiqInGameRewardPopup,
+                    OrbiqPopupViewAnimationStyleSet, OrbiqPopupViewAnimator, OrbiqQrCodePopupContent,
+                    OrbiqQrCodePopupView, OrbiqQrCodePopup, OrbiqTermsAndConditionsPopupContent,
+                    OrbiqTermsAndConditionsPopupView, OrbiqTermsAndConditionsPopup>();
     PresentationHooks::GetOpenPopupNames = &OrbiqPopups::GetPopupNames;
 }
 

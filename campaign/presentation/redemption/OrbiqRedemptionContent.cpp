@@ -4,7 +4,6 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqRedemptionUrlContent::Describe(Type<OrbiqRedemptionUrlContent>& type)

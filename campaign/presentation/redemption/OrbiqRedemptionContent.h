@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/Presentation.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqButton;

@@ -10,7 +10,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqRedemptionEmailSection::Describe(Type<OrbiqRedemptionEmailSection>& type)
@@ -31,7 +30,8 @@ void OrbiqRedemptionEmailSection::Created()
     button->OnClick.Add(this, &OrbiqRedemptionEmailSection::OnRequestEmailButtonPressed);
 }
 
-void OrbiqRedemptionEmailSection::Configure(const OptionalText& userId, const OptionalText& campaignId, OrbiqRedemptionEmailSectionFlags flags)
+void OrbiqRedemptionEmailSection::Configure(const OptionalText& userId, const OptionalText& campaignId,
+                                            OrbiqRedemptionEmailSectionFlags flags)
 {
     _userId = userId;
     _campaignId = campaignId;
@@ -61,10 +61,16 @@ void OrbiqRedemptionEmailSection::UpdateEmail()
 void OrbiqRedemptionEmailSection::OnRequestEmailButtonPressed()
 {
     _requestEmailButton->StartRequest();
-    OrbiqConnect::instance()->RequestRedemptionEmail(_userId, _campaignId, _emailInputField->Text(), {this, &OrbiqRedemptionEmailSection::OnRequestRedemptionEmailCompleted});
+    OrbiqConnect::instance()->RequestRedemptionEmail(
+        _userId, _campaignId, _emailInputField->Text(),
+        {this, &OrbiqRedemptionEmailSection::OnRequestRedemptionEmailCompleted});
 }
 
-void OrbiqRedemptionEmailSection::OnRequestRedemptionEmailCompleted(const OptionalText& userId, const OptionalText& campaignId, const std::string& emailAddress, OrbiqConnectResponseCode responseCode, const std::string&)
+void OrbiqRedemptionEmailSection::OnRequestRedemptionEmailCompleted(const OptionalText& userId,
+                                                                    const OptionalText& campaignId,
+                                                                    const std::string& emailAddress,
+                                                                    OrbiqConnectResponseCode responseCode,
+                                                                    const std::string&)
 {
     if (_requestEmailButton)
         _requestEmailButton->EndRequest();

@@ -3,11 +3,10 @@
 #include "campaign/client/Arguments.h"
 #include "campaign/client/Enumerations.h"
 
-
 namespace Platform {
 class Label;
 class TextField;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
 
@@ -17,7 +16,8 @@ enum class OrbiqRedemptionEmailSectionFlags { None = 0, ShowOrText = 1, Everythi
 
 class OrbiqRedemptionEmailSectionBase : public Component {
 public:
-    virtual void Configure(const OptionalText& userId, const OptionalText& campaignId, OrbiqRedemptionEmailSectionFlags flags) = 0;
+    virtual void Configure(const OptionalText& userId, const OptionalText& campaignId,
+                           OrbiqRedemptionEmailSectionFlags flags) = 0;
     virtual void Release() = 0;
 };
 
@@ -26,7 +26,8 @@ class OrbiqRedemptionEmailSection : public OrbiqRedemptionEmailSectionBase {
 public:
     static void Describe(Type<OrbiqRedemptionEmailSection>& type);
 
-    void Configure(const OptionalText& userId, const OptionalText& campaignId, OrbiqRedemptionEmailSectionFlags flags) override;
+    void Configure(const OptionalText& userId, const OptionalText& campaignId,
+                   OrbiqRedemptionEmailSectionFlags flags) override;
     void Release() override;
 
 protected:
@@ -34,7 +35,9 @@ protected:
     virtual void ResetTexts();
     virtual void UpdateEmail();
     virtual void OnRequestEmailButtonPressed();
-    virtual void OnRequestRedemptionEmailCompleted(const OptionalText& userId, const OptionalText& campaignId, const std::string& emailAddress, OrbiqConnectResponseCode responseCode, const std::string& message);
+    virtual void OnRequestRedemptionEmailCompleted(const OptionalText& userId, const OptionalText& campaignId,
+                                                   const std::string& emailAddress,
+                                                   OrbiqConnectResponseCode responseCode, const std::string& message);
 
 private:
     Handle<Label> _orText;

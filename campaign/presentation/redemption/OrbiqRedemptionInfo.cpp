@@ -6,7 +6,6 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 
-
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -20,9 +19,10 @@ std::string RedeemedInfo(const IOrbiqReward& reward)
     const std::string redeemed = WithTime("CLAIM_OFFER_REDEEMED_INFO", reward.redemptionConfirmedTimestamp());
     if (!reward.inGameRewardForRedemption())
         return redeemed;
-    const std::string bonus = reward.inGameRewardForRedemptionClaimed()
-        ? WithTime("CLAIM_IN_GAME_REWARD_CLAIMED_INFO", reward.inGameRewardForRedemptionClaimTimestamp())
-        : TextBible::GetTranslation("CLAIM_IN_GAME_REWARD_NOT_CLAIMED_INFO");
+    const std::string bonus =
+        reward.inGameRewardForRedemptionClaimed()
+            ? WithTime("CLAIM_IN_GAME_REWARD_CLAIMED_INFO", reward.inGameRewardForRedemptionClaimTimestamp())
+            : TextBible::GetTranslation("CLAIM_IN_GAME_REWARD_NOT_CLAIMED_INFO");
     return redeemed + "\n\n" + bonus;
 }
 
@@ -45,7 +45,8 @@ std::string OrbiqRedemptionInfo::GetInfoTextString(const RewardPtr& reward) cons
     if (reward->redemptionConfirmed())
         return RedeemedInfo(*reward);
     if (!HasAnyFlag(reward->redemptionDisplayFlags(), OrbiqRedemptionDisplayFlags::Visit))
-        return Text::Format(TextBible::GetTranslation("CLAIM_EMAIL_INFO"), TextBible::GetTranslation("REQUEST_REDEMPTION_EMAIL_BUTTON"));
+        return Text::Format(TextBible::GetTranslation("CLAIM_EMAIL_INFO"),
+                            TextBible::GetTranslation("REQUEST_REDEMPTION_EMAIL_BUTTON"));
     if (RedemptionUtils::IsCodeRedemptionMethod(reward->redemptionMethod()))
         return TextBible::GetTranslation("CLAIM_CODE_COPIED_TO_CLIP");
     if (RedemptionUtils::IsQRCodeRedemptionMethod(reward->redemptionMethod()))

@@ -2,13 +2,11 @@
 
 #include "campaign/client/records/IOrbiqReward.h"
 
-
 namespace Platform {
 class Label;
 }
 
 namespace VantrixOrbiqSDK {
-
 
 class OrbiqRedemptionInfoBase : public Component {
 public:

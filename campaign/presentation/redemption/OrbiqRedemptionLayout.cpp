@@ -4,7 +4,6 @@
 #include "campaign/presentation/redemption/OrbiqRedemptionInfo.h"
 #include "campaign/presentation/redemption/OrbiqRedemptionVisitSection.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqRedemptionLayout::Describe(Type<OrbiqRedemptionLayout>& type)
@@ -23,9 +22,11 @@ void OrbiqRedemptionLayout::Configure(const OptionalText& userId, const RewardPt
     const auto offers = [&](OrbiqRedemptionDisplayFlags way) {
         return !reward->redemptionConfirmed() && HasAnyFlag(reward->redemptionDisplayFlags(), way);
     };
-    ConfigureView(_visitSection, offers(OrbiqRedemptionDisplayFlags::Visit), _activeVisitSection, userId, reward, onQrCodeRedeem);
+    ConfigureView(_visitSection, offers(OrbiqRedemptionDisplayFlags::Visit), _activeVisitSection, userId, reward,
+                  onQrCodeRedeem);
     ConfigureView(_emailSection, offers(OrbiqRedemptionDisplayFlags::Email), _activeEmailSection, userId, reward->id(),
-                  _activeVisitSection ? OrbiqRedemptionEmailSectionFlags::ShowOrText : OrbiqRedemptionEmailSectionFlags::None);
+                  _activeVisitSection ? OrbiqRedemptionEmailSectionFlags::ShowOrText
+                                      : OrbiqRedemptionEmailSectionFlags::None);
 }
 
 void OrbiqRedemptionLayout::Release()

@@ -3,7 +3,6 @@
 #include "campaign/client/records/RedemptionUtils.h"
 #include "campaign/presentation/redemption/OrbiqRedemptionContent.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqRedemptionVisitSection::Describe(Type<OrbiqRedemptionVisitSection>& type)
@@ -13,7 +12,8 @@ void OrbiqRedemptionVisitSection::Describe(Type<OrbiqRedemptionVisitSection>& ty
     type.Field("_qrCodeContent", &OrbiqRedemptionVisitSection::_qrCodeContent);
 }
 
-void OrbiqRedemptionVisitSection::Configure(const OptionalText& userId, const RewardPtr& reward, OnUserReward onQrCodeRedeem)
+void OrbiqRedemptionVisitSection::Configure(const OptionalText& userId, const RewardPtr& reward,
+                                            OnUserReward onQrCodeRedeem)
 {
     RequireArgument(reward, "reward");
     Configure(GetConfigurationFlags(reward->redemptionMethod()), userId, reward, std::move(onQrCodeRedeem));
@@ -26,21 +26,25 @@ void OrbiqRedemptionVisitSection::Release()
     ReleaseActiveView(_activeQrCodeContent);
 }
 
-auto OrbiqRedemptionVisitSection::GetConfigurationFlags(OrbiqRedemptionMethod redemptionMethod) const -> ConfigurationFlags
+auto OrbiqRedemptionVisitSection::GetConfigurationFlags(OrbiqRedemptionMethod redemptionMethod) const
+    -> ConfigurationFlags
 {
     if (RedemptionUtils::IsCodeRedemptionMethod(redemptionMethod))
         return ConfigurationFlags::Code;
-    return RedemptionUtils::IsQRCodeRedemptionMethod(redemptionMethod) ? ConfigurationFlags::QrCode : ConfigurationFlags::Url;
+    return RedemptionUtils::IsQRCodeRedemptionMethod(redemptionMethod) ? ConfigurationFlags::QrCode
+                                                                       : ConfigurationFlags::Url;
 }
 
-void OrbiqRedemptionVisitSection::Configure(ConfigurationFlags flags, const OptionalText& userId, const RewardPtr& reward, OnUserReward onQrCodeRedeem)
+void OrbiqRedemptionVisitSection::Configure(ConfigurationFlags flags, const OptionalText& userId,
+                                            const RewardPtr& reward, OnUserReward onQrCodeRedeem)
 {
     ConfigureView(_urlContent, HasAnyFlag(flags, ConfigurationFlags::Url), _activeUrlContent, reward);
     ConfigureView(_codeContent, HasAnyFlag(flags, ConfigurationFlags::Code), _activeCodeContent, reward);
     ConfigureQrCodeContent(HasAnyFlag(flags, ConfigurationFlags::QrCode), userId, reward, std::move(onQrCodeRedeem));
 }
 
-void OrbiqRedemptionVisitSection::ConfigureQrCodeContent(bool active, const OptionalText& userId, const RewardPtr& reward, OnUserReward onRedeem)
+void OrbiqRedemptionVisitSection::ConfigureQrCodeContent(bool active, const OptionalText& userId,
+                                                         const RewardPtr& reward, OnUserReward onRedeem)
 {
     ConfigureView(_qrCodeContent, active, _activeQrCodeContent, userId, reward, onRedeem);
 }

@@ -2,7 +2,6 @@
 
 #include "campaign/presentation/Presentation.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqRedemptionCodeContent;
@@ -27,8 +26,10 @@ public:
 
 protected:
     virtual ConfigurationFlags GetConfigurationFlags(OrbiqRedemptionMethod redemptionMethod) const;
-    virtual void Configure(ConfigurationFlags flags, const OptionalText& userId, const RewardPtr& reward, OnUserReward onQrCodeRedeem);
-    virtual void ConfigureQrCodeContent(bool active, const OptionalText& userId, const RewardPtr& reward, OnUserReward onRedeem);
+    virtual void Configure(ConfigurationFlags flags, const OptionalText& userId, const RewardPtr& reward,
+                           OnUserReward onQrCodeRedeem);
+    virtual void ConfigureQrCodeContent(bool active, const OptionalText& userId, const RewardPtr& reward,
+                                        OnUserReward onRedeem);
 
 private:
     Handle<OrbiqRedemptionUrlContent> _urlContent;

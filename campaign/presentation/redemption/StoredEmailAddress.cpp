@@ -3,7 +3,6 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Store.h"
 
-
 namespace VantrixOrbiqSDK {
 
 std::string StoredEmailAddress::GetStoredEmailAddress()

@@ -2,9 +2,7 @@
 
 #include "campaign/client/Prelude.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// The last e-mail address that the service accepted, with which every form starts.
 class StoredEmailAddress {

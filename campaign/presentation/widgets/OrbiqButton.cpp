@@ -3,7 +3,6 @@
 #include "campaign/client/events/OrbiqEvent.h"
 #include "campaign/client/events/OrbiqEvents.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqButton::Describe(Type<OrbiqButton>& type)

@@ -2,9 +2,7 @@
 
 #include "campaign/client/Prelude.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// Stands beside a button of the layout, and tells the event stream of each press before its own listeners.
 class OrbiqButton : public Component {

@@ -3,7 +3,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "campaign/presentation/widgets/OrbiqRequestButton.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqClaimButton::Created()
@@ -12,11 +11,14 @@ void OrbiqClaimButton::Created()
     _requestButton = GetComponent<OrbiqRequestButton>();
 }
 
-void OrbiqClaimButton::Claim(const OptionalText& userId, const CampaignPtr& campaign, OrbiqConnect::OnClaimCampaignCompleted onClaimed)
+void OrbiqClaimButton::Claim(const OptionalText& userId, const CampaignPtr& campaign,
+                             OrbiqConnect::OnClaimCampaignCompleted onClaimed)
 {
     if (_requestButton)
         _requestButton->StartRequest();
-    const auto reply = [self = Handle(this), onClaimed](const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode, const std::string& message) {
+    const auto reply = [self = Handle(this), onClaimed](const CampaignRewardPtr& reward,
+                                                        OrbiqConnectResponseCode responseCode,
+                                                        const std::string& message) {
         if (self)
             self->OnClaimed(reward, responseCode, message, onClaimed);
         else
@@ -25,7 +27,8 @@ void OrbiqClaimButton::Claim(const OptionalText& userId, const CampaignPtr& camp
     OrbiqConnect::instance()->ClaimCampaignPrize(userId, campaign, reply);
 }
 
-void OrbiqClaimButton::OnClaimed(const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode, const std::string& message, const OrbiqConnect::OnClaimCampaignCompleted& callback)
+void OrbiqClaimButton::OnClaimed(const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode,
+                                 const std::string& message, const OrbiqConnect::OnClaimCampaignCompleted& callback)
 {
     if (_requestButton)
         _requestButton->EndRequest();

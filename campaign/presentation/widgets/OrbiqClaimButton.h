@@ -3,7 +3,6 @@
 #include "campaign/client/connection/OrbiqConnect.h"
 #include "platform/ui/Button.h"
 
-
 namespace VantrixOrbiqSDK {
 
 class OrbiqButton;
@@ -14,11 +13,13 @@ class OrbiqClaimButton : public Component {
 public:
     Handle<OrbiqButton> Button() const { return _button; }
     /// The reply is passed on even when the button is gone by then.
-    virtual void Claim(const OptionalText& userId, const CampaignPtr& campaign, OrbiqConnect::OnClaimCampaignCompleted onClaimed);
+    virtual void Claim(const OptionalText& userId, const CampaignPtr& campaign,
+                       OrbiqConnect::OnClaimCampaignCompleted onClaimed);
 
 protected:
     void Created() override;
-    virtual void OnClaimed(const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode, const std::string& message, const OrbiqConnect::OnClaimCampaignCompleted& callback);
+    virtual void OnClaimed(const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode,
+                           const std::string& message, const OrbiqConnect::OnClaimCampaignCompleted& callback);
 
 private:
     Handle<OrbiqButton> _button;
@@ -27,7 +28,8 @@ private:
 
 /// Hides the popup, if it still exists, when a claim has succeeded, and then passes every reply on.
 template <class Popup>
-OrbiqConnect::OnClaimCampaignCompleted HideWhenClaimed(Handle<Popup> popup, OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted)
+OrbiqConnect::OnClaimCampaignCompleted HideWhenClaimed(Handle<Popup> popup,
+                                                       OrbiqConnect::OnClaimCampaignCompleted onClaimCompleted)
 {
     return [=](const CampaignRewardPtr& reward, OrbiqConnectResponseCode responseCode, const std::string& message) {
         if (responseCode == OrbiqConnectResponseCode::IOk && popup)

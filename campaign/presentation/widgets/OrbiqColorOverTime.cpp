@@ -2,7 +2,6 @@
 
 #include "platform/ui/Image.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqColorOverTime::Describe(Type<OrbiqColorOverTime>& type)

@@ -3,13 +3,11 @@
 #include "campaign/client/Prelude.h"
 #include "platform/base/Curve.h"
 
-
 namespace Platform {
 class Image;
 }
 
 namespace VantrixOrbiqSDK {
-
 
 /// Runs the colour of its object's image through a gradient and back, over and over.
 class OrbiqColorOverTime : public Component {

@@ -4,7 +4,6 @@
 #include "campaign/client/objects/GameObjectUtils.h"
 #include "platform/render/Screen.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqGestureDirectionRequirement::Describe(Type<OrbiqGestureDirectionRequirement>& type)
@@ -66,8 +65,10 @@ std::optional<OrbiqGesture> OrbiqGestureDetector::DetectSwipe(const PointerEvent
         return std::nullopt;
 
     const Vec2 reach = glm::abs(swipe);
-    if (!FulfillsMinDirectionRequirement(reach.x, wanted.MinX) || !FulfillsMaxDirectionRequirement(reach.x, wanted.MaxX) ||
-        !FulfillsMinDirectionRequirement(reach.y, wanted.MinY) || !FulfillsMaxDirectionRequirement(reach.y, wanted.MaxY))
+    if (!FulfillsMinDirectionRequirement(reach.x, wanted.MinX) ||
+        !FulfillsMaxDirectionRequirement(reach.x, wanted.MaxX) ||
+        !FulfillsMinDirectionRequirement(reach.y, wanted.MinY) ||
+        !FulfillsMaxDirectionRequirement(reach.y, wanted.MaxY))
         return std::nullopt;
     return OrbiqGesture{OrbiqGestureType::Swipe, {swipe}};
 }

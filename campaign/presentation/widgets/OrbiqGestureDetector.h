@@ -4,9 +4,7 @@
 #include "platform/ui/Box.h"
 #include "platform/ui/Pointer.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 enum class OrbiqGestureType { None = 0, Swipe = 1, Everything = 1 };
 

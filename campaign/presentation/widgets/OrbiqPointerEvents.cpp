@@ -1,7 +1,5 @@
 #include "campaign/presentation/widgets/OrbiqPointerEvents.h"
 
-
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqPointerEvents::Describe(Type<OrbiqPointerEvents>& type)

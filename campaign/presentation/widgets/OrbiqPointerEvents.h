@@ -4,9 +4,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Pointer.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 using OrbiqPointerEventDataEvent = Listeners<PointerEvent>;
 

@@ -2,9 +2,7 @@
 
 #include "campaign/client/objects/OrbiqGameObjectPool.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 template <class T>
 class OrbiqUIListItem : public Component {

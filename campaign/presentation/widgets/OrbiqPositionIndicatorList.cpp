@@ -2,7 +2,6 @@
 
 #include "campaign/client/objects/GameObjectUtils.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqPositionIndicator::Describe(Type<OrbiqPositionIndicator>& type)

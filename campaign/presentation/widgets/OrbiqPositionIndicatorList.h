@@ -2,9 +2,7 @@
 
 #include "campaign/presentation/widgets/OrbiqPooledUIList.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// The dot of one page.
 class OrbiqPositionIndicator : public OrbiqUIListItem<bool> {

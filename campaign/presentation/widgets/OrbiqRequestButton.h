@@ -3,9 +3,7 @@
 #include "campaign/client/Prelude.h"
 #include "platform/ui/Button.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// A button that is locked, and shows a spinner, until the last of its requests has ended.
 class OrbiqRequestButton : public Component {

@@ -1,7 +1,5 @@
 #include "campaign/presentation/widgets/OrbiqRotator.h"
 
-
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqRotator::Describe(Type<OrbiqRotator>& type)

@@ -2,9 +2,7 @@
 
 #include "campaign/client/Prelude.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// Turns its object clockwise at a steady rate.
 class OrbiqRotator : public Component {

@@ -2,7 +2,6 @@
 
 #include "platform/render/Screen.h"
 
-
 namespace VantrixOrbiqSDK {
 
 Rect OrbiqSafeArea::GetSafeArea() const

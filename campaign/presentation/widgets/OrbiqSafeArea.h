@@ -3,9 +3,7 @@
 #include "campaign/client/Prelude.h"
 #include "platform/ui/Box.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// Anchors its box to the part of the screen that no notch covers.
 class OrbiqSafeArea : public Widget {

@@ -1,7 +1,5 @@
 #include "campaign/presentation/widgets/OrbiqScaler.h"
 
-
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqScaler::Describe(Type<OrbiqScaler>& type)
@@ -33,7 +31,8 @@ void OrbiqScaler::Tick()
     if (_progress >= 1)
         return;
     _progress = Math::Clamp01(_progress + _scaleRate * Clock::DeltaTime());
-    const Vec3 share(_scaleCurveX.Evaluate(_progress), _scaleCurveY.Evaluate(_progress), _scaleCurveZ.Evaluate(_progress));
+    const Vec3 share(_scaleCurveX.Evaluate(_progress), _scaleCurveY.Evaluate(_progress),
+                     _scaleCurveZ.Evaluate(_progress));
     Owner().SetLocalScale(_startScale + (_targetScale - _startScale) * share);
 }
 

@@ -3,9 +3,7 @@
 #include "campaign/client/Prelude.h"
 #include "platform/base/Curve.h"
 
-
 namespace VantrixOrbiqSDK {
-
 
 /// Eases its object's scale to a target, along a curve for each axis.
 class OrbiqScaler : public Component {

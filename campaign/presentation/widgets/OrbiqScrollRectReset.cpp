@@ -3,7 +3,6 @@
 #include "campaign/client/objects/WidgetUtils.h"
 #include "platform/ui/ScrollView.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqScrollRectReset::Describe(Type<OrbiqScrollRectReset>& type)

@@ -2,13 +2,11 @@
 
 #include "campaign/presentation/widgets/OrbiqPooledUIList.h"
 
-
 namespace Platform {
 class ScrollView;
 }
 
 namespace VantrixOrbiqSDK {
-
 
 /// Takes its scroll views back to their top left.
 class OrbiqScrollRectReset : public Component {

@@ -3,7 +3,6 @@
 #include "platform/ui/Layouts.h"
 #include "platform/ui/ScrollView.h"
 
-
 namespace VantrixOrbiqSDK {
 
 void OrbiqVerticalScrollRectItemSizer::Describe(Type<OrbiqVerticalScrollRectItemSizer>& type)
@@ -41,13 +40,16 @@ void OrbiqVerticalScrollRectItemSizer::RefreshSizes()
 float OrbiqVerticalScrollRectItemSizer::CalculatePreferredHeight() const
 {
     const float itemHeight = _itemPrefabLayoutElement->PreferredSize().y;
-    const float count = std::min(static_cast<float>(_scrollRect->Content()->Owner().ChildCount()), _targetItemsInViewport);
+    const float count =
+        std::min(static_cast<float>(_scrollRect->Content()->Owner().ChildCount()), _targetItemsInViewport);
     const float room = _scrollRect->Viewport()->Size().y;
     const float spacing = _layoutGroup->Spacing();
-    return count > 0 && room < CalculateHeightWithSpacings(count, itemHeight, spacing) ? room / count - spacing : itemHeight;
+    return count > 0 && room < CalculateHeightWithSpacings(count, itemHeight, spacing) ? room / count - spacing
+                                                                                       : itemHeight;
 }
 
-float OrbiqVerticalScrollRectItemSizer::CalculateHeightWithSpacings(float itemCount, float itemHeight, float itemSpacing) const
+float OrbiqVerticalScrollRectItemSizer::CalculateHeightWithSpacings(float itemCount, float itemHeight,
+                                                                    float itemSpacing) const
 {
     return itemCount * itemHeight + std::max(std::floor(itemCount) - 1, 0.f) * itemSpacing;
 }

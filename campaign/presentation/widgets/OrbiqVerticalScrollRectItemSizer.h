@@ -3,15 +3,13 @@
 #include "campaign/client/Prelude.h"
 #include "platform/ui/Box.h"
 
-
 namespace Platform {
 class Column;
 class LayoutItem;
 class ScrollView;
-}
+} // namespace Platform
 
 namespace VantrixOrbiqSDK {
-
 
 /// Makes the items of a scrolling column lower when too few of them would fit into its viewport.
 class OrbiqVerticalScrollRectItemSizer : public Widget {

@@ -18,7 +18,8 @@ class Hud : public testing::Test, public ScreenedPark {};
 
 TEST_F(Hud, ShowsTheBalancesFromTheStartAndAnIncreaseOnlyOnceItHasRisen)
 {
-    EXPECT_EQ(Find<HudGems>()->Owner().Find("Value")->GetComponent<Label>()->Text(), fmt::format("{}", CurrencyController::_pGems()));
+    EXPECT_EQ(Find<HudGems>()->Owner().Find("Value")->GetComponent<Label>()->Text(),
+              fmt::format("{}", CurrencyController::_pGems()));
     CurrencyController::AddMoney(1400);
     Pass(1.3);
     EXPECT_THAT(Texts(), IsSupersetOf({"100", "1,400"}));
@@ -63,7 +64,8 @@ TEST_F(Hud, CoinsStopWhenThePoolIsEmptyAndAllComeBack)
 {
     int arrivals = 0;
     const auto burst = [&] {
-        ScreenLayerEffects::_pInstance()->CreateCurrencyMovers(1000, Vec3(0), HudMoney::_pMoverDestination(), ECurrencyType::MONEY, 1, 0.25f, [&] { ++arrivals; });
+        ScreenLayerEffects::_pInstance()->CreateCurrencyMovers(1000, Vec3(0), HudMoney::_pMoverDestination(),
+                                                               ECurrencyType::MONEY, 1, 0.25f, [&] { ++arrivals; });
         return std::ssize(Scenes::FindComponents<UIMover>());
     };
     const auto poolSize = burst();

@@ -42,7 +42,8 @@ TEST_P(LegacyPopups, EachFitsTheScreenAndClosesOnceThoughShownTwice)
 TEST_P(LegacyPopups, TheCampaignOnShowIsClaimedAndFoundInTheFetchedHistory)
 {
     const CampaignList campaigns = Offer(3);
-    ClaimUtils::SelectAndClaimCampaignPrize(user, campaigns, Find<OrbiqClaimSelectionPopup>(), Find<OrbiqPromoPopup>(), RecordClaim(), nullptr);
+    ClaimUtils::SelectAndClaimCampaignPrize(user, campaigns, Find<OrbiqClaimSelectionPopup>(), Find<OrbiqPromoPopup>(),
+                                            RecordClaim(), nullptr);
     Press("Item(Clone)");
     Press("Previous");
     Press("Terms");
@@ -56,7 +57,8 @@ TEST_P(LegacyPopups, TheCampaignOnShowIsClaimedAndFoundInTheFetchedHistory)
     EXPECT_THAT(claims, ElementsAre(Code::ENetworkError, Code::IOk));
 
     OptionalText redeemed;
-    Find<OrbiqHistoryPopup>()->Show(user, [&](const OptionalText&, const RewardPtr& prize) { redeemed = prize->id(); }, nullptr);
+    Find<OrbiqHistoryPopup>()->Show(
+        user, [&](const OptionalText&, const RewardPtr& prize) { redeemed = prize->id(); }, nullptr);
     Press("Redeem");
     EXPECT_EQ(redeemed, campaigns[2]->id());
 }

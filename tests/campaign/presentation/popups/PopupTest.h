@@ -59,7 +59,8 @@ public:
 
     static bool Shows(std::string_view text)
     {
-        return std::ranges::any_of(UiProbe::VisibleTexts(), [&](const auto& shown) { return Text::Contains(shown, text); });
+        return std::ranges::any_of(UiProbe::VisibleTexts(),
+                                   [&](const auto& shown) { return Text::Contains(shown, text); });
     }
 
     void ExpectNothingCutOff()
@@ -70,7 +71,8 @@ public:
         for (const Handle<Box>& box : Scenes::FindComponents<Box>()) {
             const Rect rect = box->ScreenRect();
             if (box->Name() == "Card" || box->Name() == "Close")
-                EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.y + rect.height <= Screen::Size().y) << box->Owner().Path();
+                EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.y + rect.height <= Screen::Size().y)
+                    << box->Owner().Path();
         }
     }
 
@@ -79,10 +81,11 @@ public:
     {
         Simulation().RequestCampaignsCampaignCount(count);
         CampaignList campaigns;
-        Connection().RequestCampaigns(std::nullopt, [&](const auto& list, const OptionalText& id, Code, const std::string&) {
-            campaigns = list.value();
-            user = id;
-        });
+        Connection().RequestCampaigns(std::nullopt,
+                                      [&](const auto& list, const OptionalText& id, Code, const std::string&) {
+                                          campaigns = list.value();
+                                          user = id;
+                                      });
         Wait();
         return campaigns;
     }
@@ -103,8 +106,9 @@ public:
             method, extra, TestContent::DefaultImageUrl)));
     }
 
-    static constexpr char Bonus[] = "'in_game_reward':{'campaign_id':'c1','campaign_name':'Reef Week','currency_amount':12500,"
-                                    "'currency':{'currency_name':'Coins','currency_image':'content://campaign/parcel.png'}},";
+    static constexpr char Bonus[] =
+        "'in_game_reward':{'campaign_id':'c1','campaign_name':'Reef Week','currency_amount':12500,"
+        "'currency':{'currency_name':'Coins','currency_image':'content://campaign/parcel.png'}},";
     static constexpr char Logo[] = "'campaign_logo_image':'content://campaign/parcel.png',";
 
     OptionalText user = "player";

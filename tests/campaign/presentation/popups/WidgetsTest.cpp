@@ -2,13 +2,13 @@
 #include "campaign/presentation/media/OrbiqVideo.h"
 #include "campaign/presentation/widgets/OrbiqGestureDetector.h"
 #include "campaign/presentation/widgets/OrbiqRequestButton.h"
+#include "platform/content/ContentPack.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layouts.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/campaign/presentation/popups/PopupTest.h"
 #include "tests/support/LoopbackServer.h"
-#include "platform/content/ContentPack.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -70,9 +70,11 @@ TEST_F(Widgets, AVideoFallsBackOnTheWebOnceAndThenKeepsItsSpinner)
 
 TEST_F(Widgets, ASwipeIsMeasuredInScreenWidthsAndMustMeetItsBounds)
 {
-    Show("- {name: Pad, OrbiqGestureDetector: {SwipeRequirements: {MaxDuration: 0.5, MinLength: 0.1, MaxY: [true, 0.25]}}}");
+    Show("- {name: Pad, OrbiqGestureDetector: {SwipeRequirements: {MaxDuration: 0.5, MinLength: 0.1, MaxY: [true, "
+         "0.25]}}}");
     std::optional<Vec2> swipe;
-    const auto watch = Find<OrbiqGestureDetector>()->OnGestureDetected.Subscribe([&](const OrbiqGesture& gesture) { swipe = gesture.Gesture.Swipe; });
+    const auto watch = Find<OrbiqGestureDetector>()->OnGestureDetected.Subscribe(
+        [&](const OrbiqGesture& gesture) { swipe = gesture.Gesture.Swipe; });
     for (const Vec2& rejected : {Vec2(-40, 0), Vec2(-270, 160)})
         Drag({400, 400}, Vec2(400, 400) + rejected);
     EXPECT_FALSE(swipe);
