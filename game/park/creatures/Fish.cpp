@@ -46,8 +46,8 @@ void Fish::SwitchState(EState state, std::optional<FeedSpot> feedSpot)
     case EState::FEED: feedSpot ? BeginFeeding(*feedSpot) : ReturnToPreviousState(); break;
     default: break;
     }
-    if (_bubbles)
-        _bubbles->SetActive(_state == EState::FEED);
+    if (_bubbles && _state != EState::FEED)
+        ObjectPool::ReturnToPool(std::exchange(_bubbles, {}));
 }
 
 void Fish::Initialise()

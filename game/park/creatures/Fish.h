@@ -41,7 +41,7 @@ private:
     float _maxSpeed = 0;
     float _roamTimer = 0;
     float _changeAreaTimer = 0;
-    /// Taken from the pool at its first feeding, and kept.
+    /// Borrowed from the pool while it feeds.
     Handle<SceneObject> _bubbles;
 };
 

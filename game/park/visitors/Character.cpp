@@ -95,6 +95,8 @@ void Character::OnReturnToPool()
     // In the pool a tip would never expire, and would keep another visitor from offering one.
     for (const Handle<TipEmojiPopup>& tip : GetComponentsInChildren<TipEmojiPopup>(EInactive::INCLUDE))
         tip->HidePopup();
+    for (const Handle<Emoji>& emoji : GetComponentsInChildren<Emoji>(EInactive::INCLUDE))
+        emoji->Remove();
     _OnReturnToPool();
 }
 

@@ -179,3 +179,18 @@ TEST(Construction, ASignThatNeverLoadedLeavesTheSaveAlone)
     DestroyNow(Scenes::Find("Late"));
     EXPECT_EQ(SaveDataFacade::GetInt("LATE_CM_S"), 1);
 }
+
+TEST(AreaUnlockEffect, PlaysForAPurchaseButNotWhileTheParkLoads)
+{
+    QuietPark park(R"(
+    - {name: Owned, Area: {_data: {ID: OWNED}}, AreaUnlockEffect: }
+    - {name: Plot, Area: {_data: {ID: PLOT, _startConstructionCost: 50}}, AreaUnlockEffect: }
+)");
+    const auto isAloft = [](const char* name) { return Scenes::Find(name)->Position().y > 0.5f; };
+    ParkManager::GetArea("OWNED")->Unlock();
+    EXPECT_FALSE(park.StepUntil([&] { return isAloft("Owned"); }, 6));
+    ParkManager::GetArea("PLOT")->Purchase();
+    EXPECT_TRUE(park.StepUntil([&] { return isAloft("Plot"); }, 1));
+    park.Pass(1);
+    EXPECT_NEAR(Scenes::Find("Plot")->Position().y, 0, 0.001f);
+}

@@ -1,9 +1,12 @@
+#include "app/Types.h"
 #include "engine/savedata/SaveDataFacade.h"
 #include "game/park/creatures/Animal.h"
 #include "game/park/creatures/CreaturePointMover.h"
 #include "game/park/creatures/Dolphin.h"
+#include "game/park/creatures/DolphinPath.h"
 #include "game/park/creatures/Fish.h"
 #include "game/park/creatures/RoamManager.h"
+#include "platform/render/ParticleSystem.h"
 #include "tests/game/areas/Grounds.h"
 
 #include <set>
@@ -77,6 +80,22 @@ TEST(StarShow, SeatsAVisitorAndBringsEveryoneBackAfterwards)
     EXPECT_TRUE(park.StepUntil(isSpinning));
 }
 
+TEST(StarShow, ADolphinSpinsInATriggerVolumeOnlyWhilePerforming)
+{
+    QuietPark park(R"(
+    - {name: Lap, Path: {looped: true, points: [[0, -2, 0], [10, 2, 0], [10, -2, 10], [0, 2, 10]]}, DolphinPath: {_path: .}}
+    - name: Swimmer
+      position: [10, -2, 10]
+      children: [{name: Dolphin, Dolphin: , BoxCollider: {entersTriggers: true}}]
+    - {name: Whirl, position: [10, -2, 10], BoxCollider: {size: 4, isTrigger: true}, DolphinSpinner: {_numSpins: 1, _speed: 360}}
+)");
+    const Handle<Dolphin> dolphin = park.Find<Dolphin>();
+    const auto isSpinning = [&] { return Math::Angle(dolphin->Owner().LocalRotation(), Math::Identity) > 45; };
+    EXPECT_FALSE(park.StepUntil(isSpinning, 1));
+    dolphin->BeginMove(park.Find<DolphinPath>(), 0);
+    EXPECT_TRUE(park.StepUntil(isSpinning, 20));
+}
+
 TEST(StarShow, AVisitorWhoWentHomeForgetsIt)
 {
     QuietPark park(ARENA);
@@ -116,6 +135,44 @@ TEST(Feeding, TheKeeperComesAndTheCreaturesGather)
     EndShow(show);
     EXPECT_TRUE(park.StepUntil([] { return IsNear("Fish", Math::Zero, 3) && !Scenes::Find("Keeper"); }));
     EXPECT_NE(park.Find<Animal>()->_pState(), CreatureBase::EState::FEED);
+}
+
+TEST(Feeding, AKeeperThrowsOrSwimsAndAFishBubblesUntilTheEnd)
+{
+    RegisterAllTypes();
+    Resources::Override("ObjectPool._bubblesPfxPool=BubblesPool");
+    QuietPark park(R"(
+    - {name: BubblesPool, PrefabPool: {_prefabs: [{_prefab: templates/effects/bubbles, _count: 1}]}}
+    - name: Tank
+      Area: {_data: {ID: TANK}, _enterPoints: .}
+      ParkEventHandlerFeedingGround:
+        {_character: Keeper, _characterAnimator: Keeper, _characterPath: ., _characterMoveSpeed: 4, _characterAcceleration: 8}
+      ParkEventHandlerFeedingWalkThrough:
+        {_character: Diver, _characterAnimator: Diver, _characterPath: ., _characterMoveSpeed: 4, _characterAcceleration: 8,
+         _swimmingPath: Swim, _swimSpeed: 2, _blobShadow: DiverShadow, _creaturefeedPoint: .}
+      Path: {points: [[-10, 0, 0], [-2, 0, 0]]}
+      children:
+        - {name: Keeper, Animator: {clips: {idle: {length: 1}}}}
+        - {name: Diver, Animator: {clips: {idle: {length: 1}}}, children: [{name: DiverShadow}]}
+        - {name: Swim, Path: {points: [[-2, 0, 0], [4, 2, 0]]}}
+        - {name: Fish, Fish: }
+)");
+    const auto isBubbling = [&] {
+        const Handle<ParticleSystem> bubbles = park.Find<ParticleSystem>();
+        return bubbles && bubbles->IsActiveAndEnabled();
+    };
+    for (int day = 0; day < 2; ++day) {
+        const ScheduledParkEvent show = StartShow("TANK");
+        park.Pass(10);
+        EXPECT_TRUE(IsNear("Keeper", {-2, 0, 0}, 0.01f));
+        EXPECT_TRUE(IsNear("Diver", {4, 2, 0}, 0.01f));
+        EXPECT_FALSE(Scenes::Find("DiverShadow"));
+        EXPECT_TRUE(isBubbling());
+
+        EndShow(show);
+        park.Pass(2);
+        EXPECT_FALSE(Scenes::Find("Keeper") || Scenes::Find("Diver") || isBubbling());
+    }
 }
 
 TEST(Creatures, MoveAboutEvenWithShortConnectionsAndSinglePoints)

@@ -1,4 +1,6 @@
 #include "app/Types.h"
+#include "game/park/areas/data/AreaData.h"
+#include "game/park/areas/data/AreaItemData.h"
 #include "game/park/data/GameData.h"
 #include "game/park/data/ZoneData.h"
 #include "game/park/data/ZoneDataManager.h"
@@ -42,6 +44,39 @@ TEST_F(Records, TakeFromALateConfigurationOnlyWhatItHas)
     EXPECT_EQ(log.Count("failed to populate Visitor Frequency Data"), 1);
     EXPECT_EQ(GameData::_pGlobalData()->_pStartGems(), 99);
     EXPECT_TRUE(log.Has("[GameData]  missing IAP Data scriptableobject reference"));
+}
+
+TEST_F(Records, OfAnAreaAndItsStandShareTheEntriesOfTheirKind)
+{
+    RegisterAllTypes();
+    RunLoadHooks();
+    ContentPack::Provide("data/test_area.yaml", "type: AreaData\n_configAreaId: CAFE\n_constructionTime: 5");
+    ContentPack::Provide("data/test_item.yaml", "type: AreaItemData\n_configAreaId: CAFE");
+    ContentPack::Provide("data/test_config.json", R"({"Areas": [
+        {"AreaID": "CAFE", "AreaType": "Concession", "PurchaseCostMoney": 1, "UpgradeModifier": 3, "Interval": 20},
+        {"AreaID": "CAFE", "PurchaseCostMoney": 2, "ConstructionTime": "long", "TicketsMultiplier": 4},
+        {"AreaID": "CAFE", "AreaType": "Regular", "Interval": 99},
+        {"AreaID": "POOL", "PurchaseCostMoney": 99}]})");
+    LoadScene(R"(
+- name: Jobs
+  InitialisationFacade:
+  children:
+    - name: Config
+      RemoteConfigFacade: {_clientApiVersion: 1, _useStaticConfig: true, _staticConfigJson: data/test_config.json}
+      InitialisationProxy: {_targetScript: .}
+)");
+    Pass(1);
+
+    const Handle<AreaData> area = Resources::Load<AreaData>("data/test_area");
+    const Handle<AreaItemData> stand = Resources::Load<AreaItemData>("data/test_item");
+    ASSERT_TRUE(area && stand);
+    area->ReadRemoteConfig();
+    stand->ReadRemoteConfig();
+    EXPECT_EQ(area->_pPurchaseCostMoney(), 2);
+    EXPECT_EQ(area->_pConstructionTime(), 5);
+    EXPECT_EQ(area->_pUpgradeModifier(), 0);
+    EXPECT_EQ(stand->_pGeneratorInterval(), 20);
+    EXPECT_EQ(stand->_pGeneratorNumTickets(), 4);
 }
 
 TEST_F(Records, OfZonesAreConfiguredByKeyAndListedByTheirFile)

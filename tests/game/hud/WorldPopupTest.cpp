@@ -1,10 +1,14 @@
 #include "app/Types.h"
+#include "engine/ui/sound/SoundFacade.h"
 #include "game/park/data/GameData.h"
+#include "game/ui/hud/HudCounters.h"
+#include "game/ui/hud/ProgressPopupHud.h"
 #include "game/ui/world/ControllerTips.h"
 #include "game/ui/world/Emoji.h"
 #include "game/ui/world/MoneyGeneratorPopup.h"
 #include "game/ui/world/MoneyPayment.h"
 #include "game/ui/world/TipEmojiPopup.h"
+#include "platform/render/Camera.h"
 #include "tests/game/hud/ScreenedPark.h"
 
 using namespace Velmor;
@@ -118,6 +122,37 @@ TEST_F(WorldPopups, PopupsFaceTheCameraAndARotatorKeepsItsPace)
     EXPECT_GT(glm::dot(Scenes::Find("MoneyPopup")->Forward(), Scenes::Find("Eye")->Forward()), 0.999f);
 }
 
+TEST_F(WorldPopups, MarkersAskForDepthAndTheListener)
+{
+    LoadScene("- {name: Marker, RenderDepth: , MakeAudioListenerFollowThisOnAwake: }");
+    EXPECT_TRUE(Camera::Main()->wantsDepthTexture);
+    EXPECT_EQ(SoundFacade::_pAudioListenerFollowTransform(), Scenes::Find("Marker"));
+}
+
+TEST_F(WorldPopups, PlainCountersKeepTheirFirstValueAndAPressedBarDelaysTaps)
+{
+    LoadScene(R"(
+- {name: Taps, InteractionManager: }
+- name: Counters
+  Canvas:
+  children:
+    - {name: PlainMoney, Label: , MoneyHud: {_moneyText: .}}
+    - {name: PlainGems, Label: , GemsHud: {_gemsText: ., _shopBtn: PlainShop}, children: [{name: PlainShop}]}
+    - {name: PlainBar, Image: , ProgressPopupHud: {_progressBar: .}}
+)");
+    for (const double value : {4321, 9}) {
+        Find<MoneyHud>()->OnMoneyValueChanged(value);
+        Find<GemsHud>()->OnGemValueChanged(value + 1);
+    }
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"4,321", "4,322"}));
+    EXPECT_FALSE(Scenes::Find("PlainShop"));
+
+    Pass(1);
+    ASSERT_FALSE(InteractionManager::IsInteractionBlocked());
+    Find<ProgressPopupHud>()->OnPressed();
+    EXPECT_TRUE(InteractionManager::IsInteractionBlocked());
+}
+
 TEST_F(WorldPopups, AReusedBubbleShowsOnlyItsNewFace)
 {
     const Handle<Character> visitor = Visitor();
@@ -126,6 +161,15 @@ TEST_F(WorldPopups, AReusedBubbleShowsOnlyItsNewFace)
     Pass(2.1);
     visitor->ShowEmoji(Emoji::EType::CUTE, 2);
     EXPECT_TRUE(Scenes::Find("CUTE") && !Scenes::Find("YAWN"));
+}
+
+TEST_F(WorldPopups, AVisitorWhoGoesHomeGivesItsEmojiBack)
+{
+    const Handle<Character> visitor = Visitor();
+    visitor->ShowEmoji(Emoji::EType::YAWN, 2);
+    const Handle<Emoji> emoji = visitor->GetComponentInChildren<Emoji>();
+    Velmor::ObjectPool::ReturnAllVisitorsToPool();
+    EXPECT_EQ(Velmor::ObjectPool::GetEmoji({}, {}, {}), Handle(&emoji->Owner()));
 }
 
 TEST_F(WorldPopups, AStandsTakingsFloatAwayAndItsDialReturnsUnlessACloseUpHidesIt)
