@@ -2,6 +2,7 @@
 
 #include "app/Notices.h"
 #include "app/Types.h"
+#include "engine/boot/ForgelBuildInfo.h"
 #include "game/Prelude.h"
 #include "platform/base/Files.h"
 #include "platform/content/ContentPack.h"
@@ -68,6 +69,7 @@ void Boot()
 {
     const std::optional<std::string> recovery = Store::Open(Files::DataFolder());
     RunLoadHooks();
+    Device::Description().applicationId = ForgelBuildInfo::_pBundleId();
     Scenes::Load(BOOT_SCENE);
     if (recovery)
         Notices::ShowMessage(*recovery);

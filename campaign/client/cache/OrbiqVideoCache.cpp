@@ -3,15 +3,19 @@
 #include "campaign/client/cache/MediaDownload.h"
 #include "campaign/client/cache/OrbiqAssetCache.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
-
-#include <fstream>
+#include "platform/video/VideoDecoder.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
 
-bool HasReadableContent(const std::string& path)
+bool IsPlayable(const std::string& path)
 {
-    return std::ifstream(path).peek() != std::ifstream::traits_type::eof();
+    try {
+        const VideoDecoder firstFrame(OrbiqAssetCache::ReadBytesFromCache(path));
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -32,7 +36,7 @@ std::string OrbiqVideoCache::GetVideoFilePathOnDisk(const std::string& url)
     std::string path = OrbiqAssetCache::GetVideoCacheFilePath(url);
     if (!OrbiqAssetCache::FileExistsInCache(path))
         return {};
-    if (HasReadableContent(path))
+    if (IsPlayable(path))
         return path;
     OrbiqAssetCache::DeleteFileFromCache(path);
     return {};

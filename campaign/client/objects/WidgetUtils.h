@@ -4,6 +4,7 @@
 #include "campaign/client/Prelude.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -32,8 +33,7 @@ inline void SetTextAndResetField(Handle<TextField> inputField, std::string_view 
 
 namespace VideoUtils {
 
-template <class Player>
-void SetVideoPlayerAudioEnabled(Handle<Player> player, bool audioEnabled)
+inline void SetVideoPlayerAudioEnabled(Handle<VideoPlayer> player, bool audioEnabled)
 {
     RequireArgument(player, "player");
     for (int track = 0; track < player->AudioTrackCount(); ++track)

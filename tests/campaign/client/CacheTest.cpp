@@ -139,10 +139,13 @@ TEST_F(Media, ADamagedOrVanishedFileIsDownloadedAgain)
     EXPECT_TRUE(Picture(url));
     EXPECT_EQ(Hits("/a"), 3);
 
+    const std::string video = *ContentPack::Read("campaign/parcel.mp4");
+    AnswerAllWith({.body = video});
     std::filesystem::remove(Video(url));
-    EXPECT_TRUE(Files::Exists(Video(url)));
+    Files::Write(Video(url), video.substr(0, 100));
+    EXPECT_EQ(Files::Read(Video(url)), video);
     EXPECT_EQ(Video(url), picturePath + ".mov");
-    EXPECT_EQ(Hits("/a"), 5);
+    EXPECT_EQ(Hits("/a"), 6);
 }
 
 TEST_F(Media, AServerCannotHaveLocalFilesRead)
@@ -198,13 +201,14 @@ TEST_F(Media, FileNamesAreUrlSafeAndKeepTheirEnd)
 
 TEST(MediaOnDisk, SurvivesARestartUntilItsRecordClearsIt)
 {
-    const std::string url = "content://made-up.png";
+    const std::string url = "content://made-up";
     const std::string json = "{'prize_image':'" + url + "','prize_video':'" + url + "'}";
     Restarts restarts;
     restarts.Run([&] {
         CacheWorld world(restarts.Folder());
-        ContentPack::Provide("made-up.png", *ContentPack::Read("campaign/qr_code.png"));
+        ContentPack::Provide("made-up", *ContentPack::Read("campaign/qr_code.png"));
         world.Picture(url);
+        ContentPack::Provide("made-up", *ContentPack::Read("campaign/parcel.mp4"));
         world.Video(url);
         world.Cache().SaveQRCode("u", MakeReward(), "code");
     });

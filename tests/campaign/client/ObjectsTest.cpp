@@ -23,13 +23,6 @@ struct Recorder : IOrbiqEventFramework {
     std::vector<std::string> texts;
 };
 
-struct Player : Component {
-    int AudioTrackCount() const { return static_cast<int>(tracks.size()); }
-    void SetAudioTrackEnabled(int track, bool enabled) { tracks.at(track) = enabled; }
-
-    std::array<bool, 2> tracks{};
-};
-
 TEST_F(Objects, PoolsHandOutTheLongestFreeAndGrow)
 {
     LoadScene(R"(
@@ -45,8 +38,8 @@ TEST_F(Objects, PoolsHandOutTheLongestFreeAndGrow)
     pool->ReleaseObjectComponent(first);
     EXPECT_FALSE(first->Owner().IsActive());
 
-    EXPECT_FALSE(pool->GetObjectComponent<Player>());
-    EXPECT_THAT(log.Errors(), ElementsAre("Object does not have component Player."));
+    EXPECT_FALSE(pool->GetObjectComponent<VideoPlayer>());
+    EXPECT_THAT(log.Errors(), ElementsAre("Object does not have component VideoPlayer."));
     EXPECT_TRUE(pool->GetObject() == &first->Owner());
     pool->GetObject();
     pool->GetObject();
@@ -85,11 +78,21 @@ TEST_F(Objects, WidgetsAreDrivenFromCode)
     EXPECT_EQ(Find<TextField>()->Text(), "a@b.c");
     ScrollRectUtils::ResetPosition(Find<ScrollView>());
     EXPECT_FLOAT_EQ(Find<ScrollView>()->NormalizedPosition().y, 1);
-    VideoUtils::SetVideoPlayerAudioEnabled(GameObjectUtils::EnsureComponent<Player>(form[1]), true);
-    EXPECT_THAT(GameObjectUtils::EnsureComponent<Player>(form[1])->tracks, Each(true));
 
     EXPECT_TRUE(SceneUtils::AreScenesInBuild({"Test2", "Test1"}));
     EXPECT_FALSE(SceneUtils::AreScenesInBuild({"test1"}));
+}
+
+TEST_F(Objects, AVideosSoundIsSwitchedOffAndOn)
+{
+    const auto player = GameObjectUtils::EnsureComponent<VideoPlayer>(&connection->Owner());
+    player->url = ContentPack::Resolve("campaign/parcel.mp4")->string();
+    player->Prepare();
+    ASSERT_TRUE(StepUntil([&] { return player->IsPrepared(); }));
+    for (const bool enabled : {false, true}) {
+        VideoUtils::SetVideoPlayerAudioEnabled(player, enabled);
+        EXPECT_EQ(player->IsAudioTrackEnabled(0), enabled);
+    }
 }
 
 TEST_F(Objects, EventsReachFrameworksWithTheirPopupContext)

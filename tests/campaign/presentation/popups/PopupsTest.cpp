@@ -136,6 +136,30 @@ TEST_F(Popups, AShowFromInsideTheHiddenCallbackKeepsItsOwnCallback)
     EXPECT_THAT(Open(), IsEmpty());
 }
 
+TEST_F(Popups, AShowDuringTheHideAnimationKeepsThePopupOpenAndClosable)
+{
+    history->ShowEmpty();
+    Wait();
+    history->Hide();
+    Step();
+    history->ShowEmpty(countHide);
+    Wait();
+    EXPECT_THAT(Open(), ElementsAre("OrbiqCampaignHistoryPopup"));
+    Press("Close");
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(Popups, TheLogListsTheStackFromTheTop)
+{
+    OrbiqPopups::LogFlags = OrbiqPopupsLogFlags::Push;
+    history->ShowEmpty();
+    terms->Show(Prize("CODE"));
+    EXPECT_TRUE(log.Has("Current stack:\n- OrbiqTermsAndConditionsPopup\n- OrbiqCampaignHistoryPopup"));
+    PressBack();
+    EXPECT_FALSE(log.Has("Removed "));
+}
+
 TEST_F(Popups, APromotionPagesRoundAndAcceptingClosesItsSelectionToo)
 {
     EXPECT_FALSE(PromotionUtils::PromoteCampaigns(CampaignList(), selection, promotion, terms, countHide));
