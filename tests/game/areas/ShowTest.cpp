@@ -219,3 +219,15 @@ TEST(FerrisWheel, SeatsHangUprightWhicheverWayItFaces)
     EXPECT_TRUE(park.StepUntil([&] { return seat->Position().y < -4.9f; }));
     EXPECT_FALSE(park.StepUntil([&] { return seat->Up().y < 0.999f; }, 4));
 }
+
+TEST(FishSwimBounds, GoalsLieWithinTheTurnedBox)
+{
+    QuietPark park(R"(
+    - {name: Tank, position: [20, 0, 0], rotation: 90, BoxCollider: {size: [10, 2, 2]}, FishSwimBounds: {_boxCollider: .}}
+)");
+    const Handle<FishSwimBounds> bounds = park.Find<FishSwimBounds>();
+    EXPECT_TRUE(bounds->IsWithinLimits({20, 0, 4}));
+    EXPECT_FALSE(bounds->IsWithinLimits({24, 0, 0}));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(bounds->IsWithinLimits(bounds->GetRandomGoalPosition()));
+}

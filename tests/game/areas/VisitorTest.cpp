@@ -126,3 +126,18 @@ TEST(VisitorSpawner, ANewVehicleReplacesTheOneOnTheRoad)
     EXPECT_NEAR(VisitorSpawner::_pVehicle()->Position().x, 0, 0.01);
     EXPECT_TRUE(park.StepUntil([] { return !VisitorSpawner::_pVehicle(); }, 6));
 }
+
+TEST(Visitors, RoamUntilAnExitItemTakesThemOut)
+{
+    QuietPark park(R"(
+    - name: Gate
+      AreaPowerRoom: {_data: {ID: GATE}}
+      children: [{name: Turnstile, AreaItemExit: , children: [{name: Upgrades}]}]
+)");
+    const Handle<Character> visitor = SendVisitorTo("EXIT");
+    visitor->StartBehaviour(EBehaviour::ROAM_PARK);
+    EXPECT_TRUE(park.StepUntil([&] { return Math::Length(visitor->_pPosition()) > 15; }));
+    EXPECT_FALSE(park.StepUntil(IsParkEmpty, 30));
+    ParkManager::GetArea("GATE")->_pAreaItems().front()->OnCharacterEnter(visitor);
+    EXPECT_TRUE(IsParkEmpty());
+}
