@@ -2,6 +2,7 @@
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdImpressionTracker.h"
 #include "tests/campaign/integration/CampaignPark.h"
 #include "tests/support/Restarts.h"
+#include "tools/playtest/Shortcuts.h"
 
 namespace {
 
@@ -28,9 +29,20 @@ void WatchTheRoadBoard(CampaignPark& park)
     EXPECT_TRUE(board->GetComponentInChildren<OrbiqInGameAdImpressionTracker>()->IsScreenTimeImpressionActive());
 }
 
-TEST(Boards, RotateTheSimulatedCreatives)
+using CampaignsInPark = testing::TestWithParam<EPark>;
+
+INSTANTIATE_TEST_SUITE_P(Each, CampaignsInPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
+                         [](const auto& test) { return EnumName(test.param); });
+
+TEST_P(CampaignsInPark, HaveTheirGoalAndRotateTheSimulatedCreatives)
 {
-    CampaignPark park("simulated");
+    Game park(CampaignPark::Using("simulated"));
+    Playtest::Shortcuts::MarkLessonsDone();
+    Playtest::Shortcuts::StartIn(GetParam());
+    ASSERT_TRUE(park.WaitUntil([] { return !CampaignPark::Popup().empty(); }));
+    EXPECT_EQ(CampaignPark::GoalTarget(), 20);
+    EXPECT_THAT(OrbiqInGameAds::ImpressionCameras(), testing::ElementsAre(Camera::Main()));
+
     const auto groups = Scenes::FindComponents<OrbiqInGameAdGroup>();
     ASSERT_GE(groups.size(), 2u);
     std::map<Handle<OrbiqInGameAdGroup>, std::set<AdAssetPtr>> shown;

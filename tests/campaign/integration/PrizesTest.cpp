@@ -1,8 +1,11 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Box.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextField.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/campaign/integration/CampaignPark.h"
+#include "tools/playtest/bot/Bot.h"
 
 namespace {
 
@@ -98,6 +101,13 @@ TEST(SimulatedCampaigns, CanBeDismissedByTouchOverTheFirstLesson)
     EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("FTUE_CLOSE_BTN"); }, 5));
 }
 
+TEST(SimulatedCampaigns, DoNotStopTheBotFromPlaying)
+{
+    Game game(CampaignPark::Using("simulated"));
+    ASSERT_TRUE(game.WaitUntil([] { return CampaignPark::Popup() == SHOWCASE; }));
+    EXPECT_TRUE(Playtest::PlayLikeAPlayer(game, 120, [] { return ParkManager::GetArea("ROCKPOOL")->_pIsUnlocked(); }));
+}
+
 /// The campaign tab, with the server's one campaign promoted and the first goal complete.
 class FinishedGoal : public testing::Test {
 public:
@@ -162,6 +172,26 @@ TEST_F(FinishedGoal, IsKeptUntilTheServerGrantsTheClaim)
     park.ClosePopup();
     EXPECT_TRUE(park.Shows("0/50"));
     EXPECT_FALSE(park.CanTap("CAMPAIGN_CLAIM_BTN"));
+}
+
+TEST_F(FinishedGoal, WinsAPrizeWhoseEmailAndQrCodeAreRequestedByTouch)
+{
+    constexpr char EMAIL[] = "/prize_redemption/redemption_email";
+    constexpr char QR_CODE[] = "/prize_redemption/redemption_qr_code";
+    server.Answer(server.PRIZE, 1000,
+                  "'data':{'campaign_id':'hat','redemption_method':'QR_CODE','email_redemption_allowed':'true'}");
+    PressClaim();
+    ASSERT_EQ(park.Popup(), CLAIM);
+
+    park.TapAt(Scenes::FindComponent<TextField>()->GetComponent<Box>()->ScreenRect().Center());
+    park.Type("ada@example.org");
+    park.TapButton("ClaimPopup", "Send");
+    park.Wait(1);
+    EXPECT_THAT(server.Bodies(EMAIL), testing::ElementsAre(testing::HasSubstr("ada@example.org")));
+
+    park.TapButton("ClaimPopup", "QrCodeWay");
+    EXPECT_TRUE(park.WaitForPopup("OrbiqQrCodePopup"));
+    EXPECT_FALSE(server.Bodies(QR_CODE).empty());
 }
 
 TEST_F(FinishedGoal, PaysFiveGemsWhenTheServerHasNoPrizeForIt)

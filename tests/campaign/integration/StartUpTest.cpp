@@ -1,8 +1,12 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/integration/IntegrationTypes.h"
+#include "campaign/integration/SceneComponents.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
 #include "engine/ui/localisation/LocalisationFacade.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/campaign/integration/CampaignPark.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -21,6 +25,20 @@ TEST(CampaignsOff, LeavesThePostersUpAndHidesTheTab)
     EXPECT_THROW(park.OpenTab(), Playtest::PlayError);
     EXPECT_TRUE(park.CanTap("AREA_CLOSE_BTN"));
     EXPECT_THAT(park.log.Errors(), IsEmpty());
+}
+
+TEST(CampaignBranding, LeavesAMaterialAloneWhileThereIsNoPicture)
+{
+    World world;
+    RegisterCampaignIntegrationTypes();
+    world.LoadScene(R"(
+- {name: Sign, MeshRenderer: {mesh: "mesh:quad"}, VXOMaterialHandler: {_renderer: ., _materialIndex: 0}}
+- {name: Offer, VXOPreviousOfferSlot: {_claimBtn: ., _expired: .}}
+)");
+    OrbiqCampaignManager::_OnBrandingDownloaded.Raise();
+    world.Find<VXOPreviousOfferSlot>()->OnBtnClaim();
+    EXPECT_FALSE(world.Find<MeshRenderer>()->Overrides().Has(Material::MAIN_TEXTURE));
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
 }
 
 TEST(CampaignFacade, KeepsItsUserRefreshesTheCampaignAndClaimsItsPrize)

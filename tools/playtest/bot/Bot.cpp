@@ -1,5 +1,6 @@
 #include "tools/playtest/bot/Bot.h"
 
+#include "campaign/presentation/popups/OrbiqPopups.h"
 #include "engine/ui/screens/ScreenHelper.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
@@ -64,6 +65,8 @@ public:
     /// Does the one thing that is most worth doing now. False when there is none.
     bool Move()
     {
+        if (const auto& popups = VantrixOrbiqSDK::OrbiqPopups::Popups(); !popups.empty())
+            return _hands.PressWithin(popups.back()->Owner(), "Close");
         if (_hands.Press("ScreenOverlayFtue.OnPressed") || _hands.FollowPointer() ||
             _hands.PressFirstOf(WELCOME_ACTIONS))
             return true;

@@ -46,6 +46,14 @@ bool Hands::PressFirstOf(std::span<const std::string_view> actions)
     return false;
 }
 
+bool Hands::PressWithin(const SceneObject& object, std::string_view name)
+{
+    for (const auto& [button, point] : UiProbe::ReachableButtons())
+        if (button->Name() == name && button->Owner().Path().starts_with(object.Path() + "/"))
+            return TapIfOnScreen(point);
+    return false;
+}
+
 bool Hands::Press(Handle<Component> button)
 {
     for (int drags = 0; button && button->Owner().IsActiveInHierarchy(); ++drags) {

@@ -18,6 +18,8 @@ public:
     /// An action is what content binds a button's click to: "GoalSlot.OnClaimPressed". "*" is any class.
     bool Press(std::string_view action) { return PressFirstOf({&action, 1}); }
     bool PressFirstOf(std::span<const std::string_view> actions);
+    /// The button of that name among the object's descendants that a touch would reach.
+    bool PressWithin(const SceneObject& object, std::string_view name);
     /// Scrolls the list that the button is in, if need be.
     bool Press(Handle<Component> button);
 
