@@ -1,0 +1,118 @@
+#pragma once
+
+#include "game/park/hub/ParkManager.h"
+#include "platform/content/ContentNode.h"
+#include "platform/content/Ref.h"
+#include "tests/support/Game.h"
+#include "tools/playtest/Shortcuts.h"
+
+/// Looks at loaded content as its files name it, by class and field.
+namespace Pack {
+
+using namespace Velmor;
+
+inline Ref Field(Ref record, std::string_view name)
+{
+    const MemberInfo* member = record.Type().FindMember(name);
+    if (!member || !member->IsField())
+        throw std::logic_error(fmt::format("{} has no field {}", record.Type().name, name));
+    return record.Get(*member);
+}
+
+template <class T>
+Ref Field(const Handle<T>& object, std::string_view name)
+{
+    if (!object)
+        throw std::logic_error(fmt::format("there is no object to read {} from", name));
+    return Field(Ref::ToObject(*object), name);
+}
+
+inline std::vector<Ref> Items(Ref list)
+{
+    std::vector<Ref> items;
+    for (size_t index = 0; index < list.Count(); ++index)
+        items.push_back(list.At(index));
+    return items;
+}
+
+/// The components of that class or a derived one, active or not, below an object or anywhere.
+inline std::vector<Handle<Component>> All(std::string_view className, Handle<SceneObject> under = {})
+{
+    std::vector<Handle<Component>> found = under ? under->GetComponentsInChildren<Component>(EInactive::INCLUDE)
+                                                 : Scenes::FindComponents<Component>(EInactive::INCLUDE);
+    std::erase_if(found, [&](const Handle<Component>& component) {
+        for (const TypeInfo* type = &Ref::ToObject(*component).Type(); type; type = type->base)
+            if (type->name == className)
+                return false;
+        return true;
+    });
+    return found;
+}
+
+inline Handle<Component> Only(std::string_view className, Handle<SceneObject> under = {})
+{
+    const std::vector<Handle<Component>> found = All(className, under);
+    if (found.size() != 1)
+        throw std::logic_error(fmt::format("there are {} of {}, not one", found.size(), className));
+    return found.front();
+}
+
+/// Each of these references has a target, and each list an item.
+template <class T>
+void ExpectSet(const Handle<T>& object, std::initializer_list<std::string_view> fields)
+{
+    for (const std::string_view name : fields) {
+        const Ref field = Field(object, name);
+        EXPECT_TRUE(field.Kind() == ETypeKind::LIST ? field.Count() > 0 : field.Target() != nullptr)
+            << object->Name() << " lacks " << name;
+    }
+}
+
+/// Those that the boot scene names.
+inline std::vector<EPark> Parks()
+{
+    std::vector<EPark> parks;
+    for (const ContentNode& root : ContentNode::Load("scenes/Boot").Items())
+        for (const ContentNode& job : root["children"].Items())
+            for (const ContentNode& entry : job["GameController"]["_parkScenes"].Items())
+                parks.push_back(entry.Items().front().As<EPark>());
+    return parks;
+}
+
+/// The game of a player who knows the lessons, in the first park.
+class OpenGame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Playtest::Shortcuts::MarkLessonsDone();
+        ASSERT_TRUE(WaitFor(EPark::OCEAN_BAY));
+    }
+
+    void InEveryPark(const std::function<void()>& check)
+    {
+        ASSERT_FALSE(Parks().empty());
+        for (const EPark park : Parks()) {
+            SCOPED_TRACE(EnumName(park));
+            if (park != ParkManager::_pParkInfo()->_park)
+                ParkManager::SwitchPark(park);
+            ASSERT_TRUE(WaitFor(park));
+            check();
+        }
+        EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+    }
+
+    Game game;
+
+private:
+    bool WaitFor(EPark park)
+    {
+        const bool isOpen = game.WaitUntil([&] {
+            return ParkManager::_pIsInitialised() && ParkManager::_pParkInfo()->_park == park &&
+                   ParkManager::_pState() == EParkState::OPEN;
+        });
+        game.Wait(5);
+        return isOpen;
+    }
+};
+
+} // namespace Pack

@@ -1,0 +1,221 @@
+#include "game/park/areas/Area.h"
+#include "game/park/areas/items/AreaItemQueue.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "tests/content/Pack.h"
+
+#include <set>
+
+using namespace Pack;
+
+namespace {
+
+using ParkRules = OpenGame;
+
+Handle<AreaItemData> RecordOf(const Handle<Component>& item)
+{
+    return dynamic_cast<AreaItemData*>(Field(item, "_data").Target());
+}
+
+int FreeLevels(const Handle<AreaItemData>& item)
+{
+    return static_cast<int>(std::ranges::count_if(
+        item->_pUpgradeData(), [](const auto& level) { return level._costMoney == 0 && level._costGems == 0; }));
+}
+
+bool IsOnMesh(Ref place, float within)
+{
+    const auto* object = dynamic_cast<SceneObject*>(place.Target());
+    return object && NavMesh::Nearest(object->Position(), within);
+}
+
+bool IsBoundTo(Ref listeners, std::string_view method)
+{
+    return std::ranges::any_of(listeners.As<Listeners<Handle<Character>>>()->bindings,
+                               [&](const auto& binding) { return binding.target && binding.method->name == method; });
+}
+
+void CheckItem(const Handle<Component>& item)
+{
+    SCOPED_TRACE(item->Owner().Path());
+    const Handle<AreaItemData> record = RecordOf(item);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(item->Owner().Find("Upgrades"));
+    EXPECT_EQ(item->Owner().Find("Upgrades")->ChildCount(), record->_pMaxLevel());
+    for (int level = 1; level <= FreeLevels(record); ++level)
+        EXPECT_EQ(record->GetUpgradeCostMoney(level) + record->GetUpgradeCostGems(level), 0) << "level " << level;
+    if (record->_pIsResearchable()) {
+        EXPECT_EQ(record->_pPark(), ParkManager::_pParkInfo()->_park);
+        EXPECT_GT(record->_pResearchableChance(), 0);
+    }
+}
+
+void CheckKind(const Handle<Area>& area)
+{
+    const Handle<SceneObject> root = &area->Owner();
+    const std::string id = area->_pId();
+    const auto queues = root->GetComponentsInChildren<AreaItemQueue>(EInactive::INCLUDE);
+    const std::vector<Handle<AreaData>>& order = ParkManager::_pParkInfo()->_areaVisitOrder;
+    const bool isInVisitOrder = std::ranges::find(order, area->_pDefaultData()) != order.end();
+
+    if (id == "EXIT") {
+        EXPECT_EQ(root->Tag(), "Exit");
+        EXPECT_EQ(area->GetPurchaseCostMoney(), 0);
+        EXPECT_FALSE(isInVisitOrder);
+        EXPECT_TRUE(All("AreaItemBase", root).empty());
+    } else if (id.ends_with("RECEPTION")) {
+        EXPECT_EQ(area->GetPurchaseCostMoney(), 0);
+        EXPECT_EQ(order.at(0), area->_pDefaultData());
+        EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
+    } else if (id.ends_with("STAR_SHOW")) {
+        EXPECT_FALSE(isInVisitOrder);
+        EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
+        EXPECT_TRUE(IsBoundTo(Field(area, "_onCharacterEnter"), "OnCharacterEnterArea"));
+        ExpectSet(Only("ParkEventHandlerStarShow", root), {"_hoopItem", "_dolphinItem"});
+    } else if (!All("AttractionSimulator", root).empty()) {
+        EXPECT_TRUE(IsOnMesh(Field(Only("AttractionSimulator", root), "_ridePoint"), 2));
+        EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
+    } else if (!All("AreaItemMoneyGenerator", root).empty()) {
+        const Handle<AreaItemData> till = RecordOf(Only("AreaItemMoneyGenerator", root));
+        EXPECT_GE(FreeLevels(till), 1);
+        EXPECT_GT(till->_pGeneratorInterval(), 1.6f);
+    } else if (All("AreaWalkThrough", root).empty()) {
+        EXPECT_EQ(All("AreaItemViewingPoints", root).size(), 1);
+        EXPECT_TRUE(queues.empty());
+    }
+}
+
+TEST_F(ParkRules, EveryParkHasItsManagersAndRisingVisitorRates)
+{
+    InEveryPark([] {
+        for (const char* manager :
+             {"ParkManager", "Zone", "NavMesh", "ObjectPool", "CameraController", "GullyManager", "GoalController",
+              "InvestmentManager", "DailyRewardManager", "RotatingFishXpManager", "ControllerTips"})
+            EXPECT_EQ(Only(manager)->Owner().SceneName(), Scenes::CurrentName()) << manager;
+        ExpectSet(Only("ResearchManager"), {"_submarine", "_focusCamera"});
+        EXPECT_TRUE(Only("ResearchManager")->GetComponent<Collider>());
+        ExpectSet(Only("CutsceneManager"), {"_subOutCutscene", "_subInCutscene", "_dropFishCutscene"});
+        EXPECT_EQ(All("Area", &Only("Zone")->Owner()).size(), All("Area").size());
+        for (const Handle<Component>& proxy : All("InitialisationProxy"))
+            ExpectSet(proxy, {"_targetScript"});
+
+        const Handle<Component> spawner = Only("VisitorSpawner");
+        ExpectSet(spawner, {"_pathIn", "_pathOut"});
+        EXPECT_TRUE(IsOnMesh(Field(spawner, "_spawnPoint"), 1));
+        int64_t seats = 0;
+        for (const Ref row : Items(Field(spawner, "_vehicleData")))
+            seats = std::max(seats, Field(row, "_maxNumVisitors").Integer());
+
+        const ParkData::ParkInfo& park = *ParkManager::_pParkInfo();
+        EXPECT_EQ(park._visitorFrequencyLevels.at(0)._parkRating, 0);
+        int rating = -1;
+        for (const ParkData::VisitorFrequencyLevel& level : park._visitorFrequencyLevels) {
+            EXPECT_GT(level._parkRating, std::exchange(rating, level._parkRating));
+            EXPECT_LE(level._visitorsPerHour, std::min<int64_t>(seats, 40));
+        }
+        if (park._park != EPark::OCEAN_BAY)
+            EXPECT_TRUE(park._cost > 0 && park._requiredParkRating > 0);
+    });
+}
+
+TEST_F(ParkRules, TheDayAndItsShowsFitTogether)
+{
+    InEveryPark([] {
+        const auto& day = dynamic_cast<TimeData&>(*Field(Only("ParkManager"), "_timeData").Target());
+        const auto minuteOf = [&](EStaticEvent event) {
+            const auto [hour, minute] = day.GetStaticEventStartHourAndMinute(event);
+            return hour * 60 + minute;
+        };
+        const int closing = minuteOf(EStaticEvent::CLOSING_TIME);
+        EXPECT_EQ(minuteOf(EStaticEvent::PARK_OPEN), 9 * 60);
+        EXPECT_LE(closing, 17 * 60 + 35);
+        EXPECT_LT(closing, minuteOf(EStaticEvent::REPORTS));
+        EXPECT_LT(minuteOf(EStaticEvent::REPORTS), minuteOf(EStaticEvent::PARK_CLOSE));
+        EXPECT_EQ(minuteOf(EStaticEvent::PARK_CLOSE), 18 * 60);
+
+        int previousEnd = 9 * 60;
+        for (const ScheduledParkEvent& show : day.GetScheduledEvents(ParkManager::_pParkInfo()->_park)) {
+            SCOPED_TRACE(show._titleNode);
+            const int start = show._hourStart * 60 + show._minsStart;
+            EXPECT_GT(start, previousEnd);
+            previousEnd = show._hourEnd * 60 + show._minsEnd;
+            EXPECT_TRUE(start < previousEnd && previousEnd < closing);
+            const Handle<Area> area = ParkManager::GetArea(show._area->ID);
+            ASSERT_TRUE(area);
+            EXPECT_EQ(All("ParkEventHandlerBase", &area->Owner()).size(), 1);
+        }
+    });
+}
+
+TEST_F(ParkRules, EveryAreaIsWholeAndIdsAreUniqueAcrossParks)
+{
+    std::set<std::string> ids;
+    const auto expectNew = [&](const std::string& id) {
+        EXPECT_TRUE(ids.insert(id).second) << id << " is used twice";
+        EXPECT_EQ(id.find_first_of(":;|~"), std::string::npos) << id;
+    };
+    InEveryPark([&] {
+        for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+            SCOPED_TRACE(area->_pId());
+            ExpectSet(area, {"_data", "_enterPoints"});
+            for (const Ref door : Items(Field(area, "_enterPoints")))
+                EXPECT_TRUE(IsOnMesh(door, 1));
+            CheckKind(area);
+            if (area->_pId() == "EXIT")
+                continue; // It is only a place to walk to.
+
+            ExpectSet(area, {"_focusCamera", "_locked", "_unlocked"});
+            EXPECT_TRUE(area->GetComponent<Collider>());
+            EXPECT_TRUE(IsOnMesh(Field(area, "_exitPoint"), 1));
+
+            const auto& unlocked = dynamic_cast<SceneObject&>(*Field(area, "_unlocked").Target());
+            if (area->GetPurchaseCostMoney() > 0) {
+                expectNew(area->_pId());
+                EXPECT_FALSE(Only("ConstructionManager", &area->Owner())->Owner().IsUnder(unlocked));
+                EXPECT_GE(area->GetConstructionTime(), 2);
+                EXPECT_TRUE(IsBoundTo(Field(area, "_onCharacterExitPassed"), "OnCharacterExitArea"));
+            }
+            for (const Handle<Component>& item : All("AreaItemBase", &area->Owner())) {
+                EXPECT_TRUE(item->Owner().IsUnder(unlocked)) << item->Owner().Path();
+                CheckItem(item);
+                expectNew(RecordOf(item)->ID);
+            }
+        }
+        for (const Handle<Component>& feeding : All("ParkEventHandlerFeeding")) {
+            ExpectSet(feeding, {"_character", "_characterPath", "_characterAnimator", "_creaturefeedPoint"});
+            EXPECT_GT(Field(feeding, "_characterMoveSpeed").Number(), 0);
+            EXPECT_GT(Field(feeding, "_characterAcceleration").Number(), 0);
+        }
+    });
+}
+
+TEST_F(ParkRules, TheFirstParkHasWhatTheLessonsPointAt)
+{
+    for (const char* id : {"ROCKPOOL", "STAR_SHOW", "BURGERS"}) {
+        ASSERT_TRUE(ParkManager::GetArea(id)) << id;
+        EXPECT_GT(ParkManager::GetArea(id)->GetPurchaseCostMoney(), 0) << id;
+    }
+    EXPECT_TRUE(ParkManager::GetArea("SIMULATOR"));
+
+    const auto row = [](const char* area, size_t index) {
+        return RecordOf(All("AreaItemBase", &ParkManager::GetArea(area)->Owner()).at(index));
+    };
+    const Handle<AreaItemData> rock = row("ROCKPOOL", 1), crab = row("ROCKPOOL", 4), hoops = row("STAR_SHOW", 0);
+    EXPECT_EQ(rock->ID, "ROCKPOOL_ROCK");
+    EXPECT_TRUE(FreeLevels(rock) == 0 && !rock->_pIsResearchable());
+    EXPECT_EQ(crab->ID, "ROCKPOOL_CRAB");
+    EXPECT_TRUE(FreeLevels(crab) == 1 && crab->_pIsResearchable() && crab->_pMaxLevel() >= 2);
+    EXPECT_EQ(hoops->ID, "STAR_SHOW_HOOPS");
+    EXPECT_EQ(FreeLevels(hoops), 0);
+
+    const Ref research = Field(Only("GameData"), "_researchData").Dereferenced();
+    EXPECT_GE(Field(research, "_subTimeFree").Number(), 60);
+    const std::vector<Ref> firstDive = Items(Field(Only("ResearchManager"), "_ftueRewards"));
+    EXPECT_EQ(std::ranges::count(firstDive, crab.Get(), &Ref::Target),
+              Field(research, "_researchLevelUpPoints").At(1).Integer());
+    for (const ScheduledParkEvent& show : ParkManager::GetScheduledEvents(EPark::OCEAN_BAY))
+        if (show._area->ID == "ROCKPOOL")
+            EXPECT_GE(show._hourStart * 60 + show._minsStart, 10 * 60 + 30);
+}
+
+} // namespace
