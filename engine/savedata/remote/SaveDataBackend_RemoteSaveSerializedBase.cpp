@@ -127,12 +127,17 @@ void Backend::SaveWhole(DOnResult onResult)
 
 void Backend::LoadWhole(DOnResult onResult)
 {
-    _onRemoteLoadResult.Add([this, onResult](bool success, const std::optional<std::string>& text) {
-        if (success)
-            onResult(FillBuffer(text) ? SUCCESS_REMOTE : FAIL);
-        else
-            onResult(_isLocalCacheEnabled && FillBuffer(ReadLocalCache()) ? SUCCESS_LOCAL : FAIL);
-    });
+    // Read now: a save during the load would replace the copy with a buffer that has not been filled yet.
+    const auto fallback = _isLocalCacheEnabled ? ReadLocalCache() : std::nullopt;
+    _onRemoteLoadResult.Add(
+        [this, onResult, fallback, userChanges = _userChanges](bool success, const std::optional<std::string>& text) {
+            if (success)
+                onResult(FillBuffer(text) ? SUCCESS_REMOTE : FAIL);
+            else if (_isLocalCacheEnabled)
+                onResult(FillBuffer(userChanges == _userChanges ? fallback : ReadLocalCache()) ? SUCCESS_LOCAL : FAIL);
+            else
+                onResult(FAIL);
+        });
     // A load that is running serves this caller too.
     if (_currOp != ELoadSaveOp::LOAD || !_pIsAccessible())
         _isRemoteLoadQueued = true;

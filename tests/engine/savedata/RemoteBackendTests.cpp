@@ -158,6 +158,24 @@ TEST_F(RemoteSave, NothingOfOneUserReachesTheNext)
     EXPECT_THAT(cloud.transfers, ElementsAre("gems=INT~1", "load", "load"));
 }
 
+TEST_F(RemoteSave, AFailedLoadFallsBackOnTheCopyAsItWasWhenTheLoadBeganUnlessTheUserChanged)
+{
+    Cloud(account, true).SaveGems(40, results);
+
+    Cloud cloud(account, true);
+    cloud.Load({});
+    cloud.Save({});
+    cloud.loaded.Take()(false, {});
+    EXPECT_EQ(cloud.GetInt("gems", 0), 40);
+
+    cloud.SaveGems(41, results);
+    cloud.Load({});
+    account.Become("bob");
+    cloud.saved.Take()(false);
+    cloud.loaded.Take()(false, {});
+    EXPECT_FALSE(cloud.HasKey("gems"));
+}
+
 TEST(RemoteSaveRestart, TheLocalCopyServesItsOwnerInARunThatStartsOffline)
 {
     Restarts restarts;
