@@ -55,4 +55,18 @@ TEST_F(BootScene, LeavesNoSettingAtZeroAndShowsNoUnaskedAds)
         EXPECT_EQ(Field(Field(data, "_globalData").Dereferenced(), name).Integer(), 0) << name;
 }
 
+TEST_F(BootScene, EveryDailyRewardHasItsOwnIdAndSomethingToGive)
+{
+    for (const Ref reference : Items(Field(Field(Only("GameData"), "_dailyRewardData").Dereferenced(), "_rewards"))) {
+        const Ref reward = reference.Dereferenced();
+        SCOPED_TRACE(Field(reward, "_id").ToText());
+        EXPECT_TRUE(HasFixedId(reward));
+        const bool hasPoints = Field(reward, "_researchPoints").Integer() > 0;
+        const bool hasDiscovery = Field(reward, "_newFishDiscovery").Integer() > 0;
+        EXPECT_FALSE(hasPoints && hasDiscovery);
+        if (hasPoints || hasDiscovery)
+            EXPECT_GT(Field(reward, "_fallbackRewards").Count(), 0);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/park/hub/ParkManager.h"
 #include "platform/content/ContentNode.h"
+#include "platform/content/ContentPack.h"
 #include "platform/content/Ref.h"
 #include "tests/support/Game.h"
 #include "tools/playtest/Shortcuts.h"
@@ -66,6 +67,15 @@ void ExpectSet(const Handle<T>& object, std::initializer_list<std::string_view> 
         EXPECT_TRUE(field.Kind() == ETypeKind::LIST ? field.Count() > 0 : field.Target() != nullptr)
             << object->Name() << " lacks " << name;
     }
+}
+
+/// A goal or reward whose id is missing or taken gets a made-up one when it is loaded, which saves cannot rely on.
+inline bool HasFixedId(Ref record)
+{
+    const std::string id = Field(record, "_id").ToText();
+    return !id.empty() && std::ranges::any_of(ContentPack::List("data"), [&](const std::string& file) {
+        return ContentPack::Read(file).value().find(id) != std::string::npos;
+    });
 }
 
 /// Those that the boot scene names.

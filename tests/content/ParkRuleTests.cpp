@@ -23,10 +23,21 @@ int FreeLevels(const Handle<AreaItemData>& item)
         item->_pUpgradeData(), [](const auto& level) { return level._costMoney == 0 && level._costGems == 0; }));
 }
 
-bool IsOnMesh(Ref place, float within)
+Vec3 PlaceOf(Ref reference)
 {
-    const auto* object = dynamic_cast<SceneObject*>(place.Target());
-    return object && NavMesh::Nearest(object->Position(), within);
+    const auto* object = dynamic_cast<SceneObject*>(reference.Target());
+    if (!object)
+        throw std::logic_error("a place is not set");
+    return object->Position();
+}
+
+/// Whether a visitor who gets off the bus can walk to within that distance of it.
+bool CanWalkTo(Ref place, float within)
+{
+    std::vector<Vec3> corners;
+    return NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")), PlaceOf(place),
+                                        WALKABLE_NAV_AREA, corners) &&
+           Math::Length(corners.back() - PlaceOf(place)) <= within;
 }
 
 bool IsBoundTo(Ref listeners, std::string_view method)
@@ -73,7 +84,7 @@ void CheckKind(const Handle<Area>& area)
         EXPECT_TRUE(IsBoundTo(Field(area, "_onCharacterEnter"), "OnCharacterEnterArea"));
         ExpectSet(Only("ParkEventHandlerStarShow", root), {"_hoopItem", "_dolphinItem"});
     } else if (!All("AttractionSimulator", root).empty()) {
-        EXPECT_TRUE(IsOnMesh(Field(Only("AttractionSimulator", root), "_ridePoint"), 2));
+        EXPECT_TRUE(CanWalkTo(Field(Only("AttractionSimulator", root), "_ridePoint"), 2));
         EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
     } else if (!All("AreaItemMoneyGenerator", root).empty()) {
         const Handle<AreaItemData> till = RecordOf(Only("AreaItemMoneyGenerator", root));
@@ -96,12 +107,17 @@ TEST_F(ParkRules, EveryParkHasItsManagersAndRisingVisitorRates)
         EXPECT_TRUE(Only("ResearchManager")->GetComponent<Collider>());
         ExpectSet(Only("CutsceneManager"), {"_subOutCutscene", "_subInCutscene", "_dropFishCutscene"});
         EXPECT_EQ(All("Area", &Only("Zone")->Owner()).size(), All("Area").size());
+        for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE)) {
+            const bool isInPark = component->Owner().SceneName() == Scenes::CurrentName();
+            if (isInPark && Ref::ToObject(*component).Type().FindMember("_allowBeingDestroyed"))
+                EXPECT_TRUE(Field(component, "_allowBeingDestroyed").Integer()) << component->Name();
+        }
         for (const Handle<Component>& proxy : All("InitialisationProxy"))
             ExpectSet(proxy, {"_targetScript"});
 
         const Handle<Component> spawner = Only("VisitorSpawner");
         ExpectSet(spawner, {"_pathIn", "_pathOut"});
-        EXPECT_TRUE(IsOnMesh(Field(spawner, "_spawnPoint"), 1));
+        EXPECT_TRUE(CanWalkTo(Field(spawner, "_spawnPoint"), 1));
         int64_t seats = 0;
         for (const Ref row : Items(Field(spawner, "_vehicleData")))
             seats = std::max(seats, Field(row, "_maxNumVisitors").Integer());
@@ -159,14 +175,14 @@ TEST_F(ParkRules, EveryAreaIsWholeAndIdsAreUniqueAcrossParks)
             SCOPED_TRACE(area->_pId());
             ExpectSet(area, {"_data", "_enterPoints"});
             for (const Ref door : Items(Field(area, "_enterPoints")))
-                EXPECT_TRUE(IsOnMesh(door, 1));
+                EXPECT_TRUE(CanWalkTo(door, 1));
             CheckKind(area);
             if (area->_pId() == "EXIT")
                 continue; // It is only a place to walk to.
 
             ExpectSet(area, {"_focusCamera", "_locked", "_unlocked"});
             EXPECT_TRUE(area->GetComponent<Collider>());
-            EXPECT_TRUE(IsOnMesh(Field(area, "_exitPoint"), 1));
+            EXPECT_TRUE(CanWalkTo(Field(area, "_exitPoint"), 1));
 
             const auto& unlocked = dynamic_cast<SceneObject&>(*Field(area, "_unlocked").Target());
             if (area->GetPurchaseCostMoney() > 0) {
@@ -185,6 +201,51 @@ TEST_F(ParkRules, EveryAreaIsWholeAndIdsAreUniqueAcrossParks)
             ExpectSet(feeding, {"_character", "_characterPath", "_characterAnimator", "_creaturefeedPoint"});
             EXPECT_GT(Field(feeding, "_characterMoveSpeed").Number(), 0);
             EXPECT_GT(Field(feeding, "_characterAcceleration").Number(), 0);
+        }
+    });
+}
+
+TEST_F(ParkRules, GoalsAndOffersAskOnlyForWhatTheirParkHas)
+{
+    InEveryPark([&] {
+        const ParkData::ParkInfo& park = *ParkManager::_pParkInfo();
+        const auto ofThisPark = [&](Ref list) {
+            for (const Ref entry : Items(list))
+                if (Field(entry, "_park").Integer() == static_cast<int>(park._park))
+                    return entry;
+            throw std::logic_error("the park has no entry");
+        };
+
+        const Ref goals = ofThisPark(Field(Field(Only("GoalController"), "_gameGoalData").Dereferenced(), "_parkGoals"));
+        std::map<std::string, int64_t> lastTargets;
+        for (const Ref reference : Items(Field(Field(goals, "_goalData").Dereferenced(), "_goals"))) {
+            const Ref goal = reference.Dereferenced();
+            SCOPED_TRACE(Field(goal, "_id").ToText());
+            EXPECT_TRUE(HasFixedId(goal));
+            const int64_t target = Field(goal, "_target").Integer();
+            std::string subject = Field(goal, "_accumulate").ToText();
+            if (const auto* area = dynamic_cast<AreaData*>(Field(goal, "_area").Target())) {
+                subject = area->ID;
+                EXPECT_TRUE(ParkManager::GetArea(subject));
+            } else if (const auto* item = dynamic_cast<AreaItemData*>(Field(goal, "_areaItem").Target())) {
+                subject = item->ID;
+                EXPECT_TRUE(ParkManager::GetAreaItemById(subject));
+                EXPECT_LE(target, item->_pMaxLevel());
+            } else if (subject == "PARK_RATING") {
+                EXPECT_LE(target, park._maxParkRating);
+            }
+            EXPECT_GT(target, std::exchange(lastTargets[subject], target));
+        }
+        EXPECT_FALSE(lastTargets.empty());
+
+        const Ref offers = Field(Only("GameData"), "_rotatingFishXpData").Dereferenced();
+        const std::vector<Ref> pools = Items(Field(ofThisPark(Field(offers, "_poolData")), "_pools"));
+        EXPECT_EQ(pools.size(), 3);
+        for (const Ref pool : pools) {
+            for (const Ref entry : Items(Field(pool, "_poolItems"))) {
+                const auto& creature = dynamic_cast<AreaItemData&>(*entry.Target());
+                EXPECT_TRUE(creature._pIsResearchable() && ParkManager::GetAreaItemById(creature.ID)) << creature.ID;
+            }
         }
     });
 }
