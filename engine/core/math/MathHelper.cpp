@@ -74,8 +74,11 @@ float StepSpring(float& pos, float& vel, float spring, float damping, float extF
 float Wrap(float val, float closedMin, float openMax)
 {
     const float range = openMax - closedMin;
-    const float wrapped = std::fmod(val - closedMin, range) + closedMin;
-    return wrapped < closedMin ? wrapped + range : wrapped;
+    float wrapped = std::fmod(val - closedMin, range) + closedMin;
+    if (wrapped < closedMin)
+        wrapped += range;
+    // A value just below the lower end rounds up to the upper one, which is not part of the range.
+    return wrapped == openMax ? closedMin : wrapped;
 }
 
 int Wrap(int val, int closedMin, int openMax)

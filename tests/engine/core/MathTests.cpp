@@ -57,6 +57,8 @@ TEST(MathHelper, RoundsSmoothsAndWraps)
                                                {Lerp(1.f, 10.f, 3.f, 20.f, 5.f), 30},
                                                {Wrap(-1.f, 0.f, 360.f), 359},
                                                {Wrap01(-0.25f), 0.75},
+                                               {Wrap01(-1e-9f), 0},
+                                               {Wrap(-1e-6f, 0.f, 360.f), 0},
                                                {Wrap(-1, 0, 5), 4},
                                                {Wrap(7, 2, 5), 4},
                                                {Wrap(7, 2, 2), 7},
