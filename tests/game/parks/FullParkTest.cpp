@@ -62,8 +62,9 @@ TEST_P(FullPark, KeepsItsAnimalsInAndItsViewsWithinTheBudget)
     }
 
     // At closing time the park is at its fullest, and everyone comes down its middle. A pinch goes no higher than 14.
-    for (const Vec3& view : {Vec3(-25, 14, -45), Vec3(25, 14, -45), Vec3(0, 14, -10), Vec3(0, 14, -20),
-                             Vec3(0, 14, -30), Vec3(0, 14, -40), Vec3(0, 14, -45), Vec3(0, 14, -50)}) {
+    for (const Vec3& view :
+         {Vec3(-25, 14, -45), Vec3(25, 14, -45), Vec3(0, 14, -10), Vec3(0, 14, -20), Vec3(0, 14, -30), Vec3(0, 14, -40),
+          Vec3(0, 14, -45), Vec3(0, 14, -50), Vec3(0, 14, 10), Vec3(-30, 14, 10), Vec3(30, 14, 10), Vec3(0, 14, 35)}) {
         CameraController::_pInstance()->_pCameraTrackerPosition(view);
         park.Wait(1.5);
         Renderer::DrawOffscreen();
