@@ -118,7 +118,8 @@ Routine ParkManager::ShowGameScene()
 {
     co_await Seconds(SHOW_GAME_SCENE_DELAY);
     ScreenHelper::ShowScreen(ScreenHud::_pInstance(), false);
-    if (!_isSwitchingPark)
+    AppOpenCloseEvents::_pOnAppOpen.Remove(&DeferAppOpen);
+    if (!_isSwitchingPark || !_hasHandledFirstOpen)
         OnAppOpen(true);
 
     _isSwitchingPark = false;
@@ -198,16 +199,23 @@ void ParkManager::SwitchPark(EPark park)
     Tween::RewindAll();
     SaveDataFacade::Save();
 
-    _isSwitchingPark = true;
+    if (!std::exchange(_isSwitchingPark, true))
+        AppOpenCloseEvents::_pOnAppOpen.Add(&DeferAppOpen);
     _instance->StopAllRoutines();
     _OnSwitchPark.Raise();
     GameController::LoadPark(park, GameController::ParkDataTransfer{_state, GetHour(), GetMinutes()});
 }
 
+void ParkManager::DeferAppOpen()
+{
+    if (!AppOpenCloseEvents::_pClosedForPopup())
+        _hasHandledFirstOpen = false;
+}
+
 void ParkManager::OnAppOpen(bool firstOpen)
 {
     // Until the first open, the closing time still stands for the whole absence, which must be paid only once.
-    if (!firstOpen && !_hasHandledFirstOpen)
+    if (!firstOpen && (!_hasHandledFirstOpen || _isSwitchingPark))
         return;
     _hasHandledFirstOpen = true;
 

@@ -36,7 +36,7 @@ public:
     void OnStartInitialising() override;
 
     static bool _pIsInitialised() { return _isInitialised; }
-    /// False until the time away before this run has been accounted for.
+    /// False until the time away before this run, or during a park switch, has been accounted for.
     static bool _pHasHandledFirstOpen() { return _hasHandledFirstOpen; }
     /// Null before the first park has started.
     static const ParkData::ParkInfo* _pParkInfo();
@@ -148,6 +148,8 @@ private:
     static void LoadSingleParkKeys();
 
     void OnAppOpen(bool firstOpen);
+    /// During a switch the wallet is already the next park's, so time away is left for that park's hub to pay.
+    static void DeferAppOpen();
     static void OfferOfflineEarnings();
     Routine CheckScreenClear();
 

@@ -21,6 +21,13 @@ std::string ZoneId(const Handle<Zone>& zone)
     return zone->_pData() ? zone->_pData()->ID : "";
 }
 
+/// An area of a locked zone has no runtime record to take its id from yet.
+std::string AreaId(const Area& area)
+{
+    const std::string id = area._pId();
+    return id == "Unset" && area._pDefaultData() ? area._pDefaultData()->ID : id;
+}
+
 Handle<SceneObject> FindTagged(std::string_view tag)
 {
     for (const Handle<SceneObject>& root : Scenes::Roots()) {
@@ -47,8 +54,8 @@ void ParkManager::InitialiseAreaLookup()
 {
     for (const Handle<Zone>& zone : Zones()) {
         for (const Handle<Area>& area : zone->_pAreas()) {
-            if (area && area->_pRuntimeData())
-                _areaLookup.try_emplace(area->_pRuntimeData()->ID, area);
+            if (area)
+                _areaLookup.try_emplace(AreaId(*area), area);
         }
     }
 }

@@ -66,7 +66,7 @@ void Zone::Unlock()
 bool Zone::TryGetArea(std::string_view id, Handle<Area>& area) const
 {
     const auto found = std::ranges::find_if(_areas, [id](const Handle<Area>& candidate) {
-        return candidate && candidate->_pRuntimeData() && candidate->_pRuntimeData()->ID == id;
+        return candidate && candidate->_pDefaultData() && candidate->_pDefaultData()->ID == id;
     });
     area = found != _areas.end() ? *found : nullptr;
     return found != _areas.end();

@@ -96,6 +96,27 @@ TEST(StarShow, ADolphinSpinsInATriggerVolumeOnlyWhilePerforming)
     EXPECT_TRUE(park.StepUntil(isSpinning, 20));
 }
 
+TEST(StarShow, TriggerVolumesSplashAndBrakeADolphin)
+{
+    RegisterAllTypes();
+    Resources::Override("ObjectPool._fishSplashPool=SplashPool");
+    QuietPark park(R"(
+    - {name: SplashPool, PrefabPool: {_prefabs: [{_prefab: templates/effects/splash, _count: 1}]}}
+    - {name: Lap, Path: {points: [[0, 0, 0], [100, 0, 0]]}, DolphinPath: {_path: .}}
+    - {name: Swimmer, children: [{name: Dolphin, Dolphin: , BoxCollider: {entersTriggers: true}}]}
+    - {name: Surface, position: [15, 0, 0], BoxCollider: {size: 2, isTrigger: true}, DolphinSplash: }
+    - {name: Brake, position: [30, 0, 0], BoxCollider: {size: 2, isTrigger: true}, DolphinSpeedMod: {_speed: 2}}
+)");
+    const auto distance = [] { return Scenes::Find("Swimmer")->Position().x; };
+    park.Find<Dolphin>()->BeginMove(park.Find<DolphinPath>(), 0);
+    ASSERT_TRUE(park.StepUntil([] { return bool(Scenes::FindComponent<ParticleSystem>()); }));
+    EXPECT_NEAR(Scenes::FindComponent<ParticleSystem>()->Owner().Position().x, 15, 2);
+
+    ASSERT_TRUE(park.StepUntil([&] { return distance() > 35; }));
+    park.Pass(2);
+    EXPECT_NEAR(distance(), 39, 0.5);
+}
+
 TEST(StarShow, AVisitorWhoWentHomeForgetsIt)
 {
     QuietPark park(ARENA);

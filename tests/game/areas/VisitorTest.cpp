@@ -141,3 +141,22 @@ TEST(Visitors, RoamUntilAnExitItemTakesThemOut)
     ParkManager::GetArea("GATE")->_pAreaItems().front()->OnCharacterEnter(visitor);
     EXPECT_TRUE(IsParkEmpty());
 }
+
+TEST(Visitors, AnAttractionItemQueuesAVisitorUntilClosingTime)
+{
+    QuietPark park(R"(
+    - name: Cave
+      Area: {_data: {ID: FIRST}, _enterPoints: .}
+      children: [{name: Tour, AreaItemAttraction: {_walkThroughPaths: [{_points: [.]}]}, children: [{name: Upgrades}]}]
+)");
+    const Handle<AreaItemAttraction> tour = park.Find<AreaItemAttraction>();
+    const Handle<Character> visitor = SendVisitorTo("FIRST");
+    tour->OnCharacterEnterFail(visitor);
+    EXPECT_EQ(visitor->_pCurrentBehaviour(), EBehaviour::WALK_TO_AREA);
+    tour->OnCharacterEnter(visitor);
+    EXPECT_EQ(visitor->_pAreaItem(), tour);
+    EXPECT_EQ(visitor->_pCurrentBehaviour(), EBehaviour::QUEUE);
+
+    ParkManager::SwitchState(EParkState::CLOSING_TIME);
+    EXPECT_TRUE(park.StepUntil(IsParkEmpty));
+}

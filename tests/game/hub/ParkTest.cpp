@@ -4,7 +4,7 @@
 #include "game/park/hub/Zone.h"
 #include "game/park/pools/ObjectPool.h"
 #include "game/progression/wallet/CurrencyController.h"
-#include "tests/game/hub/SmallPark.h"
+#include "tests/game/areas/Grounds.h"
 #include "tests/support/Restarts.h"
 
 using namespace Velmor;
@@ -96,6 +96,29 @@ TEST(ParkSwitch, ASaveWhileLoadingLeavesTheNextParksRecordAlone)
     EXPECT_FALSE(GameController::IsParkUnlocked(EPark::ARCTIC_ICE));
 }
 
+TEST(ParkSwitch, TimeAwayOnTheJourneyEarnsWhatTheNextParkWould)
+{
+    // While the old hub is still there, between the two, and while the new one starts.
+    const std::function<bool()> moments[] = {[] { return true; }, [] { return !ParkManager::_pIsInitialised(); },
+                                             [] { return ParkManager::GetHourlyEarnings() == 1; }};
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(&moment - moments);
+        Restarts().Run([&] {
+            SmallPark park;
+            ParkManager::SwitchPark(EPark::RAINFOREST);
+            ASSERT_TRUE(park.StepUntil(moment));
+            park.Away(1800);
+            EXPECT_EQ(ParkManager::_pOfflineEarnings(), 0);
+            park.AwaitPark();
+            EXPECT_NEAR(ParkManager::_pOfflineEarnings(), 100, 1);
+
+            ParkManager::SwitchPark(EPark::OCEAN_BAY);
+            park.AwaitPark();
+            EXPECT_EQ(ParkManager::_pOfflineEarnings(), 0);
+        });
+    }
+}
+
 TEST(ParkHub, OpensWhateverWasSaved)
 {
     const auto stored = [](int state) {
@@ -156,6 +179,26 @@ TEST(Zones, UnlockInTheOrderOfTheirIdsAndATapOnALockedOneEndsAtOnce)
     EXPECT_TRUE(ParkManager::IsZoneUnlocked("B"));
     EXPECT_FALSE(Scenes::Find("Fence"));
     EXPECT_TRUE(ParkManager::GetZoneById("C")->_pIsActive());
+}
+
+TEST(Zones, TheAreasOfALockedOneAreKnownButNotVisited)
+{
+    QuietPark park(R"(
+    - {name: First, Area: {_data: {ID: FIRST}, _enterPoints: .}}
+    - {name: Third, Area: {_data: {ID: THIRD}, _enterPoints: .}}
+- name: Annex
+  Zone: {_data: {ID: ZONE_2}}
+  children: [{name: Second, Area: {_data: {ID: SECOND}, _enterPoints: .}}]
+)");
+    const Handle<Zone> annex = ParkManager::GetZoneById("ZONE_2");
+    const Handle<Area> second = ParkManager::GetArea("SECOND");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(annex->ContainsArea("SECOND"));
+    EXPECT_FALSE(annex->IsAreaUnlocked("SECOND"));
+    EXPECT_EQ(ParkManager::GetNextArea("FIRST"), ParkManager::GetArea("THIRD"));
+
+    ParkManager::UnlockZone(annex);
+    EXPECT_EQ(ParkManager::GetNextArea("FIRST"), second);
 }
 
 TEST(Pools, TakeAnObjectBackOnceWhoeverReturnsIt)

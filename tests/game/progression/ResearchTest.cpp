@@ -1,4 +1,6 @@
+#include "game/park/cutscenes/Submarine.h"
 #include "game/progression/research/ResearchData.h"
+#include "game/ui/hud/HudResearch.h"
 #include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "game/ui/screens/research/ScreenOverlaySpeedUpResearch.h"
 #include "platform/content/ContentPack.h"
@@ -93,6 +95,40 @@ TEST(Research, TheDailyRewardWaitsForADiveThatIsComingHome)
     EXPECT_EQ(park.TakeRewards(), GameData::_pResearchData()->_numRewards);
     park.TapWhenReady("DAILY_CLAIM_BTN");
     EXPECT_EQ(park.TakeRewards(), 1);
+}
+
+TEST(Research, AReturnWithoutASubmarineStillShowsItsRewards)
+{
+    OpenPark park;
+    Destroy(Handle<Component>(park.Find<Submarine>()));
+    park.Step();
+    Recall(park);
+    EXPECT_EQ(park.Research()._pState(), SUB_IN_SEQUENCE);
+
+    park.Tap("RESEARCH_NO_THANKS_BTN");
+    EXPECT_EQ(park.TakeRewards(), GameData::_pResearchData()->_numRewards);
+    EXPECT_TRUE(Reaches(park, SUB_DOCKED));
+    EXPECT_TRUE(park.WaitUntil([&] { return park.CanTap("HUD_SHOP_BTN"); }));
+    EXPECT_FALSE(ParkManager::IsTimePaused());
+}
+
+TEST(Research, TheHudButtonFollowsADive)
+{
+    OpenPark park;
+    const SceneObject& button = park.Find<HudResearch>()->Owner();
+    const Handle<Slider> bar = button.GetComponentInChildren<Slider>(EInactive::INCLUDE);
+    const Handle<SceneObject> mark = button.Find("Contents/Wobble/Button/Badge");
+    EXPECT_FALSE(bar->IsActiveAndEnabled());
+
+    Dive(park);
+    park.Wait(ResearchManager::GetFreeDiveTime() / 4);
+    EXPECT_TRUE(bar->IsActiveAndEnabled());
+    EXPECT_NEAR(bar->Value(), 0.25, 0.05);
+    EXPECT_FALSE(mark->IsActive());
+
+    park.Research().SwitchState(SUB_READY_TO_RETURN);
+    EXPECT_EQ(bar->Value(), 1);
+    EXPECT_TRUE(mark->IsActive());
 }
 
 TEST(Research, QuittingInACutsceneNeitherLosesNorRepeatsTheDive)

@@ -1,11 +1,16 @@
 #include "engine/ui/sound/SoundFacade.h"
+#include "game/GlobalDefines.h"
 #include "game/park/gull/GullyManager.h"
+#include "game/park/gull/GullyRewardSegment.h"
+#include "game/park/hub/GameController.h"
+#include "game/progression/buffs/BuffController.h"
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
 #include "game/ui/screens/info/ScreenOverlayEarningsBoosts.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
+#include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
@@ -145,6 +150,45 @@ TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
     EXPECT_FALSE(HapticManager::IsActive());
     park.Back();
     EXPECT_EQ(park.State()["location"].Dump(), R"("ScreenHud")");
+}
+
+TEST(Hud, TheBoostBadgeAddsUpTheBuffs)
+{
+    OpenPark park;
+    EXPECT_FALSE(park.Shows("+0%"));
+    BuffController::AddBuff(EBuff::REVENUE_BOOST_30);
+    park.Step();
+    EXPECT_TRUE(park.Shows("+30%"));
+    BuffController::AddBuff(EBuff::REVENUE_BOOST_70);
+    park.Step();
+    EXPECT_TRUE(park.Shows("+100%"));
+}
+
+TEST(GullGauge, EachSegmentShowsItsOwnPrize)
+{
+    OpenPark park(OpenPark::With({"GlobalData._gullyRewardMultiplers=[0, 1, 2, 3, 4, 5, 6]"}));
+    const auto segments = park.Open<ScreenOverlayGullyReward>().GetComponentsInChildren<GullyRewardSegment>();
+    ASSERT_EQ(segments.size(), 7u);
+    for (int i = 0; i < std::ssize(segments); ++i) {
+        const double prize = i * ParkManager::GetHourlyEarnings();
+        EXPECT_EQ(segments[i]->_pReward(), prize);
+        EXPECT_EQ(segments[i]->GetComponentInChildren<Label>()->Text(), GlobalDefines::DoubleToFormattedString(prize));
+    }
+}
+
+TEST(Map, LeavingTheAppOnTheJourneyOffersTheNextParksEarningsOnArrival)
+{
+    OpenPark park;
+    GameController::UnlockPark(EPark::RAINFOREST);
+    ParkManager::SwitchPark(EPark::RAINFOREST);
+    park.Away(4000);
+    EXPECT_FALSE(park.IsShowing<ScreenOverlayOfflineEarnings>());
+
+    ASSERT_TRUE(park.WaitUntil([] { return !ParkManager::_pIsInitialised(); }));
+    ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("OFFLINE_CLOSE_BTN"); }));
+    double owed = 0;
+    ASSERT_TRUE(ParkManager::TryCalculateOfflineEarnings(TimeSpan::FromSeconds(4000), owed));
+    EXPECT_NEAR(park.Paid([&] { park.Tap("OFFLINE_CLOSE_BTN"); }), owed, owed / 100);
 }
 
 TEST(Schedule, ARowLeadsToItsAreaUntilItIsLocked)
