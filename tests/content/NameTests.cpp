@@ -164,7 +164,8 @@ TEST_F(ContentPackNames, EveryAnimatorParameterThatTheCodeSetsMovesSomething)
     Names missing = ValuesOfUsed(R"(ANIM_\w+)");
     InEveryPark([&] {
         for (const Handle<Animator>& animator : Scenes::FindComponents<Animator>(EInactive::INCLUDE))
-            std::erase_if(missing, [&](const auto& name) { return animator->ParameterType(Hash::OfName(name)).has_value(); });
+            std::erase_if(missing,
+                          [&](const auto& name) { return animator->ParameterType(Hash::OfName(name)).has_value(); });
     });
     EXPECT_THAT(missing, testing::IsEmpty());
 }

@@ -216,7 +216,8 @@ TEST_F(ParkRules, GoalsAndOffersAskOnlyForWhatTheirParkHas)
             throw std::logic_error("the park has no entry");
         };
 
-        const Ref goals = ofThisPark(Field(Field(Only("GoalController"), "_gameGoalData").Dereferenced(), "_parkGoals"));
+        const Ref goals =
+            ofThisPark(Field(Field(Only("GoalController"), "_gameGoalData").Dereferenced(), "_parkGoals"));
         std::map<std::string, int64_t> lastTargets;
         for (const Ref reference : Items(Field(Field(goals, "_goalData").Dereferenced(), "_goals"))) {
             const Ref goal = reference.Dereferenced();
