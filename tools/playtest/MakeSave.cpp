@@ -35,8 +35,8 @@ int MakeSave(const Options& options, const std::string& parkName, const std::str
     EPark park{};
     if (!Ref::To(park).SetFromText(parkName))
         throw std::invalid_argument(fmt::format("--park: there is no park '{}'", parkName));
-    if (built != "half" && built != "full")
-        throw std::invalid_argument("--built: either half or full");
+    if (built != "new" && built != "half" && built != "full")
+        throw std::invalid_argument("--built: new, half or full");
     if (options.dataFolder.empty() || std::filesystem::exists(options.dataFolder))
         throw std::invalid_argument("--data-dir must name a new folder, so that no one's save is changed");
 
@@ -52,7 +52,7 @@ int MakeSave(const Options& options, const std::string& parkName, const std::str
         throw PlayError("the park did not open");
     if (built == "full")
         Shortcuts::BuyEverything(player);
-    else
+    else if (built == "half")
         BuyHalf(player);
     Application::Quit();
     return player.Errors() + player.Exceptions() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         const std::optional<Options> options =
             ParseOptions(argc, argv, "Makes a save in which a park is built and the lessons are done.",
                          {{"--park", "OCEAN_BAY, RAINFOREST or ARCTIC_ICE (OCEAN_BAY)", &park},
-                          {"--built", "half or full (full)", &built}});
+                          {"--built", "new, half or full (full)", &built}});
         return options ? MakeSave(*options, park, built) : EXIT_SUCCESS;
     });
 }
