@@ -5,8 +5,7 @@
 #include "game/park/hub/ParkManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "tests/support/Game.h"
-#include "tools/playtest/Shortcuts.h"
+#include "tests/game/parks/StraightTo.h"
 
 using namespace Velmor;
 
@@ -17,11 +16,7 @@ class FullPark : public testing::TestWithParam<EPark> {
 protected:
     FullPark()
     {
-        Playtest::Shortcuts::MarkLessonsDone();
-        Playtest::Shortcuts::StartIn(GetParam());
-        EXPECT_TRUE(park.WaitUntil(
-            [] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; }));
-        EXPECT_EQ(ParkManager::_pParkInfo()->_park, GetParam());
+        GoStraightTo(park, GetParam());
         Playtest::Shortcuts::BuyEverything(park);
     }
 
