@@ -245,7 +245,12 @@ SolidShape ReadTube(const ContentNode& value, const ContentNode& solid)
 
 SolidShape ReadWater(const ContentNode& value, const ContentNode& solid)
 {
-    return {.faces = Solids::Pool(ReadOutline(value, solid), solid["depth"].Or(0.f)), .water = EWater::POOL};
+    std::vector<Solids::Opening> openings;
+    for (const ContentNode& opening : solid["open"].Items()) {
+        const auto numbers = Numbers(opening, 3, 3);
+        openings.emplace_back(numbers[0], numbers[1], numbers[2]);
+    }
+    return {.faces = Solids::Pool(ReadOutline(value, solid), solid["depth"].Or(0.f), openings), .water = EWater::POOL};
 }
 
 SolidShape ReadSea(const ContentNode& value, const ContentNode& solid)
@@ -398,9 +403,9 @@ Placements ReadMirror(const ContentNode& node)
 
 bool IsShapeKey(std::string_view key)
 {
-    static const std::set<std::string_view> measures = {"round",  "taper",  "sides", "rings", "arc",       "axis",
-                                                        "height", "flare",  "curve", "grow",  "thickness", "width",
-                                                        "closed", "radius", "reach", "depth", "rough",     "center"};
+    static const std::set<std::string_view> measures = {
+        "round",     "taper", "sides",  "rings",  "arc",   "axis",  "height", "flare",  "curve", "grow",
+        "thickness", "width", "closed", "radius", "reach", "depth", "rough",  "center", "open"};
     return SHAPES.contains(key) || measures.contains(key);
 }
 

@@ -410,7 +410,7 @@ Faces Tube(std::span<const Vec3> points, std::span<const float> radii, int sides
     return faces;
 }
 
-Faces Pool(Outline outline, float depth)
+Faces Pool(Outline outline, float depth, std::span<const Opening> openings)
 {
     MakeClockwise(outline);
     // A pool is calm: its banks count as nearer than they are, which keeps the foam to a thin line.
@@ -431,7 +431,15 @@ Faces Pool(Outline outline, float depth)
         }
         Bridge(faces, floor, brim, true);
     }
-    Bridge(faces, Row(outline, 0), inner, true);
+    Face bank = Row(outline, 0);
+    for (Corner& corner : bank) {
+        const auto isOpen = [&](const Opening& opening) {
+            return std::hypot(corner.position.x - opening.x, corner.position.z - opening.y) <= opening.z;
+        };
+        if (std::ranges::any_of(openings, isOpen))
+            corner.shore = OPEN_WATER;
+    }
+    Bridge(faces, bank, inner, true);
     Fill(faces, inner, true);
     return faces;
 }

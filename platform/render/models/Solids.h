@@ -59,9 +59,12 @@ Faces Ribbon(std::span<const Vec3> points, float width, float height, bool close
 /// A round rod through the points, whose radii are spread evenly along it.
 Faces Tube(std::span<const Vec3> points, std::span<const float> radii, int sides);
 
+/// A round stretch of a pool's bank where the water runs on into more, such as a river's mouth: x, z and radius.
+using Opening = Vec3;
+
 /// Water inside an outline, with its surface at y = 0. With a depth it has sides, and before them a lining that faces
-/// inwards.
-Faces Pool(Outline outline, float depth);
+/// inwards. Its rim foams except within the openings.
+Faces Pool(Outline outline, float depth, std::span<const Opening> openings = {});
 
 /// Water around an outline, out to `reach`, at y = 0. An endless one goes on to the horizon.
 Faces Surf(Outline outline, float reach, bool endless);

@@ -73,6 +73,28 @@ TEST_F(Models, SolidsAreClosedFaceOutwardsAndStandWhereTheyAreDocumentedTo)
     }
 }
 
+TEST_F(Models, APoolFoamsAlongItsBankButNotWhereItIsOpen)
+{
+    const auto model = Read("solids: [{water: 5, sides: 16, open: [[5, 0, 1]]}]");
+    // On water a vertex's u is its distance to the bank, where the foam is drawn. This finds the corner of the rim
+    // nearest to a point.
+    const auto shoreAt = [&](Vec3 point) {
+        const Vertex* nearest = nullptr;
+        for (const Piece& piece : model->GetShape().pieces) {
+            for (const Vertex& vertex : piece.triangles->vertices) {
+                const bool isRim = std::hypot(vertex.position.x, vertex.position.z) > 4.9f;
+                if (isRim &&
+                    (!nearest || Math::Distance(vertex.position, point) < Math::Distance(nearest->position, point)))
+                    nearest = &vertex;
+            }
+        }
+        return nearest ? nearest->uv.x : -1.f;
+    };
+    EXPECT_GT(shoreAt({5, 0, 0}), 1);
+    EXPECT_EQ(shoreAt({-5, 0, 0}), 0);
+    EXPECT_EQ(shoreAt({0, 0, 5}), 0);
+}
+
 TEST_F(Models, FaultsNameTheirFileAndLine)
 {
     const std::pair<const char*, const char*> cases[] = {
