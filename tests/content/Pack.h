@@ -36,17 +36,21 @@ inline std::vector<Ref> Items(Ref list)
     return items;
 }
 
+/// Whether the component is of that class or a derived one, by the names that content gives them.
+inline bool IsA(const Handle<Component>& component, std::string_view className)
+{
+    for (const TypeInfo* type = &Ref::ToObject(*component).Type(); type; type = type->base)
+        if (type->name == className)
+            return true;
+    return false;
+}
+
 /// The components of that class or a derived one, active or not, below an object or anywhere.
 inline std::vector<Handle<Component>> All(std::string_view className, Handle<SceneObject> under = {})
 {
     std::vector<Handle<Component>> found = under ? under->GetComponentsInChildren<Component>(EInactive::INCLUDE)
                                                  : Scenes::FindComponents<Component>(EInactive::INCLUDE);
-    std::erase_if(found, [&](const Handle<Component>& component) {
-        for (const TypeInfo* type = &Ref::ToObject(*component).Type(); type; type = type->base)
-            if (type->name == className)
-                return false;
-        return true;
-    });
+    std::erase_if(found, [&](const Handle<Component>& component) { return !IsA(component, className); });
     return found;
 }
 

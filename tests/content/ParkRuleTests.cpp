@@ -1,7 +1,10 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemQueue.h"
+#include "game/park/visitors/VisitorSpawner.h"
+#include "platform/animation/Path.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "tests/content/Pack.h"
 
 #include <set>
@@ -32,12 +35,44 @@ Vec3 PlaceOf(Ref reference)
 }
 
 /// Whether a visitor who gets off the bus can walk to within that distance of it.
-bool CanWalkTo(Ref place, float within)
+bool CanWalkTo(Vec3 place, float within)
 {
     std::vector<Vec3> corners;
-    return NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")), PlaceOf(place),
+    return NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")), place,
                                         WALKABLE_NAV_AREA, corners) &&
-           Math::Length(corners.back() - PlaceOf(place)) <= within;
+           Math::Length(corners.back() - place) <= within;
+}
+
+bool CanWalkTo(Ref place, float within)
+{
+    return CanWalkTo(PlaceOf(place), within);
+}
+
+/// The start-up job that runs a component: the component itself, or the proxy on its object that names it.
+Handle<Component> JobOf(const Handle<Component>& component)
+{
+    if (IsA(component, "InitialisationObject"))
+        return component;
+    for (const Handle<Component>& proxy : component->Owner().GetComponents<Component>())
+        if (IsA(proxy, "InitialisationProxy") && Field(proxy, "_targetScript").Target() == component.Get())
+            return proxy;
+    throw std::logic_error(component->Owner().Path() + " is not a start-up job");
+}
+
+/// Whether a job waits for another, directly or through the jobs that it waits for.
+bool WaitsFor(const Handle<Component>& job, const Handle<Component>& other)
+{
+    for (const Ref dependency : Items(Field(job, "_initDepends"))) {
+        auto* next = dynamic_cast<Component*>(dependency.Target());
+        if (next == other.Get() || (next && WaitsFor(next, other)))
+            return true;
+    }
+    return false;
+}
+
+bool HasCreature(const Handle<Component>& item)
+{
+    return !All("CreatureBase", &item->Owner()).empty() || !All("SquidInScene", &item->Owner()).empty();
 }
 
 bool IsBoundTo(Ref listeners, std::string_view method)
@@ -59,6 +94,35 @@ void CheckItem(const Handle<Component>& item)
         EXPECT_EQ(record->_pPark(), ParkManager::_pParkInfo()->_park);
         EXPECT_GT(record->_pResearchableChance(), 0);
     }
+    const bool isPlace = !All("AreaItemQueue", &item->Owner()).empty() || !All("AreaItemViewingPoints", &item->Owner()).empty();
+    if (isPlace || HasCreature(item))
+        EXPECT_TRUE(Field(item, "_layerUpgrades").Integer()) << "its levels replace each other";
+}
+
+/// How the creatures of an area find their way.
+void CheckCreaturePaths(const Handle<Area>& area)
+{
+    const Handle<SceneObject> root = &area->Owner();
+    if (!All("Fish", root).empty()) {
+        EXPECT_FALSE(All("RoamArea", root).empty()) << "its fish have nowhere to swim";
+        for (const Handle<Component>& connection : All("RoamConnection", root))
+            EXPECT_GE(connection->Owner().ChildCount(), 2) << connection->Owner().Path();
+    }
+    if (!All("CreaturePointMover", root).empty()) {
+        const std::vector<Handle<Component>> perches = All("CreatureMovePointManager", root);
+        ASSERT_EQ(perches.size(), 1) << "its birds and frogs have no points to move between";
+        EXPECT_GE(Field(perches.front(), "_points").Count(), 2);
+    }
+    for (const Handle<Component>& walk : All("AreaWalkThrough", root)) {
+        for (const Ref path : Items(Field(walk, "_pathRoots"))) {
+            const auto& nodes = dynamic_cast<SceneObject&>(*path.Target()).Children();
+            ASSERT_GE(nodes.size(), 2);
+            EXPECT_TRUE(CanWalkTo(nodes.front()->Position(), 10) && CanWalkTo(nodes.back()->Position(), 10))
+                << "a walk through " << area->_pId() << " ends off the walkways";
+        }
+    }
+    for (const Handle<Component>& feeding : All("ParkEventHandlerFeeding", root))
+        EXPECT_TRUE(CanWalkTo(Field(feeding, "_creaturefeedPoint"), 40)) << "the keeper cannot reach the food";
 }
 
 void CheckKind(const Handle<Area>& area)
@@ -82,8 +146,22 @@ void CheckKind(const Handle<Area>& area)
         EXPECT_FALSE(isInVisitOrder);
         EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
         EXPECT_TRUE(IsBoundTo(Field(area, "_onCharacterEnter"), "OnCharacterEnterArea"));
-        ExpectSet(Only("ParkEventHandlerStarShow", root), {"_hoopItem", "_dolphinItem"});
+        const Handle<Component> show = Only("ParkEventHandlerStarShow", root);
+        ExpectSet(show, {"_hoopItem", "_dolphinItem", "_stands", "_hoops"});
+        const auto& hoops = dynamic_cast<Component&>(*Field(show, "_hoopItem").Target());
+        for (const Handle<SceneObject>& level : hoops.Owner().Find("Upgrades")->Children()) {
+            const Handle<Component> lap = Only("DolphinPath", level);
+            EXPECT_TRUE(lap->Owner().GetComponent<Path>() && lap->Owner().GetComponent<Path>()->IsLooped())
+                << level->Path() << " has no looped lap";
+        }
+        EXPECT_GE(FreeLevels(RecordOf(&dynamic_cast<Component&>(*Field(show, "_dolphinItem").Target()))), 1);
+    } else if (area.As<AreaPowerRoom>()) {
+        // Visitors have no business in it: they neither plan nor roam a visit there.
+        EXPECT_FALSE(isInVisitOrder);
+        EXPECT_THAT(ParkManager::VISITOR_ROAMING_IGNORED_AREAS, testing::Contains(id));
+        EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
     } else if (!All("AttractionSimulator", root).empty()) {
+        EXPECT_EQ(&Only("AttractionSimulator", root)->Owner(), root.Get()) << "the ride is not on its area";
         EXPECT_TRUE(CanWalkTo(Field(Only("AttractionSimulator", root), "_ridePoint"), 2));
         EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
     } else if (!All("AreaItemMoneyGenerator", root).empty()) {
@@ -107,16 +185,24 @@ TEST_F(ParkRules, EveryParkHasItsManagersAndRisingVisitorRates)
         EXPECT_TRUE(Only("ResearchManager")->GetComponent<Collider>());
         ExpectSet(Only("CutsceneManager"), {"_subOutCutscene", "_subInCutscene", "_dropFishCutscene"});
         EXPECT_EQ(All("Area", &Only("Zone")->Owner()).size(), All("Area").size());
+        std::set<const SceneObject*> singletonObjects;
         for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE)) {
             const bool isInPark = component->Owner().SceneName() == Scenes::CurrentName();
-            if (isInPark && Ref::ToObject(*component).Type().FindMember("_allowBeingDestroyed"))
-                EXPECT_TRUE(Field(component, "_allowBeingDestroyed").Integer()) << component->Name();
+            if (!isInPark || !Ref::ToObject(*component).Type().FindMember("_allowBeingDestroyed"))
+                continue;
+            EXPECT_TRUE(Field(component, "_allowBeingDestroyed").Integer()) << component->Name();
+            EXPECT_FALSE(Field(component, "_dontDestroyOnLoad").Integer()) << component->Name();
+            EXPECT_TRUE(singletonObjects.insert(&component->Owner()).second)
+                << component->Owner().Path() << " holds two singletons";
         }
+        for (const char* booster : {"AdIncomeBooster", "AdResearchBooster"})
+            EXPECT_EQ(Only(booster)->Owner().SceneName(), Scenes::CurrentName()) << booster;
         for (const Handle<Component>& proxy : All("InitialisationProxy"))
             ExpectSet(proxy, {"_targetScript"});
 
         const Handle<Component> spawner = Only("VisitorSpawner");
         ExpectSet(spawner, {"_pathIn", "_pathOut"});
+        EXPECT_EQ(PlaceOf(Field(spawner, "_spawnPoint")).y, 0) << "the ground is not at 0";
         EXPECT_TRUE(CanWalkTo(Field(spawner, "_spawnPoint"), 1));
         int64_t seats = 0;
         for (const Ref row : Items(Field(spawner, "_vehicleData")))
@@ -131,6 +217,56 @@ TEST_F(ParkRules, EveryParkHasItsManagersAndRisingVisitorRates)
         }
         if (park._park != EPark::OCEAN_BAY)
             EXPECT_TRUE(park._cost > 0 && park._requiredParkRating > 0);
+    });
+}
+
+TEST_F(ParkRules, EveryParkStartsItsJobsOnceItsHubHasStarted)
+{
+    InEveryPark([] {
+        const Handle<Component> hub = JobOf(Only("ParkManager"));
+        EXPECT_TRUE(WaitsFor(hub, JobOf(Only("ObjectPool")))) << "the hub does not wait for the pools";
+        for (const char* manager : {"VisitorSpawner", "GoalController", "GullyManager", "CullingGroupManager",
+                                    "DailyRewardManager", "ControllerTips"})
+            EXPECT_TRUE(WaitsFor(JobOf(Only(manager)), hub)) << manager << " does not wait for the hub";
+
+        // The rotating offers ask the research manager about creatures as soon as they are created.
+        const std::vector<Handle<Component>> all = Scenes::FindComponents<Component>(EInactive::INCLUDE);
+        const auto research = std::ranges::find(all, Only("ResearchManager"));
+        EXPECT_LT(research, std::ranges::find(all, Only("RotatingFishXpManager"))) << "offers come before research";
+    });
+}
+
+TEST_F(ParkRules, EveryVehicleIsGoneBeforeTheNextHourBringsOne)
+{
+    InEveryPark([this] {
+        ASSERT_TRUE(game.WaitUntil([] { return !VisitorSpawner::_pVehicle(); }, 40));
+        ASSERT_TRUE(game.WaitUntil([] { return bool(VisitorSpawner::_pVehicle()); }, 40));
+        const Handle<SceneObject> vehicle = VisitorSpawner::_pVehicle();
+        const double arrival = game.Seconds();
+        game.WaitUntil([&] { return !vehicle; }, 40);
+        EXPECT_LT(game.Seconds() - arrival, 22) << "its round trip is too slow";
+        EXPECT_FALSE(VisitorSpawner::_pVehicle()) << "the next vehicle came while it was still there";
+    });
+}
+
+TEST_F(ParkRules, TheTopRatingIsWhatEverythingBoughtGives)
+{
+    InEveryPark([] {
+        int boosts = 0;
+        for (const Handle<Area>& area : ParkManager::GetAllAreas())
+            boosts += area->GetMaxRatingBoosts();
+        EXPECT_EQ(ParkManager::_pParkInfo()->_maxParkRating, boosts);
+    });
+}
+
+TEST_F(ParkRules, TheViewLooksDownOnTheParkFromEveryPixel)
+{
+    InEveryPark([] {
+        const Handle<Camera> view = Camera::Main();
+        ASSERT_TRUE(view);
+        const SceneObject& eye = view->Owner();
+        const float topRayRise = eye.Forward().y + eye.Up().y * std::tan(glm::radians(view->fieldOfView / 2));
+        EXPECT_LT(topRayRise, 0) << "the top of the screen looks at the sky";
     });
 }
 
@@ -174,6 +310,8 @@ TEST_F(ParkRules, EveryAreaIsWholeAndIdsAreUniqueAcrossParks)
         for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
             SCOPED_TRACE(area->_pId());
             ExpectSet(area, {"_data", "_enterPoints"});
+            EXPECT_EQ(area->Owner().Position().y, 0) << "the ground is not at 0";
+            CheckCreaturePaths(area);
             for (const Ref door : Items(Field(area, "_enterPoints")))
                 EXPECT_TRUE(CanWalkTo(door, 1));
             CheckKind(area);
@@ -275,9 +413,45 @@ TEST_F(ParkRules, TheFirstParkHasWhatTheLessonsPointAt)
     const std::vector<Ref> firstDive = Items(Field(Only("ResearchManager"), "_ftueRewards"));
     EXPECT_EQ(std::ranges::count(firstDive, crab.Get(), &Ref::Target),
               Field(research, "_researchLevelUpPoints").At(1).Integer());
-    for (const ScheduledParkEvent& show : ParkManager::GetScheduledEvents(EPark::OCEAN_BAY))
+    bool isStarShowScheduled = false;
+    for (const ScheduledParkEvent& show : ParkManager::GetScheduledEvents(EPark::OCEAN_BAY)) {
         if (show._area->ID == "ROCKPOOL")
             EXPECT_GE(show._hourStart * 60 + show._minsStart, 10 * 60 + 30);
+        isStarShowScheduled |= show._area->ID == "STAR_SHOW";
+    }
+    EXPECT_TRUE(isStarShowScheduled);
+}
+
+TEST_F(ParkRules, TheLessonsFindTheirButtonsCollidersAndViews)
+{
+    const struct {
+        std::string area, button;
+        float fewestSeconds, mostSeconds;
+        Vec3 pointedAt;
+    } cases[] = {
+        {"ROCKPOOL", "ROCK_POOL_BUILD_BTN", 4, 6, {0, 0, 0}},
+        {"STAR_SHOW", "AREA_OPEN_BTN", 2, 600, {12, 0, -8}},
+        {"BURGERS", "BURGERS_BUILD_BTN", 2, 15, {1, 0, -4}},
+    };
+    const Ref views = Field(Only("CameraController"), "_positionData").Dereferenced();
+    for (const auto& [id, button, fewestSeconds, mostSeconds, pointedAt] : cases) {
+        SCOPED_TRACE(id);
+        const Handle<Area> area = ParkManager::GetArea(id);
+        ASSERT_TRUE(area);
+        const Handle<Component> sign = Only("ConstructionManager", &area->Owner());
+        EXPECT_EQ(Field(Field(sign, "_buildBtn").Dereferenced(), "_id").ToText(), button);
+        EXPECT_GE(area->GetConstructionTime(), fewestSeconds);
+        EXPECT_LE(area->GetConstructionTime(), mostSeconds);
+        EXPECT_TRUE(area->GetComponent<Collider>()->WorldBounds().Contains(area->Owner().Position() + pointedAt))
+            << "the hand points beside its collider";
+        EXPECT_TRUE(std::ranges::any_of(Items(Field(views, "_areaPositions")),
+                                        [&](Ref view) { return Field(view, "_areaId").ToText() == id; }))
+            << "no stored camera position";
+    }
+    const std::vector<Ref> lessonViews = Items(Field(Only("FtueCameraController"), "_cameras"));
+    EXPECT_TRUE(std::ranges::any_of(lessonViews, [](Ref view) {
+        return Field(view, "_camera").ToText() == "INITIAL" && Field(view, "_virtualCam").Target();
+    }));
 }
 
 } // namespace
