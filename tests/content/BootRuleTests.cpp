@@ -1,4 +1,8 @@
+#include "engine/boot/ForgelBuildInfo.h"
+#include "services/ads/AdFacade.h"
 #include "tests/content/Pack.h"
+
+#include <set>
 
 using namespace Pack;
 
@@ -11,8 +15,22 @@ TEST_F(BootScene, HasOneOfEachServiceAndKeepsThem)
     for (const char* service :
          {"RunFromMain", "InitialisationFacade", "InternetTime", "FirstLaunchChecker", "TimedEventController",
           "OverridableInputModule", "BackButtonHandler", "ScreenFacade", "SoundFacade", "UIData", "DebugLogSerializer",
-          "ProjectAdFacade", "VantrixOrbiqFacade", "GameData", "GameController"})
+          "ProjectAdFacade", "VantrixOrbiqFacade", "GameData", "GameController", "LoadingBar", "AnalyticsFacade",
+          "LocalPushNotificationsFacade", "InAppReviewFacadeInitializer"})
         EXPECT_EQ(Only(service)->Owner().SceneName(), "") << service;
+
+    // The cheats remove themselves as they wake, so only the file shows them.
+    const ContentNode boot = ContentNode::Load("scenes/Boot");
+    EXPECT_TRUE(std::ranges::any_of(boot.Items(), [](const ContentNode& root) {
+        const auto keys = root.Entries();
+        return keys.size() == 2 && std::ranges::any_of(keys, [](const auto& key) { return key.first == "MarketingCheats"; });
+    })) << "the cheats share an object";
+    EXPECT_EQ(&Only("TextBible")->Owner(), &Only("OrbiqConnectInternal")->Owner()) << "the connection has no texts";
+    EXPECT_TRUE(Field(Only("SoundFacade"), "_saveLevels").Integer());
+    EXPECT_TRUE(Field(Only("InternetTime"), "_useDeviceTime").Integer());
+    // Left out on purpose: they would fight the platform over the window and the frame rate.
+    for (const char* absent : {"SubmissionManager", "GraphicsLimiter", "ResolutionSetter"})
+        EXPECT_THAT(All(absent), testing::IsEmpty()) << absent;
 
     EXPECT_EQ(Field(Only("ScreenFacade"), "_screenFlowCountMax").Integer(), 8);
     EXPECT_EQ(Field(Only("FidelityFacade"), "_targetFrameRate").Integer(), 60);
@@ -20,17 +38,74 @@ TEST_F(BootScene, HasOneOfEachServiceAndKeepsThem)
     EXPECT_EQ(Field(Only("RemoteConfigFacade"), "_clientApiVersion").Integer(), 1);
     ExpectSet(Only("RemoteConfigFacade"), {"_forceUpdatePopupTemplate"});
     EXPECT_THAT(Scenes::Names(), testing::Contains("Empty"));
+    std::set<std::string> parkScenes;
     for (const Ref park : Items(Field(Only("GameController"), "_parkScenes")))
-        EXPECT_THAT(Scenes::Names(), testing::Contains(Field(park, "_sceneName").ToText()));
+        parkScenes.insert(Field(park, "_sceneName").ToText());
+    for (const std::string& scene : parkScenes)
+        EXPECT_THAT(Scenes::Names(), testing::Contains(scene));
+    // Only the game controller chooses the park, through the default loader that it makes.
+    for (const Handle<Component>& loader : All("SceneLoader"))
+        if (loader->Owner().Name() != "DefaultSceneLoader")
+            EXPECT_FALSE(parkScenes.contains(Field(loader, "levelName").ToText())) << loader->Owner().Path();
+
+    EXPECT_NE(ContentPack::Read("data/config.json").value().find(R"("Parks": [])"), std::string::npos)
+        << "the built-in configuration does not leave the parks to the pack";
+    for (const std::string& number : {ForgelBuildInfo::_pVersion(), ForgelBuildInfo::_pBambooVersion()})
+        EXPECT_TRUE(!number.empty() && std::ranges::all_of(number, ::isdigit)) << number << " is not a whole number";
+}
+
+TEST_F(BootScene, OffersEveryAdPlacementThatTheGameAsksFor)
+{
+    const AdFacade::Settings* settings = AdFacade::_pSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_GT(settings->_fullScreenAdTimeOutSecs, 0);
+    EXPECT_GT(Field(Only("AdSystem_FacebookAudienceNetwork"), "_initTimeoutSecs").Number(), 0);
+    const std::vector<Ref> main = Items(Field(Only("AdFacade"), "_mainAdSystems"));
+    ASSERT_EQ(main.size(), 1);
+    EXPECT_EQ(main.front().Target(), &Only("AdSystem_IronSource")->Owner()) << "mediation is not the main ad system";
+
+    const struct {
+        std::string id;
+        EAdType type;
+    } placements[] = {
+        {"offline_earnings", EAdType::REWARD_VIDEO}, {"area_construction", EAdType::REWARD_VIDEO},
+        {"send_sub", EAdType::REWARD_VIDEO},         {"multiply_rewards", EAdType::REWARD_VIDEO},
+        {"speed_up_research", EAdType::REWARD_VIDEO}, {"gully", EAdType::REWARD_VIDEO},
+        {"research_booster", EAdType::REWARD_VIDEO}, {"income_booster", EAdType::REWARD_VIDEO},
+        {"interstitial", EAdType::INTERSTITIAL},     {"banner", EAdType::BANNER},
+    };
+    for (const auto& [id, type] : placements) {
+        const AdPlacementDefinition* placement = AdFacade::FindPlacementDefinition(id);
+        ASSERT_TRUE(placement) << id;
+        EXPECT_EQ(placement->_adType, type) << id;
+    }
+    EXPECT_EQ(settings->_adPlacements.size(), std::size(placements));
+}
+
+TEST_F(BootScene, EveryPoolCanGrowAndNoneHasHadTo)
+{
+    for (const Handle<Component>& pool : All("PrefabPool")) {
+        SCOPED_TRACE(pool->Owner().Path());
+        EXPECT_NE(Field(pool, "_onInstantiateFailed").ToText(), "FAIL");
+        int64_t planned = 0;
+        for (const Ref prefab : Items(Field(pool, "_prefabs")))
+            planned += Field(prefab, "_count").Integer();
+        EXPECT_LE(Field(pool, "_instanceDatas").Count(), planned);
+    }
+    const Ref emojis = Field(Only("ObjectPool"), "_emojiPool");
+    EXPECT_EQ(Field(Ref::ToObject(*emojis.Target()), "_initType").ToText(), "AWAKE");
 }
 
 TEST_F(BootScene, RunsItsJobsInOrderWithTheGameControllerLast)
 {
     const Handle<SceneObject> startUp = &Only("InitialisationFacade")->Owner();
     int previous = -1;
-    for (const char* job : {"InternetTime", "FidelityFacade", "RemoteConfigFacade", "GameData", "ProjectAdFacade",
-                            "BehaviourPool", "VantrixOrbiqFacade", "GameController"}) {
-        const SceneObject& object = Only(job)->Owner();
+    const auto lastOf = [](const char* job) { return All(job).back(); };
+    for (const char* job : {"InternetTime", "FidelityFacade", "RemoteConfigFacade", "GameData", "ScreenLoader",
+                            "ProjectAdFacade", "FtueController", "BehaviourPool", "VantrixOrbiqFacade",
+                            "GameController"}) {
+        // The first screen loader only puts up the loading screen.
+        const SceneObject& object = lastOf(job)->Owner();
         EXPECT_EQ(object.Parent(), startUp) << job;
         EXPECT_GT(std::stoi(object.Name()), std::exchange(previous, std::stoi(object.Name()))) << job;
     }
