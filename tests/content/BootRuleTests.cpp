@@ -23,7 +23,8 @@ TEST_F(BootScene, HasOneOfEachServiceAndKeepsThem)
     const ContentNode boot = ContentNode::Load("scenes/Boot");
     EXPECT_TRUE(std::ranges::any_of(boot.Items(), [](const ContentNode& root) {
         const auto keys = root.Entries();
-        return keys.size() == 2 && std::ranges::any_of(keys, [](const auto& key) { return key.first == "MarketingCheats"; });
+        return keys.size() == 2 &&
+               std::ranges::any_of(keys, [](const auto& key) { return key.first == "MarketingCheats"; });
     })) << "the cheats share an object";
     EXPECT_EQ(&Only("TextBible")->Owner(), &Only("OrbiqConnectInternal")->Owner()) << "the connection has no texts";
     EXPECT_TRUE(Field(Only("SoundFacade"), "_saveLevels").Integer());
@@ -68,11 +69,11 @@ TEST_F(BootScene, OffersEveryAdPlacementThatTheGameAsksFor)
         std::string id;
         EAdType type;
     } placements[] = {
-        {"offline_earnings", EAdType::REWARD_VIDEO}, {"area_construction", EAdType::REWARD_VIDEO},
-        {"send_sub", EAdType::REWARD_VIDEO},         {"multiply_rewards", EAdType::REWARD_VIDEO},
+        {"offline_earnings", EAdType::REWARD_VIDEO},  {"area_construction", EAdType::REWARD_VIDEO},
+        {"send_sub", EAdType::REWARD_VIDEO},          {"multiply_rewards", EAdType::REWARD_VIDEO},
         {"speed_up_research", EAdType::REWARD_VIDEO}, {"gully", EAdType::REWARD_VIDEO},
-        {"research_booster", EAdType::REWARD_VIDEO}, {"income_booster", EAdType::REWARD_VIDEO},
-        {"interstitial", EAdType::INTERSTITIAL},     {"banner", EAdType::BANNER},
+        {"research_booster", EAdType::REWARD_VIDEO},  {"income_booster", EAdType::REWARD_VIDEO},
+        {"interstitial", EAdType::INTERSTITIAL},      {"banner", EAdType::BANNER},
     };
     for (const auto& [id, type] : placements) {
         const AdPlacementDefinition* placement = AdFacade::FindPlacementDefinition(id);
@@ -101,9 +102,9 @@ TEST_F(BootScene, RunsItsJobsInOrderWithTheGameControllerLast)
     const Handle<SceneObject> startUp = &Only("InitialisationFacade")->Owner();
     int previous = -1;
     const auto lastOf = [](const char* job) { return All(job).back(); };
-    for (const char* job : {"InternetTime", "FidelityFacade", "RemoteConfigFacade", "GameData", "ScreenLoader",
-                            "ProjectAdFacade", "FtueController", "BehaviourPool", "VantrixOrbiqFacade",
-                            "GameController"}) {
+    for (const char* job :
+         {"InternetTime", "FidelityFacade", "RemoteConfigFacade", "GameData", "ScreenLoader", "ProjectAdFacade",
+          "FtueController", "BehaviourPool", "VantrixOrbiqFacade", "GameController"}) {
         // The first screen loader only puts up the loading screen.
         const SceneObject& object = lastOf(job)->Owner();
         EXPECT_EQ(object.Parent(), startUp) << job;

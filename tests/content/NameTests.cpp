@@ -50,33 +50,6 @@ Names ValuesOfUsed(const std::string& name)
     return values;
 }
 
-std::vector<std::string> YamlFiles(std::string_view folder)
-{
-    constexpr std::string_view YAML = ".yaml";
-    std::vector<std::string> paths;
-    for (const std::string& file : ContentPack::List(folder))
-        if (file.ends_with(YAML))
-            paths.push_back(file.substr(0, file.size() - YAML.size()));
-    return paths;
-}
-
-bool NeedsParameters(const std::string& path)
-{
-    return std::ranges::any_of(ContentNode::Load(path)["params"].Entries(), [](const ContentNode::Entry& parameter) {
-        return parameter.second.IsScalar() && parameter.second.Text() == "required";
-    });
-}
-
-/// The components of the scenes, and of every screen whether it is loaded or not.
-std::vector<Handle<Component>> WithScreens(std::string_view className)
-{
-    std::vector<Handle<Component>> found = All(className);
-    for (const std::string& path : YamlFiles("screens"))
-        if (!NeedsParameters(path))
-            std::ranges::copy(All(className, Resources::LoadTemplate(path)), std::back_inserter(found));
-    return found;
-}
-
 /// Gathers the text keys in a value and in the records that it refers to: fields named "...Node" or "...Nodes".
 void GatherKeys(Ref value, bool isKey, std::set<const Object*>& seen, Names& keys)
 {

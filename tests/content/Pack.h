@@ -4,6 +4,7 @@
 #include "platform/content/ContentNode.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/Ref.h"
+#include "platform/content/Resources.h"
 #include "tests/support/Game.h"
 #include "tools/playtest/Shortcuts.h"
 
@@ -60,6 +61,43 @@ inline Handle<Component> Only(std::string_view className, Handle<SceneObject> un
     if (found.size() != 1)
         throw std::logic_error(fmt::format("there are {} of {}, not one", found.size(), className));
     return found.front();
+}
+
+/// The YAML files of a folder and those below it, by their paths without ".yaml".
+inline std::vector<std::string> YamlFiles(std::string_view folder)
+{
+    constexpr std::string_view YAML = ".yaml";
+    std::vector<std::string> paths;
+    for (const std::string& file : ContentPack::List(folder))
+        if (file.ends_with(YAML))
+            paths.push_back(file.substr(0, file.size() - YAML.size()));
+    return paths;
+}
+
+inline bool NeedsParameters(const std::string& path)
+{
+    return std::ranges::any_of(ContentNode::Load(path)["params"].Entries(), [](const ContentNode::Entry& parameter) {
+        return parameter.second.IsScalar() && parameter.second.Text() == "required";
+    });
+}
+
+/// The template of every screen, overlay and popup that can be loaded by itself.
+inline std::vector<Handle<SceneObject>> ScreenTemplates()
+{
+    std::vector<Handle<SceneObject>> screens;
+    for (const std::string& path : YamlFiles("screens"))
+        if (!NeedsParameters(path))
+            screens.push_back(Resources::LoadTemplate(path));
+    return screens;
+}
+
+/// The components of the scenes, and of every screen whether it is loaded or not.
+inline std::vector<Handle<Component>> WithScreens(std::string_view className)
+{
+    std::vector<Handle<Component>> found = All(className);
+    for (const Handle<SceneObject>& screen : ScreenTemplates())
+        std::ranges::copy(All(className, screen), std::back_inserter(found));
+    return found;
 }
 
 /// Each of these references has a target, and each list an item.

@@ -38,8 +38,8 @@ Vec3 PlaceOf(Ref reference)
 bool CanWalkTo(Vec3 place, float within)
 {
     std::vector<Vec3> corners;
-    return NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")), place,
-                                        WALKABLE_NAV_AREA, corners) &&
+    return NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")), place, WALKABLE_NAV_AREA,
+                                        corners) &&
            Math::Length(corners.back() - place) <= within;
 }
 
@@ -94,7 +94,8 @@ void CheckItem(const Handle<Component>& item)
         EXPECT_EQ(record->_pPark(), ParkManager::_pParkInfo()->_park);
         EXPECT_GT(record->_pResearchableChance(), 0);
     }
-    const bool isPlace = !All("AreaItemQueue", &item->Owner()).empty() || !All("AreaItemViewingPoints", &item->Owner()).empty();
+    const bool isPlace =
+        !All("AreaItemQueue", &item->Owner()).empty() || !All("AreaItemViewingPoints", &item->Owner()).empty();
     if (isPlace || HasCreature(item))
         EXPECT_TRUE(Field(item, "_layerUpgrades").Integer()) << "its levels replace each other";
 }
@@ -444,9 +445,9 @@ TEST_F(ParkRules, TheLessonsFindTheirButtonsCollidersAndViews)
         EXPECT_LE(area->GetConstructionTime(), mostSeconds);
         EXPECT_TRUE(area->GetComponent<Collider>()->WorldBounds().Contains(area->Owner().Position() + pointedAt))
             << "the hand points beside its collider";
-        EXPECT_TRUE(std::ranges::any_of(Items(Field(views, "_areaPositions")),
-                                        [&](Ref view) { return Field(view, "_areaId").ToText() == id; }))
-            << "no stored camera position";
+        EXPECT_TRUE(std::ranges::any_of(Items(Field(views, "_areaPositions")), [&](Ref view) {
+            return Field(view, "_areaId").ToText() == id;
+        })) << "no stored camera position";
     }
     const std::vector<Ref> lessonViews = Items(Field(Only("FtueCameraController"), "_cameras"));
     EXPECT_TRUE(std::ranges::any_of(lessonViews, [](Ref view) {

@@ -1,0 +1,217 @@
+#include "campaign/client/simulation/TestContent.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "tests/content/Pack.h"
+
+#include <set>
+
+using namespace Pack;
+
+namespace {
+
+using ScreenRules = OpenGame;
+using CampaignRules = OpenGame;
+
+/// A screen's file, and the component that runs it.
+struct Screen {
+    std::string path;
+    Handle<Component> code;
+
+    std::string ClassName() const { return Ref::ToObject(*code).Type().name; }
+    int64_t Depth() const { return Field(code, "_uiScreenDepth").Integer(); }
+    /// The loading screens, the fade and the force-update screen cover everything while they show.
+    bool IsCover() const
+    {
+        return path == "screens/loading" || path == "screens/park_transition" || path == "screens/scene_fader" ||
+               path == "screens/force_update";
+    }
+    bool IsOverlay() const { return ClassName().starts_with("ScreenOverlay") && !IsCover(); }
+    bool IsTutorial() const { return ClassName().starts_with("ScreenOverlayFtue"); }
+};
+
+std::vector<Screen> AllScreens()
+{
+    std::vector<Screen> screens;
+    for (const std::string& path : YamlFiles("screens")) {
+        if (NeedsParameters(path))
+            continue;
+        for (const Handle<Component>& component : Resources::LoadTemplate(path)->GetComponents<Component>())
+            if (IsA(component, "ScreenBase"))
+                screens.push_back({path, component});
+    }
+    return screens;
+}
+
+Screen ScreenOf(const std::vector<Screen>& screens, std::string_view className)
+{
+    const auto screen = std::ranges::find(screens, className, &Screen::ClassName);
+    if (screen == screens.end())
+        throw std::logic_error(fmt::format("no screen is a {}", className));
+    return *screen;
+}
+
+/// Whether a press on it stops there, by its own flag or that of a group above it.
+bool CatchesPointer(const Handle<Component>& graphic)
+{
+    for (Handle<SceneObject> object = &graphic->Owner(); object; object = object->Parent())
+        for (const Handle<Component>& component : object->GetComponents<Component>())
+            if (Ref::ToObject(*component).Type().FindMember("blocksPointer") &&
+                !Field(component, "blocksPointer").Integer())
+                return false;
+    return true;
+}
+
+TEST_F(ScreenRules, EveryScreenIsAnInactiveTemplateLoadedWithTheOthers)
+{
+    const std::vector<Screen> screens = AllScreens();
+    ASSERT_GT(screens.size(), 20);
+    std::set<const Object*> batch;
+    for (const Ref entry : Items(Field(All("ScreenLoader").back(), "screensToLoad")))
+        batch.insert(Field(entry, "screenBase").Target());
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.path);
+        EXPECT_FALSE(screen.code->Owner().IsActive()) << "the template is active";
+        // The loading screen comes first, on its own, and the configuration shows the force-update screen.
+        if (screen.path != "screens/loading" && screen.path != "screens/force_update")
+            EXPECT_TRUE(batch.contains(screen.code.Get())) << "it is not loaded with the others";
+    }
+}
+
+TEST_F(ScreenRules, OverlaysLieOverTheHudAndTheLessonsOverThem)
+{
+    const std::vector<Screen> screens = AllScreens();
+    const int64_t hud = ScreenOf(screens, "ScreenHud").Depth();
+    int64_t deepestOverlay = 0;
+    for (const Screen& screen : screens) {
+        if (!screen.IsOverlay() || screen.IsTutorial())
+            continue;
+        EXPECT_GT(screen.Depth(), hud) << screen.path;
+        deepestOverlay = std::max(deepestOverlay, screen.Depth());
+    }
+    for (const char* lesson : {"ScreenOverlayFtue", "ScreenOverlayFtueHand"})
+        EXPECT_GT(ScreenOf(screens, lesson).Depth(), deepestOverlay) << lesson;
+}
+
+TEST_F(ScreenRules, TheHudAndTheAreaPanelStayAndTheHandNeverCatchesATouch)
+{
+    const std::vector<Screen> screens = AllScreens();
+    // The tutorial points at their buttons at once, so they must never slide away.
+    for (const char* still : {"ScreenHud", "ScreenOverlayArea"})
+        for (const Handle<Component>& animations : All("ScreenAnimations", &ScreenOf(screens, still).code->Owner()))
+            EXPECT_EQ(Field(animations, "_exitScreenAnimID").ToText(), "") << still;
+
+    const Handle<SceneObject> hand = &ScreenOf(screens, "ScreenOverlayFtueHand").code->Owner();
+    EXPECT_THAT(All("Button", hand), testing::IsEmpty());
+    for (const Handle<Component>& component : hand->GetComponentsInChildren<Component>(EInactive::INCLUDE))
+        if (Ref::ToObject(*component).Type().FindMember("blocksPointer") && !IsA(component, "Group"))
+            EXPECT_FALSE(CatchesPointer(component)) << component->Owner().Path();
+}
+
+TEST_F(ScreenRules, EveryHudEntryStaysWhileItsButtonHides)
+{
+    const Handle<SceneObject> hud = &ScreenOf(AllScreens(), "ScreenHud").code->Owner();
+    int entries = 0;
+    for (const Handle<Component>& component : hud->GetComponentsInChildren<Component>(EInactive::INCLUDE)) {
+        const TypeInfo& type = Ref::ToObject(*component).Type();
+        for (const char* field : {"_btn", "_btnRect"}) {
+            if (!type.name.starts_with("Hud") || !type.FindMember(field))
+                continue;
+            ++entries;
+            const auto* button = dynamic_cast<SceneObject*>(Field(component, field).Target());
+            ASSERT_TRUE(button) << type.name;
+            EXPECT_TRUE(button != &component->Owner() && button->IsUnder(component->Owner()))
+                << type.name << " hides the object that it sits on";
+            EXPECT_TRUE(component->Owner().IsActive()) << type.name;
+        }
+    }
+    EXPECT_GE(entries, 5);
+}
+
+TEST_F(ScreenRules, EveryOverlayHasAButtonThatItAnswers)
+{
+    for (const Screen& screen : AllScreens()) {
+        if (!screen.IsOverlay() || screen.IsTutorial())
+            continue;
+        const auto answers = [&](const Handle<Component>& button) {
+            return std::ranges::any_of(Field(button, "onClick").As<Listeners<>>()->bindings,
+                                       [&](const auto& binding) { return binding.target == screen.code.Get(); });
+        };
+        EXPECT_TRUE(std::ranges::any_of(All("Button", &screen.code->Owner()), answers))
+            << screen.path << " has no way out";
+    }
+}
+
+TEST_F(ScreenRules, EveryReferenceOfAScreenIsSet)
+{
+    // Areas cost no gems, and a cost button exists only where its price does.
+    const std::set<std::string> leftOut = {"_areaPurchaseGemsBtn"};
+    for (const Screen& screen : AllScreens()) {
+        const Ref code = Ref::ToObject(*screen.code);
+        // The framework's own references have defaults; the screen's code reads its own.
+        for (const TypeInfo* type = &code.Type(); type && type->name != "ScreenBase"; type = type->base)
+            for (const MemberInfo& member : type->members)
+                if (member.IsField() && code.Get(member).Kind() == ETypeKind::HANDLE && !leftOut.contains(member.name))
+                    EXPECT_TRUE(code.Get(member).Target()) << screen.path << " lacks " << member.name;
+    }
+}
+
+TEST_F(CampaignRules, TheFlowsShareAnObjectThatWakesBeforeTheManager)
+{
+    const Handle<SceneObject> flows = &Only("OrbiqBridge")->Owner();
+    for (const char* part : {"GameSceneOrbiqController", "OrbiqPrizeClaimer"})
+        EXPECT_EQ(&Only(part)->Owner(), flows.Get()) << part;
+    const std::vector<Handle<Component>> all = Scenes::FindComponents<Component>(EInactive::INCLUDE);
+    EXPECT_LT(std::ranges::find(all, Only("OrbiqBridge")), std::ranges::find(all, Only("OrbiqCampaignManager")));
+}
+
+TEST_F(CampaignRules, PopupsSortInTheirOrderOverEveryScreen)
+{
+    int64_t deepestScreen = 0;
+    for (const Screen& screen : AllScreens())
+        if (screen.path != "screens/force_update") // It ends the game, over everything.
+            deepestScreen = std::max(deepestScreen, screen.Depth());
+
+    const Handle<Component> bridge = Only("OrbiqBridge");
+    const std::pair<Handle<Component>, const char*> popups[] = {
+        {bridge, "_campaignShowcasePopup"},   {bridge, "_campaignSelectionPopup"},
+        {bridge, "_campaignHistoryPopup"},    {Only("OrbiqInGameRewardHandler"), "_rewardPopup"},
+        {bridge, "_campaignPromotionPopup"},  {bridge, "_campaignClaimPopup"},
+        {bridge, "_termsAndConditionsPopup"}, {bridge, "_qrCodePopup"},
+    };
+    int64_t below = deepestScreen;
+    for (const auto& [owner, field] : popups) {
+        const auto* popup = dynamic_cast<Component*>(Field(owner, field).Target());
+        ASSERT_TRUE(popup) << field;
+        std::vector<int64_t> orders;
+        for (const Handle<Canvas>& canvas : popup->GetComponentsInChildren<Canvas>(EInactive::INCLUDE))
+            orders.push_back(canvas->SortingOrder());
+        ASSERT_FALSE(orders.empty()) << field;
+        EXPECT_GT(std::ranges::min(orders), below) << field << " sorts under what came before it";
+        below = std::ranges::max(orders);
+    }
+}
+
+TEST_F(CampaignRules, EveryBoardShowsAPosterUntilItsOwnAdArrives)
+{
+    std::set<const Object*> materials;
+    const std::vector<Handle<Component>> groups = All("OrbiqInGameAdGroup");
+    ASSERT_FALSE(groups.empty());
+    for (const Handle<Component>& group : groups) {
+        SCOPED_TRACE(group->Owner().Path());
+        EXPECT_THAT((std::set<std::string>{"TestSquare", "TestLandscape"}),
+                    testing::Contains(Field(group, "TextureId").ToText()));
+        EXPECT_TRUE(materials.insert(Field(group, "Material").Target()).second) << "it shares its material";
+        for (const Ref ad : Items(Field(group, "Ads"))) {
+            const auto* face = dynamic_cast<Component*>(ad.Target());
+            ASSERT_TRUE(face && face->GetComponent<MeshRenderer>());
+            const Handle<Material> poster = face->GetComponent<MeshRenderer>()->GetMaterial();
+            EXPECT_TRUE(poster && poster->GetTexture("_MainTex")) << face->Owner().Path() << " has no poster";
+        }
+    }
+    for (const char* media :
+         {VantrixOrbiqSDK::TestContent::DefaultImageUrl, VantrixOrbiqSDK::TestContent::DefaultVideoUrl})
+        EXPECT_TRUE(ContentPack::Exists(std::string_view(media).substr(std::string_view("content://").size())))
+            << media;
+}
+
+} // namespace
