@@ -112,6 +112,16 @@ TEST_F(BootScene, RunsItsJobsInOrderWithTheGameControllerLast)
     }
     for (const Handle<SceneObject>& job : startUp->Children())
         EXPECT_LE(std::stoi(job->Name()), previous) << job->Name();
+
+    for (const Handle<Component>& job : All("InitialisationObject")) {
+        if (job->Owner().SceneName() != "" || IsA(job, "InitialisationFacade"))
+            continue;
+        EXPECT_EQ(job->Owner().Parent(), startUp) << job->Owner().Path() << " is not a start-up object";
+        // A job that waits for an inactive one never starts.
+        for (const Ref dependency : Items(Field(job, "_initDepends")))
+            EXPECT_TRUE(dynamic_cast<Component&>(*dependency.Target()).Owner().IsActiveInHierarchy())
+                << job->Owner().Path();
+    }
 }
 
 TEST_F(BootScene, LeavesNoSettingAtZeroAndShowsNoUnaskedAds)
