@@ -127,18 +127,18 @@ TEST(VisitorSpawner, ANewVehicleReplacesTheOneOnTheRoad)
     EXPECT_TRUE(park.StepUntil([] { return !VisitorSpawner::_pVehicle(); }, 6));
 }
 
-TEST(Visitors, RoamUntilAnExitItemTakesThemOut)
+TEST(Visitors, RoamUntilAnAreaBoundToAnExitItemTakesThemOut)
 {
     QuietPark park(R"(
     - name: Gate
-      AreaPowerRoom: {_data: {ID: GATE}}
+      AreaPowerRoom: {_data: {ID: GATE}, _onCharacterEnter: Turnstile.OnCharacterEnter}
       children: [{name: Turnstile, AreaItemExit: , children: [{name: Upgrades}]}]
 )");
     const Handle<Character> visitor = SendVisitorTo("EXIT");
     visitor->StartBehaviour(EBehaviour::ROAM_PARK);
     EXPECT_TRUE(park.StepUntil([&] { return Math::Length(visitor->_pPosition()) > 15; }));
     EXPECT_FALSE(park.StepUntil(IsParkEmpty, 30));
-    ParkManager::GetArea("GATE")->_pAreaItems().front()->OnCharacterEnter(visitor);
+    ParkManager::GetArea("GATE")->OnCharacterEnter(visitor);
     EXPECT_TRUE(IsParkEmpty());
 }
 

@@ -258,6 +258,12 @@ float AreaItemBase::_pProcessTimerNormalised() const
     return _pProcessTime() > 0 ? _processTimer / _pProcessTime() : 0;
 }
 
+void AreaItemExit::Describe(Type<AreaItemExit>& type)
+{
+    type.Base<AreaItemBase>();
+    type.Method("OnCharacterEnter", &AreaItemExit::OnCharacterEnter);
+}
+
 void AreaItemExit::OnCharacterEnter(Handle<Character> visitor)
 {
     AreaItemBase::OnCharacterEnter(visitor);

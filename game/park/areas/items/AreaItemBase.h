@@ -123,9 +123,12 @@ public:
     EAreaItemType _pAreaItemGroup() const override { return EAreaItemType::VISUAL; }
 };
 
-/// A visitor who is handed to it leaves the park.
+/// A visitor who is handed to it leaves the park. No area hands visitors to it by itself: content binds an area's
+/// entering visitors to it.
 class AreaItemExit : public AreaItemBase {
 public:
+    static void Describe(Type<AreaItemExit>& type);
+
     void OnCharacterEnter(Handle<Character> visitor) override;
 };
 
