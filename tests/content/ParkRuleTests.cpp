@@ -150,16 +150,41 @@ void CheckKind(const Handle<Area>& area)
         const Handle<Component> show = Only("ParkEventHandlerStarShow", root);
         ExpectSet(show, {"_hoopItem", "_dolphinItem", "_stands", "_hoops"});
         const auto& hoops = dynamic_cast<Component&>(*Field(show, "_hoopItem").Target());
+        std::vector<Handle<Component>> marks;
+        for (const char* kind : {"DolphinSpeedMod", "DolphinSpinner", "DolphinSplash"})
+            std::ranges::copy(All(kind, root), std::back_inserter(marks));
+        EXPECT_FALSE(marks.empty()) << "nothing in the pool changes how the dolphins swim";
         for (const Handle<SceneObject>& level : hoops.Owner().Find("Upgrades")->Children()) {
-            const Handle<Component> lap = Only("DolphinPath", level);
-            EXPECT_TRUE(lap->Owner().GetComponent<Path>() && lap->Owner().GetComponent<Path>()->IsLooped())
-                << level->Path() << " has no looped lap";
+            const Handle<Path> lap = Only("DolphinPath", level)->Owner().GetComponent<Path>();
+            ASSERT_TRUE(lap && lap->IsLooped()) << level->Path() << " has no looped lap";
+            for (const Handle<Component>& mark : marks) {
+                const Handle<Collider> volume = mark->GetComponent<Collider>();
+                ASSERT_TRUE(volume && volume->isTrigger) << mark->Owner().Path();
+                bool isOnLap = false;
+                for (float distance = 0; distance < lap->Length() && !isOnLap; distance += 0.25f)
+                    isOnLap = volume->WorldBounds().Contains(lap->PositionAt(distance));
+                EXPECT_TRUE(isOnLap) << mark->Owner().Path() << " lies off the lap of " << level->Path();
+            }
+        }
+        for (const Handle<Component>& dolphin : All("Dolphin", root)) {
+            const Handle<Collider> body = dolphin->GetComponent<Collider>();
+            EXPECT_TRUE(body && body->entersTriggers && body->isTrigger)
+                << dolphin->Owner().Path() << " feels no marks";
         }
         EXPECT_GE(FreeLevels(RecordOf(&dynamic_cast<Component&>(*Field(show, "_dolphinItem").Target()))), 1);
     } else if (area.As<AreaPowerRoom>()) {
         // Visitors have no business in it: they neither plan nor roam a visit there.
         EXPECT_FALSE(isInVisitOrder);
         EXPECT_THAT(ParkManager::VISITOR_ROAMING_IGNORED_AREAS, testing::Contains(id));
+        EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
+    } else if (!All("AreaItemExit", root).empty()) {
+        // Whoever walks in leaves the park, so it must never stand unbuilt.
+        EXPECT_EQ(area->GetPurchaseCostMoney(), 0);
+        const Handle<Component> boats = Only("AreaItemExit", root);
+        EXPECT_GE(FreeLevels(RecordOf(boats)), 1);
+        EXPECT_TRUE(std::ranges::any_of(Field(area, "_onCharacterEnter").As<Listeners<Handle<Character>>>()->bindings,
+                                        [&](const auto& binding) { return binding.target == boats.Get(); }))
+            << "visitors never reach its way out";
         EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
     } else if (!All("AttractionSimulator", root).empty()) {
         EXPECT_EQ(&Only("AttractionSimulator", root)->Owner(), root.Get()) << "the ride is not on its area";
