@@ -86,6 +86,9 @@ TEST_F(BootScene, OffersEveryAdPlacementThatTheGameAsksFor)
 TEST_F(BootScene, EveryPoolCanGrowAndNoneHasHadTo)
 {
     for (const Handle<Component>& pool : All("PrefabPool")) {
+        // The HUD's coins and gems stop when their pools run dry, so that a big payout does not flood the screen.
+        if (!All("ScreenLayerEffects", pool->Owner().Parent()).empty())
+            continue;
         SCOPED_TRACE(pool->Owner().Path());
         EXPECT_NE(Field(pool, "_onInstantiateFailed").ToText(), "FAIL");
         int64_t planned = 0;
