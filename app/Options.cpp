@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "engine/boot/BootTypes.h"
 #include "engine/boot/ForgelBuildInfo.h"
 #include "platform/base/Text.h"
 #include "platform/net/Url.h"
@@ -50,8 +51,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string descripti
         ->type_name("Type.field=VALUE")
         ->allow_extra_args(false);
     parser.add_flag("--verbose", options.isVerbose, "Show the whole log");
-    parser.set_version_flag("--version",
-                            [] { return "Velmor " + BrellowEngine::AppVersionFacade::_pAppVersionString(); });
+    parser.set_version_flag("--version", [] {
+        BrellowEngine::ProvideBuildInfo();
+        return "Velmor " + BrellowEngine::AppVersionFacade::_pAppVersionString();
+    });
     for (const ExtraOption& extra : extras)
         parser.add_option(extra.name, *extra.value, extra.description)->required(!extra.name.starts_with('-'));
 

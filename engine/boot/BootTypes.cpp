@@ -15,9 +15,14 @@
 
 namespace BrellowEngine {
 
-void RegisterBootTypes()
+void ProvideBuildInfo()
 {
     ContentPack::Provide("BuildInfo.txt", std::string(BUILD_INFO_TEXT));
+}
+
+void RegisterBootTypes()
+{
+    ProvideBuildInfo();
 
     Types::Register<InitialisationFacade, InitialisationObject, InitialisationProxy, WebGLBootParams,
                     SubmissionBuildManager>();

@@ -123,3 +123,10 @@ TEST_F(Programs, ARunThatCannotStartSaysWhyInOneLineBeforeTheSaveIsTouched)
         EXPECT_FALSE(std::filesystem::exists(data / "save"));
     }
 }
+
+TEST_F(Programs, TheVersionIsTheBuildsOwn)
+{
+    Process run({VELMOR, "--version"});
+    EXPECT_EQ(run.Wait(), 0) << run.Errors();
+    EXPECT_EQ(run.Output(), "Velmor " VELMOR_VERSION "\n");
+}
