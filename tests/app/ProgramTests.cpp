@@ -2,8 +2,10 @@
 #include "platform/base/Text.h"
 #include "tests/app/Desktop.h"
 
+#include <chrono>
 #include <csignal>
 #include <gmock/gmock.h>
+#include <thread>
 
 using namespace Platform;
 using testing::HasSubstr;
@@ -129,4 +131,24 @@ TEST_F(Programs, TheVersionIsTheBuildsOwn)
     Process run({VELMOR, "--version"});
     EXPECT_EQ(run.Wait(), 0) << run.Errors();
     EXPECT_EQ(run.Output(), "Velmor " VELMOR_VERSION "\n");
+}
+
+TEST_F(Programs, AnInstalledGameFindsItsContentBesideItself)
+{
+    const std::filesystem::path prefix = data / "prefix", journal = data / "journal.txt";
+    Process install({CMAKE, "--install", BUILD_FOLDER, "--prefix", prefix});
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Process game({prefix / "bin/velmor", "--data-dir", data / "save", "--journal", journal});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Text::Contains(Files::TryRead(journal).value_or(""), "SessionStart") &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("[Error]")));
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("[Exception]")));
+    EXPECT_THAT(Files::Read(journal), HasSubstr("SessionStart"));
 }
