@@ -35,6 +35,8 @@ public:
     /// Rays start on the near plane.
     Ray ViewportRay(Vec2 point) const;
     Ray ScreenRay(Vec2 point) const { return ViewportRay(point / PixelSize()); }
+    /// How many pixels one world unit spans at that distance in front.
+    float PixelsPerUnitAt(float distance) const { return PixelSize().y / (2 * HalfSizeAt(distance).y); }
 
     bool isMain = false;
     /// Vertical, in degrees.

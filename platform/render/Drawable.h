@@ -11,6 +11,8 @@ class Camera;
 /// One draw's worth of a drawable.
 struct Piece {
     std::shared_ptr<const TriangleList> triangles;
+    /// The same with fewer sides, for when it is small on the screen; none when it has no such version.
+    std::shared_ptr<const TriangleList> far;
     /// Which of the drawable's parts carries it.
     int part = 0;
     EShading shading = EShading::LIT;

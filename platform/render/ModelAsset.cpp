@@ -68,7 +68,7 @@ size_t ModelAsset::ByteSize() const
 {
     size_t bytes = 0;
     for (const Piece& piece : _shape.pieces)
-        bytes += piece.triangles->MemorySize();
+        bytes += piece.triangles->MemorySize() + (piece.far ? piece.far->MemorySize() : 0);
     return bytes;
 }
 

@@ -10,6 +10,8 @@ namespace {
 /// A thing that hopped or grew in its place is soon at rest. One that has travelled is probably only pausing.
 constexpr int FRAMES_TO_SETTLE_IN_PLACE = 10;
 constexpr int FRAMES_TO_SETTLE_ELSEWHERE = 300;
+/// Tracking ids are far smaller.
+constexpr uint64_t FAR_VERSION = uint64_t(1) << 63;
 
 } // namespace
 
@@ -23,6 +25,11 @@ bool StillLife::IsMerged(const Drawable& drawable) const
 {
     const auto found = _entries.find(drawable.TrackingId().Number());
     return found != _entries.end() && found->second.isMerged;
+}
+
+uint64_t StillLife::SceneryId(const Drawable& drawable, bool far)
+{
+    return drawable.TrackingId().Number() | (far ? FAR_VERSION : 0);
 }
 
 void StillLife::Update(const std::optional<Frustum>& mainView)
@@ -72,7 +79,7 @@ void StillLife::TakeLook(const Drawable& drawable)
             continue;
         const bool merges = !drawable.IsAnimated() && drawable.ReceivesShadow() && CanMerge(piece);
         const Color baseColor = merges ? piece.ColorOf(Material::BASE_COLOR, Color::White) : Color::White;
-        _look.parts.push_back({std::move(piece.triangles), baseColor, merges});
+        _look.parts.push_back({std::move(piece.triangles), std::move(piece.far), baseColor, merges});
     }
 }
 
@@ -93,6 +100,11 @@ void StillLife::Bake(uint64_t id, Entry& entry)
             scenery.Add(id, *part.triangles, look.world, look.tints, part.baseColor);
         entry.isMerged = entry.isMerged || part.merges;
     }
+    for (const Look::Part& part : look.parts) {
+        if (part.merges)
+            scenery.Add(id | FAR_VERSION, part.far ? *part.far : *part.triangles, look.world, look.tints,
+                        part.baseColor);
+    }
     if (look.castsShadow && !solids.empty())
         shadows.Add(id, std::move(solids), look.world, entry.drawable->WorldBounds());
     entry.isBaked = true;
@@ -101,6 +113,7 @@ void StillLife::Bake(uint64_t id, Entry& entry)
 void StillLife::Unbake(uint64_t id, Entry& entry)
 {
     scenery.Remove(id);
+    scenery.Remove(id | FAR_VERSION);
     shadows.Remove(id);
     entry.isBaked = false;
     entry.isMerged = false;

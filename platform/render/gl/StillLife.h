@@ -16,6 +16,8 @@ public:
 
     /// Whether the merged scenery draws those of its pieces that can be merged.
     bool IsMerged(const Drawable& drawable) const;
+    /// What the merged scenery knows a drawable's pieces by, near and far.
+    static uint64_t SceneryId(const Drawable& drawable, bool far);
     static bool CanMerge(const Piece& piece);
 
     MergedScenery scenery;
@@ -26,6 +28,7 @@ private:
     struct Look {
         struct Part {
             std::shared_ptr<const TriangleList> triangles;
+            std::shared_ptr<const TriangleList> far;
             Color baseColor;
             bool merges = false;
 

@@ -14,6 +14,9 @@ constexpr float BLOB_LIFT = 0.11f;
 constexpr float GROUND_WIDTH = 20;
 /// How far from a camera the ground gets shadows.
 constexpr float SHADOW_DISTANCE = 300;
+/// A thing whose bounds span fewer pixels than this, corner to corner, is drawn in its far version where it has one.
+/// At the park's usual distance that is every animal, visitor and prop, and none of them looks different for it.
+constexpr float FAR_PIXELS = 150;
 
 TriangleList MakeBlob()
 {
@@ -77,7 +80,7 @@ void WorldPass::Draw(const Camera& camera, std::span<const Extra> extras)
         if (!camera.SeesLayer(drawable->Owner().Layer()))
             continue;
         if (MayBeSeen(*drawable, frustum))
-            Collect(*drawable, eye);
+            Collect(*drawable, camera);
         if (const auto blob = drawable->Blob();
             blob && drawable->CastsShadow() && frustum.Touches(Vec3(*blob), blob->w * 1.3f))
             _blobs.emplace_back().SetWorld(
@@ -108,12 +111,16 @@ void WorldPass::DrawDebugLines()
     _painter.DrawLoose(DebugLines::Lines(), GL_LINES);
 }
 
-void WorldPass::Collect(const Drawable& drawable, Vec3 eye)
+void WorldPass::Collect(const Drawable& drawable, const Camera& camera)
 {
     const Bounds& bounds = drawable.WorldBounds();
+    const Vec3 eye = camera.Owner().Position();
+    const float distance = Math::Distance(eye, bounds.center);
+    const float pixels = glm::length(bounds.size) * camera.PixelsPerUnitAt(distance);
+    const bool isFar = pixels < FAR_PIXELS;
     const bool isMerged = _stillLife.IsMerged(drawable);
     if (isMerged)
-        (bounds.size.x > GROUND_WIDTH ? _mergedGround : _mergedThings).push_back(drawable.TrackingId().Number());
+        (bounds.size.x > GROUND_WIDTH ? _mergedGround : _mergedThings).push_back(StillLife::SceneryId(drawable, isFar));
 
     const Mat4& world = drawable.Owner().WorldMatrix();
     const bool isAnimated = drawable.IsAnimated();
@@ -121,10 +128,12 @@ void WorldPass::Collect(const Drawable& drawable, Vec3 eye)
         drawable.PoseParts(world, _parts);
     _pieces.clear();
     drawable.ListPieces(_pieces);
-    for (const Piece& piece : _pieces) {
+    for (Piece& piece : _pieces) {
+        if (isFar && piece.far)
+            piece.triangles = piece.far;
         if (!isMerged || !StillLife::CanMerge(piece))
-            Queue(piece, isAnimated ? _parts[piece.part] : world, drawable.CurrentTints(),
-                  Math::Distance(eye, bounds.center), drawable.ReceivesShadow());
+            Queue(piece, isAnimated ? _parts[piece.part] : world, drawable.CurrentTints(), distance,
+                  drawable.ReceivesShadow());
     }
 }
 

@@ -36,7 +36,7 @@ private:
         Instance instance;
     };
 
-    void Collect(const Drawable& drawable, Vec3 eye);
+    void Collect(const Drawable& drawable, const Camera& camera);
     void Queue(const Piece& piece, const Mat4& world, const Tints& tints, float distance, bool receivesShadow);
     std::optional<Vec2> BindShadows(const Camera& camera, const Lighting& lighting);
     void DrawSolids();

@@ -270,11 +270,28 @@ private:
     ModelAsset::Shape _shape;
 };
 
+/// Gives each piece the far version's, where that has the same pieces and saves something.
+void AddFarVersion(ModelAsset::Shape& shape, const ModelAsset::Shape& far)
+{
+    if (far.pieces.size() != shape.pieces.size())
+        return;
+    for (size_t i = 0; i < shape.pieces.size(); ++i) {
+        Piece& piece = shape.pieces[i];
+        const Piece& farPiece = far.pieces[i];
+        if (farPiece.part == piece.part && farPiece.shading == piece.shading &&
+            farPiece.triangles->TriangleCount() < piece.triangles->TriangleCount())
+            piece.far = farPiece.triangles;
+    }
+}
+
 } // namespace
 
 ModelAsset::Shape ReadModel(const ContentNode& file)
 {
-    return ShapeBuilder(file).Build();
+    ModelAsset::Shape shape = ShapeBuilder(file).Build();
+    const FewerSides fewer;
+    AddFarVersion(shape, ShapeBuilder(file).Build());
+    return shape;
 }
 
 } // namespace Platform

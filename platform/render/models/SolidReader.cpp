@@ -12,6 +12,21 @@ using EWater = SolidShape::EWater;
 
 constexpr int MOST_SIDES = 128;
 constexpr int MOST_COPIES = 2000;
+/// What share of their sides round solids keep while a `FewerSides` lives.
+constexpr float FAR_DETAIL = 0.5f;
+/// Afar, a prism still reads as a stalk or a fin, but balls and discs need a fourth side to look round.
+constexpr int FEWEST_FAR_SIDES = 3;
+constexpr int FEWEST_FAR_ROUND_SIDES = 4;
+
+int fewerSidesDepth = 0;
+
+/// The count, or about half of it for a model's far version, but not below `fewest`.
+int Thinned(int count, int fewest)
+{
+    if (fewerSidesDepth == 0 || count <= fewest)
+        return count;
+    return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(count) * FAR_DETAIL)));
+}
 
 /// One number, or a list of them.
 std::vector<float> Numbers(const ContentNode& node, size_t fewest, size_t most)
@@ -69,7 +84,7 @@ std::vector<Vec3> Points(const ContentNode& list, const ContentNode& options, bo
         points.push_back(Point(item));
     if (points.size() < (closed ? 3 : 2))
         list.Fail("this needs more points");
-    return options["curve"] ? Solids::Spline(points, Count(options["curve"], 1, 1, 32), closed) : points;
+    return options["curve"] ? Solids::Spline(points, Thinned(Count(options["curve"], 1, 1, 32), 1), closed) : points;
 }
 
 Outline Flattened(const std::vector<Vec3>& points)
@@ -81,23 +96,23 @@ Outline Flattened(const std::vector<Vec3>& points)
 }
 
 /// Larger things get more sides, so that all look about equally round.
-int Sides(const ContentNode& solid, float radius)
+int Sides(const ContentNode& solid, float radius, int fewestFar = FEWEST_FAR_SIDES)
 {
     const int natural = radius < 0.12f ? 6 : radius < 0.7f ? 8 : radius < 2 ? 12 : radius < 5 ? 20 : 28;
-    return Count(solid["sides"], natural, 3, MOST_SIDES);
+    return Thinned(Count(solid["sides"], natural, 3, MOST_SIDES), fewestFar);
 }
 
 Outline ReadOutline(const ContentNode& node, const ContentNode& solid)
 {
     Outline outline;
     if (node.IsScalar()) {
-        outline = Solids::Circle(Pair(node), Sides(solid, node.As<float>()));
+        outline = Solids::Circle(Pair(node), Sides(solid, node.As<float>(), FEWEST_FAR_ROUND_SIDES));
     } else if (node.IsList()) {
         outline = Flattened(Points(node, solid, true));
     } else {
         node.AllowKeys({"oval", "rect", "corner"});
         const Vec2 radii = Pair(node["oval"]);
-        outline = node["oval"] ? Solids::Circle(radii, Sides(solid, std::max(radii.x, radii.y)))
+        outline = node["oval"] ? Solids::Circle(radii, Sides(solid, std::max(radii.x, radii.y), FEWEST_FAR_ROUND_SIDES))
                                : Solids::RoundedRectangle(Pair(node.Required("rect")), node["corner"].Or(0.f));
     }
     return Solids::Offset(outline, solid["grow"].Or(0.f));
@@ -162,7 +177,7 @@ template <bool IS_HALF>
 SolidShape ReadBall(const ContentNode& value, const ContentNode& solid)
 {
     const Vec3 radii = Triple(value);
-    const int sides = Sides(solid, (radii.x + radii.y + radii.z) / 3);
+    const int sides = Sides(solid, (radii.x + radii.y + radii.z) / 3, FEWEST_FAR_ROUND_SIDES);
     const int natural = solid["bands"] ? static_cast<int>(solid["bands"].Items().size())
                         : IS_HALF      ? sides / 4 + 1
                                        : sides / 2 + 1;
@@ -195,7 +210,7 @@ SolidShape ReadPipe(const ContentNode& value, const ContentNode& solid)
 SolidShape ReadTorus(const ContentNode& value, const ContentNode& solid)
 {
     const auto size = Numbers(value, 2, 2);
-    const int tubeSides = Count(solid["rings"], 5, 3, MOST_SIDES);
+    const int tubeSides = Thinned(Count(solid["rings"], 5, 3, MOST_SIDES), 3);
     return Round(Solids::Torus(size[0], size[1], Sides(solid, size[0] * 2), tubeSides, ArcOf(solid)), solid);
 }
 
@@ -240,7 +255,7 @@ SolidShape ReadRibbon(const ContentNode& value, const ContentNode& solid)
 SolidShape ReadTube(const ContentNode& value, const ContentNode& solid)
 {
     const auto radii = Numbers(solid.Required("radius"), 1, MOST_SIDES);
-    return {Solids::Tube(Points(value, solid, false), radii, Count(solid["sides"], 6, 3, MOST_SIDES))};
+    return {Solids::Tube(Points(value, solid, false), radii, Thinned(Count(solid["sides"], 6, 3, MOST_SIDES), 3))};
 }
 
 SolidShape ReadWater(const ContentNode& value, const ContentNode& solid)
@@ -400,6 +415,16 @@ Placements ReadMirror(const ContentNode& node)
 }
 
 } // namespace
+
+FewerSides::FewerSides()
+{
+    ++fewerSidesDepth;
+}
+
+FewerSides::~FewerSides()
+{
+    --fewerSidesDepth;
+}
 
 bool IsShapeKey(std::string_view key)
 {

@@ -16,6 +16,16 @@ struct SolidShape {
     EWater water = EWater::NONE;
 };
 
+/// While one lives, round solids are read with about half their sides: the version of a model that is seen from afar.
+/// Models are read on one thread.
+class FewerSides {
+public:
+    FewerSides();
+    ~FewerSides();
+    FewerSides(const FewerSides&) = delete;
+    FewerSides& operator=(const FewerSides&) = delete;
+};
+
 /// Whether the key names a kind of solid, or one of their measures.
 bool IsShapeKey(std::string_view key);
 SolidShape ReadShape(const ContentNode& solid);

@@ -103,6 +103,33 @@ TEST_F(Drawing, FiguresAreInstancedInTheirOwnTintsAndCulled)
     EXPECT_EQ(Renderer::Statistics().triangles, two.triangles * 2);
 }
 
+TEST_F(Drawing, ThingsSmallOnTheScreenHaveFewerSidesWhetherMergedOrMoving)
+{
+    ContentPack::Provide("models/pebble.yaml", "{solids: [{ball: 1, color: FF6B5E}, {lathe: [[0.4, 0], [0, 1]]}]}");
+    LoadScene(R"(
+- {name: Still, position: [-5, 0, 0], Model: models/pebble}
+- {name: Rolling, position: [5, 0, 0], Model: models/pebble}
+)");
+    const auto roll = [&] { Scenes::Find("Rolling")->SetRotation(Math::Euler({0, Clock::Frame() * 10.f, 0})); };
+    const auto trianglesAt = [&](int pixels) {
+        Screen::SetSize(pixels, pixels);
+        for (int frame = 0; frame < 12; ++frame) {
+            roll();
+            Renderer::DrawOffscreen();
+            Step();
+        }
+        roll();
+        Renderer::DrawOffscreen();
+        return Renderer::Statistics().triangles;
+    };
+
+    // Each pebble spans some 12% of the view.
+    const int small = trianglesAt(100), large = trianglesAt(2000);
+    EXPECT_GT(small, 0);
+    EXPECT_LT(small, large * 0.7);
+    EXPECT_EQ(trianglesAt(100), small) << "both versions stay in the merged scenery";
+}
+
 TEST_F(Drawing, MaterialsShadeAsTheySay)
 {
     const std::pair<const char*, Color> cases[] = {
