@@ -12,6 +12,8 @@
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
 #include "tests/game/progression/OpenPark.h"
@@ -33,6 +35,29 @@ void PrintTo(const Display& display, std::ostream* stream)
 
 class Overlays : public testing::TestWithParam<Display> {};
 
+/// On a phone of 540 x 960, no letter is smaller than this, nor any touch target.
+constexpr float SMALLEST_LETTER_PIXELS = 13;
+constexpr float SMALLEST_TARGET_PIXELS = 44;
+
+bool IsOnTheScreen(const SceneObject& object)
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(object);
+    return canvas && canvas->Space() == CanvasSpace::Screen;
+}
+
+/// The height of its smallest letter as it shows now.
+float SmallestLetterPixels(Label& label)
+{
+    const TextLayout& layout = label.LaidOut();
+    Box& box = label.GetBox();
+    float smallest = Math::Infinity;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (!layout.IsBlank(glyph))
+            smallest = std::min(smallest, glyph.scale);
+    }
+    return smallest * layout.FontSize() * box.ScreenRect().Size().y / box.LocalRect().Size().y;
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -46,9 +71,18 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 
     const auto inspect = [&](std::string_view stop) {
         SCOPED_TRACE(stop);
+        const bool isPhone = GetParam().width == 540 && GetParam().height == 960;
         for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
             EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
             EXPECT_EQ(label->PlainText().find_first_of("_{<"), std::string::npos) << label->Text();
+            if (isPhone && IsOnTheScreen(label->Owner()))
+                EXPECT_GE(SmallestLetterPixels(*label), SMALLEST_LETTER_PIXELS)
+                    << label->Owner().Path() << ": " << label->Text();
+        }
+        for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
+            const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
+            if (isPhone && IsOnTheScreen(reachable.button->Owner()))
+                EXPECT_GE(std::min(size.x, size.y), SMALLEST_TARGET_PIXELS) << reachable.button->Owner().Path();
         }
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
             park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
