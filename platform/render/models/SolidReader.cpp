@@ -99,7 +99,9 @@ Outline Flattened(const std::vector<Vec3>& points)
 int Sides(const ContentNode& solid, float radius, int fewestFar = FEWEST_FAR_SIDES)
 {
     const int natural = radius < 0.12f ? 6 : radius < 0.7f ? 8 : radius < 2 ? 12 : radius < 5 ? 20 : 28;
-    return Thinned(Count(solid["sides"], natural, 3, MOST_SIDES), fewestFar);
+    // Wedges colour the sides one by one, so that a striped ball keeps all of its stripes.
+    const int sides = Count(solid["sides"], natural, 3, MOST_SIDES);
+    return solid["wedges"] ? sides : Thinned(sides, fewestFar);
 }
 
 Outline ReadOutline(const ContentNode& node, const ContentNode& solid)
