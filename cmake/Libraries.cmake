@@ -12,6 +12,7 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
     sqlite3 libcurl libcrypto imgui)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
+find_package(meshoptimizer REQUIRED)
 find_library(RecastLibrary Recast REQUIRED)
 find_library(DetourLibrary Detour REQUIRED)
 find_library(DetourCrowdLibrary DetourCrowd REQUIRED)

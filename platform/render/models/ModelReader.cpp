@@ -1,6 +1,7 @@
 #include "platform/render/models/ModelReader.h"
 
 #include "platform/render/Palette.h"
+#include "platform/render/models/Simplify.h"
 #include "platform/render/models/SolidPaint.h"
 
 namespace Platform {
@@ -270,7 +271,12 @@ private:
     ModelAsset::Shape _shape;
 };
 
-/// Gives each piece the far version's, where that has the same pieces and saves something.
+/// How far the far version's surfaces may stray, as a share of the model's size. At the 150 pixels below which it is
+/// drawn that is a few pixels, on the rims and fins that are folded away.
+constexpr float FAR_ERROR = 0.04f;
+
+/// Gives each piece the far version's, simplified, where that has the same pieces and saves something. Water and
+/// glass keep their own: their corners carry more than a place and a colour.
 void AddFarVersion(ModelAsset::Shape& shape, const ModelAsset::Shape& far)
 {
     if (far.pieces.size() != shape.pieces.size())
@@ -278,9 +284,13 @@ void AddFarVersion(ModelAsset::Shape& shape, const ModelAsset::Shape& far)
     for (size_t i = 0; i < shape.pieces.size(); ++i) {
         Piece& piece = shape.pieces[i];
         const Piece& farPiece = far.pieces[i];
-        if (farPiece.part == piece.part && farPiece.shading == piece.shading &&
-            farPiece.triangles->TriangleCount() < piece.triangles->TriangleCount())
-            piece.far = farPiece.triangles;
+        if (farPiece.part != piece.part || farPiece.shading != piece.shading)
+            continue;
+        std::shared_ptr<const TriangleList> triangles = farPiece.triangles;
+        if (piece.shading == EShading::LIT)
+            triangles = std::make_shared<TriangleList>(Simplified(*triangles, FAR_ERROR));
+        if (triangles->TriangleCount() < piece.triangles->TriangleCount())
+            piece.far = triangles;
     }
 }
 

@@ -19,9 +19,8 @@ private:
 };
 
 /// Positive when the faces look outwards.
-float VolumeOf(const ModelAsset& model)
+float VolumeOf(const TriangleList& triangles)
 {
-    const TriangleList& triangles = *model.GetShape().pieces.at(0).triangles;
     const auto corner = [&](size_t i) { return triangles.vertices[triangles.indices[i]].position; };
     float volume = 0;
     for (size_t i = 0; i < triangles.indices.size(); i += 3) {
@@ -68,7 +67,7 @@ TEST_F(Models, SolidsAreClosedFaceOutwardsAndStandWhereTheyAreDocumentedTo)
         SCOPED_TRACE(solid);
         // Off the ground, where undersides are kept.
         const auto model = Read(fmt::format("solids: [{{{}, at: [0, 5, 0]}}]", solid));
-        EXPECT_NEAR(VolumeOf(*model), volume, volume * 0.015f);
+        EXPECT_NEAR(VolumeOf(*model->GetShape().pieces.at(0).triangles), volume, volume * 0.015f);
         EXPECT_LT(Math::Distance(model->LocalBounds().center - Vec3(0, 5, 0), center), 0.02f);
     }
 }
@@ -93,6 +92,29 @@ TEST_F(Models, APoolFoamsAlongItsBankButNotWhereItIsOpen)
     EXPECT_GT(shoreAt({5, 0, 0}), 1);
     EXPECT_EQ(shoreAt({-5, 0, 0}), 0);
     EXPECT_EQ(shoreAt({0, 0, 5}), 0);
+}
+
+TEST_F(Models, FarVersionsAreSmallerButStillClosedOutwardsAndInEveryColour)
+{
+    const auto model = Read(R"(
+solids:
+  - {ball: [1, 0.6, 1], sides: 24, at: [0, 1, 0], color: FF6B5E}
+  - {lathe: [[0.5, 0], [0.4, 0.5], [0.45, 1], [0, 1.3]], sides: 16, at: [0, 1.4, 0], color: FFC83D}
+  - {box: [0.3, 0.3, 0.3], at: [0, 3, 0], color: 3DBE5B}
+)");
+    const Piece& piece = model->GetShape().pieces.at(0);
+    ASSERT_TRUE(piece.far);
+    EXPECT_LT(piece.far->TriangleCount(), piece.triangles->TriangleCount() / 2);
+
+    for (const uint32_t colour : {0xFF6B5Eu, 0xFFC83Du, 0x3DBE5Bu}) {
+        const Vec3 wanted(Color::FromRgb(colour).ToVec4());
+        EXPECT_TRUE(std::ranges::any_of(
+            piece.far->vertices,
+            [&](const Vertex& vertex) { return glm::distance(Vec3(vertex.color.ToColor().ToVec4()), wanted) < 0.03f; }))
+            << std::hex << colour;
+    }
+    const float volume = VolumeOf(*piece.triangles);
+    EXPECT_NEAR(VolumeOf(*piece.far), volume, volume * 0.25f);
 }
 
 TEST_F(Models, FaultsNameTheirFileAndLine)

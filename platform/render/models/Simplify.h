@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/render/TriangleList.h"
+
+namespace Platform {
+
+/// The same solid with fewer triangles: corners that share a place and a look are joined, and edges are folded away
+/// for as long as no surface moves by more than `error` of the solid's size. Faces stay flat, and every colour keeps
+/// its own region.
+TriangleList Simplified(const TriangleList& triangles, float error);
+
+} // namespace Platform
