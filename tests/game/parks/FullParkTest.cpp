@@ -11,20 +11,41 @@ using namespace Velmor;
 
 namespace {
 
-/// A park with everything bought.
-class FullPark : public testing::TestWithParam<EPark> {
+struct Window {
+    int width;
+    int height;
+};
+
+GameSetup InA(Window window)
+{
+    GameSetup setup;
+    setup.options.width = window.width;
+    setup.options.height = window.height;
+    return setup;
+}
+
+std::string NameOf(const std::tuple<EPark, Window>& param)
+{
+    const auto& [park, window] = param;
+    return fmt::format("{}_{}x{}", EnumName(park), window.width, window.height);
+}
+
+/// A park with everything bought, in a phone's window or a wide one.
+class FullPark : public testing::TestWithParam<std::tuple<EPark, Window>> {
 protected:
-    FullPark()
+    FullPark() : park(InA(std::get<Window>(GetParam())))
     {
-        GoStraightTo(park, GetParam());
+        GoStraightTo(park, std::get<EPark>(GetParam()));
         Playtest::Shortcuts::BuyEverything(park);
     }
 
     Game park;
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, FullPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
-                         [](const auto& test) { return EnumName(test.param); });
+INSTANTIATE_TEST_SUITE_P(Each, FullPark,
+                         testing::Combine(testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
+                                          testing::Values(Window{540, 960}, Window{1280, 720})),
+                         [](const auto& test) { return NameOf(test.param); });
 
 TEST_P(FullPark, EveryLevelHasItsObjectAndAllOfThemMakeTheTopRating)
 {
@@ -63,6 +84,7 @@ TEST_P(FullPark, KeepsItsAnimalsInAndItsViewsWithinTheBudget)
         CameraController::_pInstance()->_pCameraTrackerPosition(view);
         park.Wait(1.5);
         Renderer::DrawOffscreen();
+
         EXPECT_LE(Renderer::Statistics().triangles, 60000) << view.x << ", " << view.z;
         EXPECT_LE(Renderer::Statistics().drawCalls, 150) << view.x << ", " << view.z;
     }
