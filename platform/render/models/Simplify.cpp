@@ -37,7 +37,7 @@ TriangleList Simplified(const TriangleList& triangles, float error)
 
     std::vector<unsigned int> kept(indices.size());
     kept.resize(meshopt_simplify(kept.data(), indices.data(), indices.size(), &corners[0].position.x, corners.size(),
-                                 sizeof(Vertex), 0, error, 0, nullptr));
+                                 sizeof(Vertex), 0, error, meshopt_SimplifyLockBorder, nullptr));
 
     TriangleList simplified;
     simplified.vertices.reserve(kept.size());
