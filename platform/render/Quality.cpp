@@ -16,6 +16,8 @@ constexpr std::array<Settings, 3> LEVELS{{{false, 0}, {true, 0}, {true, 4}}};
 int currentLevel = LEVELS.size() - 1;
 Settings settings = LEVELS.back();
 bool verticalSync = true;
+/// What the fullest view of a park may cost without a GPU, less what its screens, shadows and particles take.
+int triangleBudget = 50000;
 
 } // namespace
 
@@ -49,6 +51,16 @@ int Quality::AntiAliasing()
 void Quality::SetAntiAliasing(int samples)
 {
     settings.samples = std::max(samples, 0);
+}
+
+int Quality::TriangleBudget()
+{
+    return triangleBudget;
+}
+
+void Quality::SetTriangleBudget(int triangles)
+{
+    triangleBudget = std::max(triangles, 0);
 }
 
 bool Quality::VerticalSync()

@@ -20,6 +20,11 @@ public:
     static int AntiAliasing();
     static void SetAntiAliasing(int samples);
 
+    /// The triangles that one camera's view of the world may cost. Beyond it the smallest things on the screen are
+    /// drawn in their far versions, as many as it takes.
+    static int TriangleBudget();
+    static void SetTriangleBudget(int triangles);
+
     static bool VerticalSync();
     static void SetVerticalSync(bool on);
 };

@@ -14,8 +14,8 @@ constexpr float BLOB_LIFT = 0.11f;
 constexpr float GROUND_WIDTH = 20;
 /// How far from a camera the ground gets shadows.
 constexpr float SHADOW_DISTANCE = 300;
-/// A thing whose bounds span fewer pixels than this, corner to corner, is drawn in its far version where it has one.
-/// At the park's usual distance that is every animal, visitor and prop, and none of them looks different for it.
+/// Over the triangle budget, things whose bounds span fewer pixels than this, corner to corner, may be drawn in their
+/// far versions. At the park's usual distance that is every animal, visitor and prop.
 constexpr float FAR_PIXELS = 150;
 
 TriangleList MakeBlob()
@@ -42,6 +42,12 @@ bool MayBeSeen(const Drawable& drawable, const Frustum& frustum)
     const Bounds& bounds = drawable.WorldBounds();
     return drawable.IsAnimated() ? frustum.Touches(bounds.center, glm::length(bounds.size) * 0.7f)
                                  : frustum.Touches(bounds);
+}
+
+float PixelsAcross(const Drawable& drawable, const Camera& camera)
+{
+    const Bounds& bounds = drawable.WorldBounds();
+    return glm::length(bounds.size) * camera.PixelsPerUnitAt(Math::Distance(camera.Owner().Position(), bounds.center));
 }
 
 Rect GroundInView(const Camera& camera)
@@ -76,11 +82,12 @@ void WorldPass::Draw(const Camera& camera, std::span<const Extra> extras)
 
     const Vec3 eye = camera.Owner().Position();
     const Frustum frustum = camera.GetFrustum();
+    const float farBelow = FarBelow(camera, frustum);
     for (const Drawable* drawable : Drawable::AllEnabled()) {
         if (!camera.SeesLayer(drawable->Owner().Layer()))
             continue;
         if (MayBeSeen(*drawable, frustum))
-            Collect(*drawable, camera);
+            Collect(*drawable, camera, farBelow);
         if (const auto blob = drawable->Blob();
             blob && drawable->CastsShadow() && frustum.Touches(Vec3(*blob), blob->w * 1.3f))
             _blobs.emplace_back().SetWorld(
@@ -111,13 +118,44 @@ void WorldPass::DrawDebugLines()
     _painter.DrawLoose(DebugLines::Lines(), GL_LINES);
 }
 
-void WorldPass::Collect(const Drawable& drawable, const Camera& camera)
+float WorldPass::FarBelow(const Camera& camera, const Frustum& frustum)
+{
+    _savings.clear();
+    int triangles = 0;
+    for (const Drawable* drawable : Drawable::AllEnabled()) {
+        if (!camera.SeesLayer(drawable->Owner().Layer()) || !MayBeSeen(*drawable, frustum))
+            continue;
+        _pieces.clear();
+        drawable->ListPieces(_pieces);
+        int saved = 0;
+        for (const Piece& piece : _pieces) {
+            triangles += piece.triangles->TriangleCount();
+            if (piece.far)
+                saved += piece.triangles->TriangleCount() - piece.far->TriangleCount();
+        }
+        if (const float pixels = PixelsAcross(*drawable, camera); saved > 0 && pixels < FAR_PIXELS)
+            _savings.emplace_back(pixels, saved);
+    }
+    if (triangles <= Quality::TriangleBudget())
+        return 0;
+
+    // The smallest first, for they lose the least that shows.
+    std::ranges::sort(_savings);
+    float farBelow = 0;
+    for (const auto& [pixels, saved] : _savings) {
+        if (triangles <= Quality::TriangleBudget())
+            break;
+        triangles -= saved;
+        farBelow = pixels;
+    }
+    return std::nextafter(farBelow, Math::Infinity);
+}
+
+void WorldPass::Collect(const Drawable& drawable, const Camera& camera, float farBelow)
 {
     const Bounds& bounds = drawable.WorldBounds();
-    const Vec3 eye = camera.Owner().Position();
-    const float distance = Math::Distance(eye, bounds.center);
-    const float pixels = glm::length(bounds.size) * camera.PixelsPerUnitAt(distance);
-    const bool isFar = pixels < FAR_PIXELS;
+    const float distance = Math::Distance(camera.Owner().Position(), bounds.center);
+    const bool isFar = PixelsAcross(drawable, camera) < farBelow;
     const bool isMerged = _stillLife.IsMerged(drawable);
     if (isMerged)
         (bounds.size.x > GROUND_WIDTH ? _mergedGround : _mergedThings).push_back(StillLife::SceneryId(drawable, isFar));

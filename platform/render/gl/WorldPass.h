@@ -36,7 +36,9 @@ private:
         Instance instance;
     };
 
-    void Collect(const Drawable& drawable, const Camera& camera);
+    /// Things that span fewer pixels than this are drawn in their far versions.
+    float FarBelow(const Camera& camera, const Frustum& frustum);
+    void Collect(const Drawable& drawable, const Camera& camera, float farBelow);
     void Queue(const Piece& piece, const Mat4& world, const Tints& tints, float distance, bool receivesShadow);
     std::optional<Vec2> BindShadows(const Camera& camera, const Lighting& lighting);
     void DrawSolids();
@@ -54,6 +56,8 @@ private:
     std::vector<uint64_t> _mergedThings;
     std::vector<uint64_t> _mergedGround;
     std::vector<Piece> _pieces;
+    /// Pixels across, and the triangles that the far version saves.
+    std::vector<std::pair<float, int>> _savings;
     std::vector<Mat4> _parts;
     std::vector<Instance> _instances;
     std::vector<Vertex> _particles;

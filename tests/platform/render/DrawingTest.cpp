@@ -103,7 +103,7 @@ TEST_F(Drawing, FiguresAreInstancedInTheirOwnTintsAndCulled)
     EXPECT_EQ(Renderer::Statistics().triangles, two.triangles * 2);
 }
 
-TEST_F(Drawing, ThingsSmallOnTheScreenHaveFewerSidesWhetherMergedOrMoving)
+TEST_F(Drawing, OverTheBudgetThingsSmallOnTheScreenHaveFewerSidesWhetherMergedOrMoving)
 {
     ContentPack::Provide("models/pebble.yaml", "{solids: [{ball: 1, color: FF6B5E}, {lathe: [[0.4, 0], [0, 1]]}]}");
     LoadScene(R"(
@@ -123,11 +123,16 @@ TEST_F(Drawing, ThingsSmallOnTheScreenHaveFewerSidesWhetherMergedOrMoving)
         return Renderer::Statistics().triangles;
     };
 
-    // Each pebble spans some 12% of the view.
-    const int small = trianglesAt(100), large = trianglesAt(2000);
+    // Each pebble spans some 12% of the view: 17 pixels in the small window, and 340 in the large one.
+    const int whole = trianglesAt(100);
+    Quality::SetTriangleBudget(0);
+    const int small = trianglesAt(100);
     EXPECT_GT(small, 0);
-    EXPECT_LT(small, large * 0.7);
+    EXPECT_LT(small, whole * 0.7);
+    EXPECT_EQ(trianglesAt(2000), whole) << "large things never change";
     EXPECT_EQ(trianglesAt(100), small) << "both versions stay in the merged scenery";
+    Quality::SetTriangleBudget(whole);
+    EXPECT_EQ(trianglesAt(100), whole);
 }
 
 TEST_F(Drawing, MaterialsShadeAsTheySay)
