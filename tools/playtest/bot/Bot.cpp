@@ -7,6 +7,7 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/areas/items/AreaItemMoneyGenerator.h"
 #include "game/park/camera/InteractionManager.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/daily/DailyRewardManager.h"
@@ -60,7 +61,7 @@ bool IsShowing()
 
 class Bot {
 public:
-    explicit Bot(Player& player) : _hands(player) {}
+    Bot(Player& player, EPark lastPark) : _hands(player), _lastPark(lastPark) {}
 
     /// Does the one thing that is most worth doing now. False when there is none.
     bool Move()
@@ -76,7 +77,7 @@ public:
             return _hands.PressFirstOf(CLOSING_ACTIONS);
         if (!ScreenHelper::IsScreenOnTop(ScreenHud::_pInstance()))
             return UseOverlay() || _hands.PressFirstOf(CLOSING_ACTIONS);
-        return UseHud() || OpenBuiltArea() || GoShopping();
+        return UseHud() || OpenBuiltArea() || GoShopping() || CollectTakings();
     }
 
 private:
@@ -85,13 +86,13 @@ private:
         return (IsSubmarineWaiting() && _hands.Press("HudResearch.BtnOnPressed")) ||
                (HasInvestment() && _hands.Press("HudShop.OnPressed")) ||
                (HasDailyReward() && _hands.Press("HudDailyRewards.OnPressed")) ||
-               (Shopping::ParkToMoveTo() && _hands.Press("HudMap.OnPressed"));
+               (Shopping::ParkToMoveTo(_lastPark) && _hands.Press("HudMap.OnPressed"));
     }
 
     bool UseOverlay()
     {
         if (IsShowing<ScreenOverlayMap>())
-            return Shopping::ParkToMoveTo() && MoveOn(*Shopping::ParkToMoveTo());
+            return Shopping::ParkToMoveTo(_lastPark) && MoveOn(*Shopping::ParkToMoveTo(_lastPark));
         if (IsShowing<ScreenOverlayShop>())
             return HasInvestment() &&
                    _hands.Press(ProjectButton::GetButtonById(GlobalDefines::SHOP_INVESTOR_SUPPORT_BTN));
@@ -114,16 +115,29 @@ private:
         return false;
     }
 
+    /// Stands fill whether or not they are in view.
+    bool CollectTakings()
+    {
+        for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+            for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
+                const Handle<AreaItemMoneyGenerator> stand = item.As<AreaItemMoneyGenerator>();
+                if (area->_pIsUnlocked() && stand && stand->_pState() == AreaItemMoneyGenerator::EState::READY_TO_CLAIM)
+                    return _hands.PressInPark(stand->GetComponentInChildren<Button>());
+            }
+        }
+        return false;
+    }
+
     bool GoShopping()
     {
-        const std::optional<Shopping::Purchase> purchase = Shopping::NextPurchase({});
+        const std::optional<Shopping::Purchase> purchase = Shopping::NextPurchase({}, _lastPark);
         return purchase && _hands.OpenPanelOf(purchase->area);
     }
 
     bool BuyInPanel()
     {
         const Handle<Area> area = InteractionManager::_pCurrentInteractable().As<Area>();
-        const std::optional<Shopping::Purchase> purchase = Shopping::NextPurchase(area);
+        const std::optional<Shopping::Purchase> purchase = Shopping::NextPurchase(area, _lastPark);
         if (!purchase || purchase->area != area)
             return false;
 
@@ -164,13 +178,14 @@ private:
     }
 
     Hands _hands;
+    EPark _lastPark;
 };
 
 } // namespace
 
-bool PlayLikeAPlayer(Player& player, double seconds, const std::function<bool()>& isDone)
+bool PlayLikeAPlayer(Player& player, double seconds, const std::function<bool()>& isDone, EPark lastPark)
 {
-    Bot bot(player);
+    Bot bot(player, lastPark);
     const double end = player.Seconds() + seconds;
     const auto isOver = [&] { return isDone && isDone(); };
     while (!isOver() && player.Seconds() < end && !Application::IsQuitRequested()) {

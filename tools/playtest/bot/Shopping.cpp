@@ -42,6 +42,8 @@ bool IsForSale(const AreaItemBase& item)
     return !data->_pIsResearchable() || item._pLevel() < ResearchManager::_pInstance()->GetResearchLevelById(data->ID);
 }
 
+} // namespace
+
 std::vector<Purchase> Offers()
 {
     std::vector<Purchase> offers;
@@ -58,20 +60,22 @@ std::vector<Purchase> Offers()
     return offers;
 }
 
+namespace {
+
 /// Null until this park's rating is high enough for it.
-const ParkData::ParkInfo* EarnedPark()
+const ParkData::ParkInfo* EarnedPark(EPark lastPark)
 {
     const auto next = static_cast<EPark>(static_cast<int>(GameController::_pCurrentPark()) + 1);
-    const ParkData::ParkInfo* park = next < EPark::NUM_PARKS ? GameData::_pParkData()->GetParkInfo(next) : nullptr;
+    const ParkData::ParkInfo* park = next <= lastPark ? GameData::_pParkData()->GetParkInfo(next) : nullptr;
     return park && !park->_locked && ParkManager::_pParkRating() >= park->_requiredParkRating ? park : nullptr;
 }
 
 } // namespace
 
-std::optional<Purchase> NextPurchase(Handle<Area> openArea)
+std::optional<Purchase> NextPurchase(Handle<Area> openArea, EPark lastPark)
 {
     double budget = CurrencyController::GetMoney();
-    if (const ParkData::ParkInfo* park = EarnedPark())
+    if (const ParkData::ParkInfo* park = EarnedPark(lastPark))
         budget = std::min(budget, park->_cost * SMALL_CHANGE);
 
     std::vector<Purchase> offers = Offers();
@@ -82,9 +86,9 @@ std::optional<Purchase> NextPurchase(Handle<Area> openArea)
     return best != offers.end() ? std::optional(*best) : std::nullopt;
 }
 
-std::optional<EPark> ParkToMoveTo()
+std::optional<EPark> ParkToMoveTo(EPark lastPark)
 {
-    const ParkData::ParkInfo* park = EarnedPark();
+    const ParkData::ParkInfo* park = EarnedPark(lastPark);
     const bool isInReach =
         park && (GameController::IsParkUnlocked(park->_park) || CurrencyController::GetMoney() >= park->_cost);
     return isInReach ? std::optional(park->_park) : std::nullopt;
