@@ -46,6 +46,13 @@ bool Hands::PressFirstOf(std::span<const std::string_view> actions)
     return false;
 }
 
+bool Hands::CanPress(std::string_view action)
+{
+    return std::ranges::any_of(UiProbe::ReachableButtons(), [action](const UiProbe::ReachableButton& reachable) {
+        return Does(*reachable.button, action);
+    });
+}
+
 bool Hands::PressWithin(const SceneObject& object, std::string_view name)
 {
     for (const auto& [button, point] : UiProbe::ReachableButtons())
@@ -72,13 +79,21 @@ bool Hands::Press(Handle<Component> button)
     return false;
 }
 
-bool Hands::FollowPointer()
+std::optional<Vec2> Hands::Pointer()
 {
     if (const auto hand = ScreenOverlayFtueHand::_pInstance(); ScreenHelper::IsScreenShowing(hand))
-        return TapIfOnScreen(hand->_pHandContainer()->GetComponent<Box>()->ScreenRect().Center());
+        return hand->_pHandContainer()->GetComponent<Box>()->ScreenRect().Center();
 
     const Handle<SceneObject> arrow = FtueController::_pExists() ? FtueController::_pInstance()->_pArrow() : nullptr;
-    return arrow && arrow->IsActiveInHierarchy() && TapIfOnScreen(Camera::Main()->WorldToScreen(arrow->Position()));
+    if (arrow && arrow->IsActiveInHierarchy())
+        return Vec2(Camera::Main()->WorldToScreen(arrow->Position()));
+    return std::nullopt;
+}
+
+bool Hands::FollowPointer()
+{
+    const std::optional<Vec2> point = Pointer();
+    return point && TapIfOnScreen(*point);
 }
 
 bool Hands::PressInPark(Handle<Component> button)

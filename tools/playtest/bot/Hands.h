@@ -20,10 +20,14 @@ public:
     bool PressFirstOf(std::span<const std::string_view> actions);
     /// The button of that name among the object's descendants that a touch would reach.
     bool PressWithin(const SceneObject& object, std::string_view name);
+    /// Whether a touch would reach a button that does that.
+    static bool CanPress(std::string_view action);
     /// Scrolls the list that the button is in, if need be.
     bool Press(Handle<Component> button);
 
-    /// Taps where the tutorial's hand or arrow points.
+    /// Where the tutorial's hand or arrow points, on the screen or off it.
+    static std::optional<Vec2> Pointer();
+    /// Taps there.
     bool FollowPointer();
     /// Drags the park until the button, which stands in it, can be pressed.
     bool PressInPark(Handle<Component> button);
