@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/hub/GameController.h"
@@ -68,27 +70,36 @@ TEST(WholeTutorial, QuittingAtAnyPointOfALessonNeverLocksTheGame)
     constexpr double SECONDS_BETWEEN_QUITS = 4;
     Restarts restarts;
     const TemporaryFolder saves;
+    const TemporaryFolder started;
 
     // What the app has saved when it is sent to the background is what a quit there leaves.
     restarts.Run([&] {
         Game game(Restarted(restarts.Folder(), 0));
+        // A lesson may be skipped, as when the player buys the next park before being led to it.
+        const Subscription starts = FtueModuleBase::_OnFtueModuleStart.Subscribe(
+            [&](EModuleType lesson) { std::ofstream(started / EnumName(lesson)); });
         double nextQuit = 0;
+        std::string lastLesson;
         EXPECT_TRUE(PlayWholeTutorial(game, [&] {
-            if (!FtueController::_pIsFtueActive() || game.Seconds() < nextQuit)
+            if (!FtueController::_pIsFtueActive())
+                return;
+            // Each lesson is also left in its first frame, as a short one may end before the next regular quit.
+            const std::string lesson = EnumName(FtueController::_pActiveModuleType());
+            if (game.Seconds() < nextQuit && lesson == lastLesson)
                 return;
             nextQuit = game.Seconds() + SECONDS_BETWEEN_QUITS;
+            lastLesson = lesson;
             Application::Suspend();
-            const std::string lesson = EnumName(FtueController::_pActiveModuleType());
             std::filesystem::copy(restarts.Folder(), saves / fmt::format("{:.0f}.{}", game.Seconds(), lesson),
                                   std::filesystem::copy_options::recursive);
             Application::Resume();
         }));
     });
 
-    std::set<std::filesystem::path> interrupted;
+    std::set<std::string> interrupted;
     for (const std::filesystem::path& save : std::filesystem::directory_iterator(saves.Path())) {
         SCOPED_TRACE(save.filename().string());
-        interrupted.insert(save.extension());
+        interrupted.insert(save.extension().string().substr(1));
         restarts.Run([&] {
             Game game(Restarted(save, Text::ParseInt(save.stem().string()).value() + 30));
             double freeSince = 0;
@@ -104,7 +115,11 @@ TEST(WholeTutorial, QuittingAtAnyPointOfALessonNeverLocksTheGame)
             EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
         });
     }
-    EXPECT_EQ(interrupted.size(), 12u);
+    std::set<std::string> lessons;
+    for (const std::filesystem::path& lesson : std::filesystem::directory_iterator(started.Path()))
+        lessons.insert(lesson.filename().string());
+    EXPECT_GE(lessons.size(), 11u);
+    EXPECT_EQ(interrupted, lessons);
 }
 
 TEST(WholeTutorial, SurvivesAPlayerWhoTouchesEverything)
