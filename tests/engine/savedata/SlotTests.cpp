@@ -1,3 +1,4 @@
+#include "engine/savedata/SaveDataGroup.h"
 #include "engine/savedata/SaveSlotFacade.h"
 #include "platform/storage/Store.h"
 #include "tests/engine/savedata/MemoryBackend.h"
@@ -52,4 +53,66 @@ TEST_F(SaveSlots, ADeletedSlotStaysDeletedAlsoWhenItWasNotCurrent)
     EXPECT_FALSE(Slots::HasSlotData(1));
     EXPECT_THAT(Store::Keys(), ElementsAre("SDF_CSI", "SDF_SIL"));
     EXPECT_EQ(Store::GetString("SDF_SIL"), "2");
+}
+
+TEST_F(SaveSlots, EveryTypeOfValueLivesInTheCurrentSlotAndNowhereElse)
+{
+    const DateTime opened(2026, 3, 14, 9, 30, 0);
+    const auto setAll = [&] {
+        Slots::SetBool("tutorial", true);
+        Slots::SetLong("visitors", -5'000'000'000);
+        Slots::SetULong("seed", 18'000'000'000'000'000'000u);
+        Slots::SetFloat("rating", 4.25f);
+        Slots::SetDouble("money", 1.5e15);
+        Slots::SetString("name", "Coral Cove");
+        Slots::SetDateTime("opened", opened);
+    };
+    const auto expectAll = [&](bool stored) {
+        EXPECT_EQ(Slots::HasKey("name"), stored);
+        EXPECT_EQ(Slots::GetBool("tutorial"), stored);
+        EXPECT_EQ(Slots::GetLong("visitors", 1), stored ? -5'000'000'000 : 1);
+        EXPECT_EQ(Slots::GetULong("seed", 1), stored ? 18'000'000'000'000'000'000u : 1u);
+        EXPECT_EQ(Slots::GetFloat("rating", 1), stored ? 4.25f : 1);
+        EXPECT_EQ(Slots::GetDouble("money", 1), stored ? 1.5e15 : 1);
+        EXPECT_EQ(Slots::GetString("name", "none"), stored ? "Coral Cove" : "none");
+        EXPECT_EQ(Slots::GetDateTime("opened", DateTime()), stored ? opened : DateTime());
+    };
+
+    setAll();
+    expectAll(false);
+    EXPECT_FALSE(Slots::_pHasCurrentSlotLoaded());
+
+    Slots::SetCurrentSlot(0);
+    EXPECT_TRUE(Slots::_pHasCurrentSlotLoaded());
+    setAll();
+    expectAll(true);
+    SaveDataFacade::Save();
+    EXPECT_EQ(Store::GetString("slot0_name"), "Coral Cove");
+
+    Slots::SetCurrentSlot(1);
+    expectAll(false);
+    Slots::SetCurrentSlot(0);
+    expectAll(true);
+
+    Slots::DeleteKey("name");
+    EXPECT_FALSE(Slots::HasKey("name"));
+    EXPECT_TRUE(Slots::GetBool("tutorial"));
+    Slots::DeleteAll();
+    expectAll(false);
+    SaveDataFacade::Save();
+    EXPECT_FALSE(Store::Has("slot0_money"));
+}
+
+TEST_F(SaveSlots, ASlotCreatedLaterCollectsItsKeysFromTheEarlierBackends)
+{
+    const auto earlier = MemoryBackend::Make();
+    SaveDataGroup("slot3", On(earlier)).SetInt("gems", 7);
+    const BackendParams history[] = {On(earlier)};
+    Slots::SetBackendHistory(history);
+
+    Slots::SetCurrentSlot(3);
+    EXPECT_EQ(Slots::GetInt("gems"), 7);
+    SaveDataFacade::Save();
+    EXPECT_EQ(Store::GetInt("slot3_gems"), 7);
+    EXPECT_FALSE(earlier->HasKey("gems"));
 }
