@@ -32,6 +32,56 @@ TEST_F(DeviceServices, PulsesFollowTheSettingAndSurviveAnUnknownSystem)
     EXPECT_EQ(pulses(), 2);
 }
 
+namespace {
+
+/// The calls that the pulse made on the phone, as "call values".
+std::vector<std::string> PulseOf(eHapticType type)
+{
+    const size_t before = Journal::Entries("java").size();
+    HapticManager::DoHaptic(type);
+    std::vector<std::string> calls;
+    for (const Journal::Entry& entry : Journal::Entries("java") | std::views::drop(before))
+        if (entry.call != "getSystemService")
+            calls.push_back(entry.call + " " + entry.arguments["values"].Dump());
+    return calls;
+}
+
+} // namespace
+
+TEST_F(DeviceServices, EachKindOfPulseHasItsOwnLengthsAndStrengths)
+{
+    using enum eHapticType;
+    const std::string vibrate = R"(vibrate ["android.os.VibrationEffect"])";
+    const std::pair<eHapticType, std::string> pulses[] = {
+        {SELECTION, "createOneShot [20,40]"},
+        {LIGHT_IMPACT, "createOneShot [20,40]"},
+        {MEDIUM_IMPACT, "createOneShot [40,120]"},
+        {HEAVY_IMPACT, "createOneShot [80,255]"},
+        {SUCCESS, "createWaveform [[0,20,20,80],[0,40,0,255],-1]"},
+        {WARNING, "createWaveform [[0,80,20,40],[0,255,0,120],-1]"},
+        {FAILURE, "createWaveform [[0,40,20,40,20,80,20,20],[0,120,0,120,0,255,0,40],-1]"},
+    };
+    for (const auto& [type, effect] : pulses)
+        EXPECT_THAT(PulseOf(type), ElementsAre(effect, vibrate)) << static_cast<int>(type);
+}
+
+TEST_F(DeviceServices, AnOldPhoneVibratesAtItsOwnStrength)
+{
+    Device::Description().operatingSystem = "Android OS 7.1 / API-25 (Velmor)";
+    EXPECT_THAT(PulseOf(eHapticType::MEDIUM_IMPACT), ElementsAre("vibrate [40]"));
+    EXPECT_THAT(PulseOf(eHapticType::SUCCESS), ElementsAre("vibrate [[0,20,20,80],-1]"));
+}
+
+TEST_F(DeviceServices, OnlyAStoredOneSwitchesPulsesOn)
+{
+    Store::SetInt("vibrate", 2);
+    EXPECT_FALSE(HapticManager::IsActive());
+    EXPECT_THAT(PulseOf(eHapticType::HEAVY_IMPACT), testing::IsEmpty());
+    HapticManager::ToggleVibrate();
+    EXPECT_EQ(Store::GetInt("vibrate"), 1);
+    EXPECT_EQ(PulseOf(eHapticType::HEAVY_IMPACT).size(), 2u);
+}
+
 TEST_F(DeviceServices, NotificationsWorkBeforeStartUpAndAreCancelledByAnyOpen)
 {
     LoadScene(R"(- name: N
