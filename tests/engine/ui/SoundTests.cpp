@@ -12,7 +12,7 @@ namespace {
 
 using enum SoundFacade::eVolumeChannels;
 
-void LoadSound(World& world)
+void LoadSound(World& world, std::string_view facade = "{_oneShotPoolSize: 2, _loopingPoolSize: 1}")
 {
     ContentPack::Provide("sounds/groups/test.yaml", R"(
 music: {T_NIGHT: {resourceLoadedAudioClips: sounds/music}}
@@ -20,13 +20,12 @@ effects: {T_ALARM: {audioClips: sounds/effects#cash, poolPriority: 10}}
 )");
     world.LoadScene(R"(
 - {name: Jobs, InitialisationFacade: }
-- {use: templates/boot/sound, SoundFacade: {_oneShotPoolSize: 2, _loopingPoolSize: 1}}
-)");
+- {use: templates/boot/sound, SoundFacade: )" + std::string(facade) + "}");
 }
 
-Handle<SoundFacade> StartSound(World& world)
+Handle<SoundFacade> StartSound(World& world, std::string_view facade = "{_oneShotPoolSize: 2, _loopingPoolSize: 1}")
 {
-    LoadSound(world);
+    LoadSound(world, facade);
     world.Step(3);
     EXPECT_THAT(world.log.Errors(), IsEmpty());
     return SoundFacade::_pInstance();
@@ -137,6 +136,54 @@ TEST_F(UiTest, ASpawnBehaviourChangesTheSoundThatIsAlreadyPlaying)
     EXPECT_EQ(play("SoundSpawnBehaviourRetrigger"), alarm);
     EXPECT_EQ(alarm->volume, 1);
     EXPECT_NE(play("SoundSpawnBehaviourBase"), alarm);
+}
+
+TEST_F(UiTest, LoopsAreFoundAndStoppedByTheirGroupClipOrTag)
+{
+    const Handle<SoundFacade> sound =
+        StartSound(*this, "{_oneShotPoolSize: 2, _loopingPoolSize: 4, _debugReportPoolStatus: true}");
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    car->SetPosition({4, 0, 0});
+    const Handle<SoundSource> cash = sound->PlayOneShotSFX("CASH", car, 0, {}, "bird");
+    const Handle<SoundSource> gull = sound->PlayLoopingSFX("GULLY", Vec3{1, 2, 3}, 0, {}, "bird");
+    const Handle<SoundSource> otherGull = sound->PlayLoopingSFX("GULLY", 0, {}, "bird");
+    const Handle<SoundSource> engine = sound->PlayLoopingSFX("CAR", car, 0, {}, "engine");
+    Step();
+    EXPECT_EQ(gull->Owner().Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(cash->Owner().Position(), car->Position());
+    EXPECT_TRUE(log.Has("Unused Elements\nOneShotSFXPool0\nOneShotSFXPool1\n\n\nUsed Elements\n"));
+
+    SoundFacade::Sources sources = {engine};
+    sound->GetAllPlayingAudioSourcesByTag("bird", sources);
+    EXPECT_THAT(sources, ElementsAre(cash, gull, otherGull));
+    sound->GetAllPlayingAudioSourcesByClipName("gully", sources);
+    EXPECT_THAT(sources, ElementsAre(gull, otherGull));
+    EXPECT_EQ(sound->GetPlayingAudioSourceByClipName("cash"), cash);
+    EXPECT_EQ(sound->GetPlayingAudioSourceByClipName("car"), engine);
+    EXPECT_EQ(sound->GetPlayingAudioSourceByClipName("splash"), nullptr);
+
+    sound->StopAllLoopingAudioByGroupName("GULLY");
+    Step();
+    EXPECT_FALSE(gull->IsPlaying() || otherGull->IsPlaying());
+    EXPECT_TRUE(engine->IsPlaying());
+    sound->StopAllLoopingAudioByTag("bird");
+    EXPECT_TRUE(engine->IsPlaying());
+    sound->StopAllLoopingAudioByTag("engine");
+    EXPECT_FALSE(engine->IsPlaying());
+    Step();
+
+    const Handle<SoundSource> again = sound->PlayLoopingSFX("GULLY");
+    sound->StopAllLoopingAudioByClipName("car");
+    EXPECT_TRUE(again->IsPlaying());
+    sound->StopAllLoopingAudioByClipName("gully");
+    EXPECT_FALSE(again->IsPlaying());
+    sound->PlayLoopingSFX("CAR");
+    sound->PlayLoopingSFX("GULLY");
+    sound->StopAllLoopingAudio();
+    Step();
+    sound->GetAllPlayingAudioSourcesByClipName("car", sources);
+    EXPECT_THAT(sources, IsEmpty());
+    EXPECT_TRUE(cash->IsPlaying());
 }
 
 } // namespace
