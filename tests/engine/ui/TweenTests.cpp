@@ -35,6 +35,75 @@ TEST_F(UiTest, HelperTweensEndExactlyEvenAfterALongFrameAndNeverOutliveTheirTarg
     EXPECT_EQ(crab->LocalScale(), Math::One);
 }
 
+TEST_F(UiTest, HelperTweensStartFromWhereTheTargetIsOnceTheirDelayIsOver)
+{
+    Step();
+    const Handle<Box> label = Add<Box>("Label"), badge = Add<Box>("Badge");
+    const Handle<SceneObject> site = SceneObject::Create("Site"), fish = SceneObject::Create("Fish");
+    fish->SetPosition({0, 1, 0});
+    std::vector<float> numbers;
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    TweenHelper::MoveTo(label, Vec2(100, 0), 0.2f, 0.5f, Linear, count);
+    TweenHelper::MoveTo(badge, Vec3(0, 4, 0), 0.2f, 0, EaseInOut, count);
+    TweenHelper::Scale(badge, Vec3(2), 0.2f, 0, EaseOut, count);
+    TweenHelper::Scale(site, Math::One, 0.5f, Vec3(0), 0, EaseOutBounce, count);
+    TweenHelper::Bounce(fish, 0.4f, 0, 2, EaseIn, count);
+    TweenHelper::MoveTo(10.0, 20.0, 0.2f, 0, Linear, count, [&](float value) { numbers.push_back(value); });
+    EXPECT_LT(site->LocalScale().x, 0.1f);
+    EXPECT_GT(badge->Owner().Position().y, 0);
+
+    label->SetAnchoredPosition({50, 0});
+    Pass(0.45);
+    EXPECT_EQ(label->AnchoredPosition(), Vec2(50, 0));
+    EXPECT_EQ(badge->Owner().Position(), Vec3(0, 4, 0));
+    EXPECT_EQ(badge->Owner().LocalScale(), Vec3(2));
+    EXPECT_NEAR(fish->Position().y, 1, 0.1f);
+    EXPECT_EQ(numbers.back(), 20);
+    EXPECT_TRUE(std::ranges::is_sorted(numbers) && numbers.front() > 10);
+    Pass(0.1);
+    EXPECT_GT(label->AnchoredPosition().x, 50);
+    EXPECT_LT(label->AnchoredPosition().x, 75);
+    Pass(0.3);
+    EXPECT_EQ(label->AnchoredPosition(), Vec2(100, 0));
+    EXPECT_EQ(site->LocalScale(), Math::One);
+    EXPECT_EQ(completions, 6);
+}
+
+TEST_F(UiTest, AHelperBounceAndPopGoOutAndComeBack)
+{
+    const Handle<Box> badge = Add<Box>("Badge");
+    const Handle<SceneObject> fish = SceneObject::Create("Fish");
+    TweenHelper::Bounce(fish, 1, 0, 2, Linear);
+    TweenHelper::ScalePop(badge, 0.2f, 1, 0, EaseInOut);
+    Pass(0.5);
+    EXPECT_NEAR(fish->Position().y, 2, 0.1f);
+    EXPECT_NEAR(badge->Owner().LocalScale().x, 1.2f, 0.01f);
+    Pass(0.6);
+    EXPECT_EQ(fish->Position(), Vec3(0));
+    EXPECT_EQ(badge->Owner().LocalScale(), Math::One);
+}
+
+TEST_F(UiTest, ASceneChangeEndsHelperTweensWithoutCompletingThem)
+{
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    const Handle<SceneObject> kept = SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    TweenHelper::MoveTo(kept, Vec3(0, 5, 0), 1, 0, Linear, count);
+    Pass(0.5);
+    Scenes::Load("Empty");
+    const float reached = kept->Position().y;
+    Pass(1);
+    EXPECT_EQ(kept->Position().y, reached);
+    EXPECT_EQ(completions, 0);
+
+    TweenHelper::MoveTo(kept, Vec3(0, 5, 0), 0.2f, 0, Linear, count);
+    Pass(0.3);
+    EXPECT_EQ(kept->Position().y, 5);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(UiTest, OverlappingPopsAlwaysEndAtTheRestingScale)
 {
     const Handle<SceneObject> coin = SceneObject::Create("Coin");
