@@ -1,6 +1,7 @@
 #include "engine/lifecycle/app/AppOpenCloseEvents.h"
 #include "platform/device/AudienceNetwork.h"
 #include "services/ads/AdFacade.h"
+#include "engine/ui/input/UIInputBlocker.h"
 #include "services/ads/RewardVideoAdButtonHelper.h"
 #include "services/ads/systems/AdSystem_FakeAds.h"
 #include "services/ads/systems/AdSystem_IronSource.h"
@@ -179,6 +180,45 @@ TEST_F(Ads, TheDevelopersVideoClosesOnlyAfterItsCountdown)
     Pass(2);
     PressGuiButton("rewardVideo");
     EXPECT_THAT(results, ElementsAre(OK_COMPLETED));
+}
+
+TEST_F(Ads, TheDevelopersInterstitialAndBannerShowAsButtons)
+{
+    StartJob(SHIPPED_ADS);
+    LoadScene("- {name: Input, EventSystem: }\n- {name: Fake, FakeAds: {_adPrepareTime: 1}, AdSystem_FakeAds: }\n"
+              "- {name: Second, FakeAds: }");
+    EXPECT_TRUE(log.Has("[FakeAds] Instance already exists"));
+    Step();
+    EXPECT_EQ(Scenes::Find("Second"), nullptr);
+    for (const char* placement : {"interstitial", "banner"})
+        AdFacade::FindPlacementDefinition(placement)->_pPreferredAdSystem = Find<AdSystem_FakeAds>();
+    const auto shows = [] {
+        std::vector<std::string> texts;
+        for (const Gui::ShownButton& button : Gui::ShownButtons())
+            texts.push_back(button.text);
+        return texts;
+    };
+
+    Show("interstitial");
+    Pass(1.1);
+    EXPECT_THAT(shows(), ElementsAre("interstitial: 3"));
+    EXPECT_TRUE(UIInputBlocker::_pIsInputBlocked());
+    PressGuiButton("interstitial: 3");
+    EXPECT_TRUE(AdFacade::_pInstance()->IsPlacementShowing("interstitial"));
+    Pass(2);
+    PressGuiButton("interstitial");
+    EXPECT_FALSE(UIInputBlocker::_pIsInputBlocked());
+    EXPECT_FALSE(AdFacade::_pInstance()->IsPlacementShowing("interstitial"));
+
+    Show("banner");
+    Pass(1.1);
+    EXPECT_THAT(shows(), ElementsAre("BANNER AD"));
+    PressGuiButton("BANNER AD");
+    AdFacade::_pInstance()->HideBanner("banner");
+    Step();
+    EXPECT_THAT(shows(), testing::IsEmpty());
+    EXPECT_THAT(results, ElementsAre(OK_COMPLETED, OK_CLICKED));
+    EXPECT_THAT(log.Errors(), ElementsAre("[FakeAds] Instance already exists"));
 }
 
 TEST_F(Ads, AButtonsFirstPressIsFreeAndItsNextPlaysOneVideo)
