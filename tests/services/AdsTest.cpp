@@ -161,6 +161,10 @@ TEST_F(Ads, DormantSystemsAreSwitchedOffAndStillAnswer)
     const AdPlacementDefinition& video = *AdFacade::FindPlacementDefinition("gully");
     for (const auto& system : AdFacade::_pInstance()->GetComponentsInChildren<AdSystemComponent>(EInactive::INCLUDE)) {
         EXPECT_FALSE(system->IsActiveAndEnabled());
+        EXPECT_FALSE(system->SupportsAdType(EAdType::REWARD_VIDEO)) << system->_pAdSystemId();
+        bool hasInitialised = false;
+        const bool willInitialise = system->Initialise([&] { hasInitialised = true; });
+        EXPECT_EQ(willInitialise, hasInitialised) << system->_pAdSystemId();
         system->ShowPlacement(video, collect);
         system->OnPlacementError(video);
     }
