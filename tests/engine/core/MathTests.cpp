@@ -63,6 +63,21 @@ TEST(MathHelper, RoundsSmoothsAndWraps)
                                                {Wrap(7, 2, 5), 4},
                                                {Wrap(7, 2, 2), 7},
                                                {GetMaxSpeed(Math::Infinity, 1, 4), 200},
+                                               {GetMaxSpeed({}, Math::Identity, {0, 0, 5}, 0, 1, 2, 4), 200},
+                                               {GetMaxSpeed({}, Math::Identity, {3, 0, 3}, 0, 1, 0.1f, 4), 1},
+                                               {GetCircleRadius(10.f, 1, 4), 25},
+                                               {std::isinf(GetArcDistance({}, Math::Identity, {0, 0, 5})), 1},
+                                               {Lerp(1.0, 10.0, 3.0, 20.0, 5.0), 30},
+                                               {LambdaDecay(10.f, 1, 1), 5},
+                                               {Square(-3), 9},
+                                               {Vector2Cross({1, 0}, {0, 1}), 1},
+                                               {ExtentInDirection(Vec2(1, 2), Vec2(-1, 1)), 3},
+                                               {ExtentInDirection(Vec3(1, 2, 3), Vec3(0, -1, 1)), 5},
+                                               {IsBetween01(0) + 2 * IsBetween01(0.5f), 2},
+                                               {SameSideOfZero(0, 1) + 2 * SameSideOfZero(-1, -2), 2},
+                                               {OppositeSidesOfZero(0, -1) + 2 * OppositeSidesOfZero(-1, 2), 2},
+                                               {ApproxEquals(Vec3(1, 0, 0), Vec3(1, 0.05f, 0), 0.1f), 1},
+                                               {ApproxEquals(Vec2(1, 0), Vec2(1, 0.2f), 0.1f), 0},
                                                {GetAngle(Math::Forward, Math::Left, Math::Up), -90}};
     for (const auto& [actual, expected] : cases)
         EXPECT_NEAR(actual, expected, 1e-4);
@@ -89,9 +104,30 @@ TEST(MathHelper, WorksWithVectorsAndRotations)
                                            {ClosestPointOnLineSegment({1, 5, 0}, {}, {4, 0, 0}), {1, 0, 0}},
                                            {ClosestPointOnLineSegment({-1, 5, 0}, {}, {4, 0, 0}), {}},
                                            {ClosestPointOnLineSegment({9, 5, 0}, {}, {4, 0, 0}), {4, 0, 0}},
-                                           {GetCircleCenter({}, Math::Identity, {3, 0, 3}), {-4.2426f, 0, 0}}};
+                                           {GetCircleCenter({}, Math::Identity, {3, 0, 3}), {-4.2426f, 0, 0}},
+                                           {TripleProduct({1, 1, 0}, Math::Up, Math::Right), {-1, 1, 0}},
+                                           {{ProjectVector2({3, 4}, {1, 0}), 1}, {3, 0, 1}},
+                                           {{ClipVector2({3, 4}, {1, 0}), 1}, {0, 4, 1}},
+                                           {{RotateExtents2({1, 2}, TAU / 4), 0}, {2, 1, 0}},
+                                           {{ClosestPointOnLineSegment2D({1, 5}, {}, {4, 0}), 0}, {1, 0, 0}},
+                                           {{LerpVector2(0, {}, 2, {2, 4}, 3), 0}, {3, 6, 0}},
+                                           {LerpVector3(0, {}, 2, {2, 4, 6}, 1), {1, 2, 3}},
+                                           {RoundVector3ToPrecision({1.25f, -2.5f, 0.04f}, 1), {1.3f, -2.5f, 0}},
+                                           {Vec3(glm::length(RandomOnUnitCircle())), Vec3(1)}};
     for (const auto& [actual, expected] : cases)
         EXPECT_TRUE(Near(actual, expected));
+
+    float along = 0;
+    EXPECT_TRUE(ClosestPointOnLine({2, 7, 0}, {1, 0, 0}, {2, 0, 0}, along));
+    EXPECT_FLOAT_EQ(along, 0.5f);
+    EXPECT_FALSE(ClosestPointOnLine({2, 7, 0}, {1, 0, 0}, {}, along) || along != 0);
+
+    Vec3 position, back;
+    Quat rotation, backRotation;
+    InvertTransform({1, 2, 3}, turn, position, rotation);
+    CombineTransforms({1, 2, 3}, turn, position, rotation, back, backRotation);
+    EXPECT_TRUE(Near(back, {}));
+    EXPECT_TRUE(Near(backRotation * Math::Forward, Math::Forward));
 
     Vec3 axis;
     float angle = GetAxisAndAngle({0, 0, 2}, {3, 0, 0}, axis);
