@@ -1,7 +1,7 @@
 #include "engine/lifecycle/app/AppOpenCloseEvents.h"
+#include "engine/ui/input/UIInputBlocker.h"
 #include "platform/device/AudienceNetwork.h"
 #include "services/ads/AdFacade.h"
-#include "engine/ui/input/UIInputBlocker.h"
 #include "services/ads/RewardVideoAdButtonHelper.h"
 #include "services/ads/systems/AdSystem_FakeAds.h"
 #include "services/ads/systems/AdSystem_IronSource.h"

@@ -65,16 +65,16 @@ TEST_F(Analytics, GameMetricsHearCustomEventsAsDesignEventsUnlessAHookTakesThem)
     using GameAnalytics = AnalyticsSystem_GameAnalytics;
     StartJob("{use: templates/boot/analytics}");
     AnalyticsFacade::CustomEvent<GameAnalytics>("tank_built", {{"park", "reef"}, {"level", 2}});
-    GameAnalytics::SetCustomEventHandler([](const std::string& eventId, const AnalyticsData&) {
-        return eventId == "taken";
-    });
+    GameAnalytics::SetCustomEventHandler(
+        [](const std::string& eventId, const AnalyticsData&) { return eventId == "taken"; });
     AnalyticsFacade::CustomEvent<GameAnalytics>("taken");
     AnalyticsFacade::CustomEvent<GameAnalytics>("declined");
     GameAnalytics::SendProgressionEvent(GameAnalytics::EProgressionEvent::COMPLETE, {"reef", "", "shark_tank"}, 5);
     GameAnalytics::SendProgressionEvent(GameAnalytics::EProgressionEvent::START, {"reef"});
 
     EXPECT_THAT(Calls("game-metrics", "Design"),
-                ElementsAre(R"({"name":"tank_built","fields":{"park":"reef","level":2}})", R"({"name":"declined","fields":{}})"));
+                ElementsAre(R"({"name":"tank_built","fields":{"park":"reef","level":2}})",
+                            R"({"name":"declined","fields":{}})"));
     EXPECT_THAT(Calls("game-metrics", "Progression"),
                 ElementsAre(R"({"status":"COMPLETE","ids":["reef","shark_tank"],"score":5})",
                             R"({"status":"START","ids":["reef"]})"));

@@ -20,7 +20,8 @@ effects: {T_ALARM: {audioClips: sounds/effects#cash, poolPriority: 10}}
 )");
     world.LoadScene(R"(
 - {name: Jobs, InitialisationFacade: }
-- {use: templates/boot/sound, SoundFacade: )" + std::string(facade) + "}");
+- {use: templates/boot/sound, SoundFacade: )" +
+                    std::string(facade) + "}");
 }
 
 Handle<SoundFacade> StartSound(World& world, std::string_view facade = "{_oneShotPoolSize: 2, _loopingPoolSize: 1}")
