@@ -4,6 +4,7 @@
 #include "engine/core/math/MathHelper.h"
 #include "engine/core/math/SimEqSolver.h"
 #include "engine/core/math/SimpleMathExpression.h"
+#include "engine/core/math/SimpleTransform.h"
 #include "engine/core/math/TransformRotationWrapper.h"
 #include "tests/engine/core/Near.h"
 #include "tests/support/World.h"
@@ -184,6 +185,26 @@ TEST_F(WorldTest, SettingOneAxisKeepsTheOthersAsNearAsItCan)
     rotation._pRight(Math::Up);
     EXPECT_TRUE(Near(object->Up() + object->Right(), {1, 1, 0}));
     EXPECT_TRUE(Near(SimpleTransform(*object).TransformPoint({1, 2, 3}), object->ToWorldPoint({1, 2, 3})));
+}
+
+TEST(SimpleTransform, TurnsDirectionsBothWaysAndReadsItsAxesByIndex)
+{
+    SimpleTransform placement({1, 2, 3}, Math::Euler(0, 90, 0));
+    const Rotation3d rotation(placement.rotation());
+    EXPECT_TRUE(Near(placement.TransformDirection(Math::Forward), Math::Right));
+    EXPECT_TRUE(Near(placement.InverseTransformDirection(Math::Right), Math::Forward));
+    EXPECT_TRUE(Near(rotation._pTransposedRight(), rotation.InverseRotateVector(Math::Right)));
+    EXPECT_TRUE(Near(rotation._pTransposedForward(), rotation.InverseRotateVector(Math::Forward)));
+    EXPECT_TRUE(Near(placement.right(), Math::Back) && Near(placement.up(), Math::Up));
+    EXPECT_NEAR(placement(2, 0), 1, 1e-6);
+    EXPECT_EQ(placement[3], Vec3(0));
+    EXPECT_THROW(placement(0, 3), std::out_of_range);
+
+    placement.rotation(Math::Euler(0, 180, 0));
+    placement.position({});
+    EXPECT_TRUE(Near(placement.forward(), Math::Back));
+    placement.SetIdentity();
+    EXPECT_EQ(placement.ToString(), "[(1.00, 0.00, 0.00),(0.00, 1.00, 0.00),(0.00, 0.00, 1.00),(0.00, 0.00, 0.00)]");
 }
 
 TEST(FunctionOfX, EvaluatesAndDescribesItsTerms)
