@@ -43,6 +43,24 @@ TEST(Easing, AWaveRisesFallsAndAlwaysReturns)
         {1, 0, 1, FadeType::None, 0},    {1, 2, -1, FadeType::None, 0},     {1e9f, 2, 1, FadeType::None, 0}};
     for (const auto& [time, duration, cycles, fade, expected] : cases)
         EXPECT_FLOAT_EQ(Easing::Wave(EaseType::Linear, time, duration, 0.f, 10.f, cycles, fade), expected) << time;
+
+    // Every kind of value follows the same wave; a colour never leaves its range.
+    EXPECT_EQ(Easing::Wave(EaseType::Linear, 0.5f, 2, Vec2(0), Vec2(2, 4), 1, FadeType::None), Vec2(1, 2));
+    EXPECT_EQ(Easing::Wave(EaseType::Linear, 1.5f, 2, Vec3(0), Vec3(2), 1, FadeType::None), Vec3(1));
+    EXPECT_EQ(Easing::Wave(EaseType::Linear, 1, 2, Vec4(0), Vec4(4), 1, FadeType::None), Vec4(4));
+    EXPECT_EQ(Easing::Wave(EaseType::EaseOutBack, 0.4f, 2, Color::Black, Color::White, 1, FadeType::None),
+              Color::White);
+}
+
+TEST(Easing, RotationsTurnEvenlyAndNeverOvershoot)
+{
+    const Quat quarter = Math::Euler(0, 90, 0);
+    EXPECT_TRUE(Near(Easing::Ease(EaseType::Linear, 1, 2, Math::Identity, quarter) * Math::Forward,
+                     Math::Euler(0, 45, 0) * Math::Forward));
+    EXPECT_TRUE(Near(Easing::Ease(EaseType::EaseOutBack, 0.6f, 1, Math::Identity, quarter) * Math::Forward,
+                     quarter * Math::Forward));
+    EXPECT_GT(Easing::Ease(EaseType::EaseOutBack, 0.6f, 1, Vec2(0), Vec2(1)).x, 1);
+    EXPECT_EQ(Easing::Ease(EaseType::Linear, 3, 2, Vec4(0), Vec4(2)), Vec4(3));
 }
 
 TEST(MathHelper, RoundsSmoothsAndWraps)
@@ -228,6 +246,11 @@ TEST(SimpleMathExpression, FollowsPrecedenceAndReadsAlgebra)
                                                    {"x(2)", 6},
                                                    {"max(1+1, min(x, 9))", 3},
                                                    {"int(-2.7)", -2},
+                                                   {"abs(-2) + sqrt(16)", 6},
+                                                   {"sin(0) + tan(0) + atan(0) + acos(1)", 0},
+                                                   {"asin(1)", 1.5707964f},
+                                                   {"atan2(1, -1)", 2.3561945f},
+                                                   {"2*-3", -6},
                                                    {"sign(0)", 1},
                                                    {"cos(0", 1},
                                                    {".5*4.", 2}};
@@ -242,6 +265,11 @@ TEST(SimpleMathExpression, FollowsPrecedenceAndReadsAlgebra)
         return true;
     };
     EXPECT_EQ(SimpleMathExpression::Evaluate("my_sub(5, 1)", Options::PROGRAM, subtract), 4);
+    float result = -1;
+    EXPECT_TRUE(SimpleMathExpression::TryEvaluate("my_sub(5, 2)", Options::PROGRAM, subtract, result));
+    EXPECT_EQ(result, 3);
+    EXPECT_FALSE(SimpleMathExpression::TryEvaluate("1, 2", Options::PROGRAM, subtract, result));
+    EXPECT_EQ(result, 0);
 }
 
 TEST(SimpleMathExpression, SaysWhatIsWrongWithAFormula)
