@@ -176,6 +176,37 @@ TEST_F(RemoteSave, AFailedLoadFallsBackOnTheCopyAsItWasWhenTheLoadBeganUnlessThe
     EXPECT_FALSE(cloud.HasKey("gems"));
 }
 
+TEST_F(RemoteSave, EveryTypeOfValueMakesTheRoundTripThroughTheStore)
+{
+    Cloud cloud(account, false);
+    EXPECT_EQ(cloud._pSaveDataBackendId(), "my cloud");
+    cloud.SetBool("tutorial", true);
+    cloud.SetLong("visitors", -5'000'000'000);
+    cloud.SetULong("seed", 18'000'000'000'000'000'000u);
+    cloud.SetFloat("rating", 4.25f);
+    cloud.SetDouble("money", 0.1);
+    cloud.SetString("name", "Coral\nCove");
+    cloud.SetString("nothing", std::nullopt);
+    cloud.SetInt("gone", 1);
+    cloud.DeleteKey("gone");
+    cloud.Save({});
+    ASSERT_EQ(cloud.transfers.size(), 1u);
+
+    Cloud other(account, false);
+    other.Load(results.Next());
+    other.loaded.Take()(true, HEADER + cloud.transfers[0]);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_TRUE(other.GetBool("tutorial", false));
+    EXPECT_EQ(other.GetLong("visitors", 0), -5'000'000'000);
+    EXPECT_EQ(other.GetULong("seed", 0), 18'000'000'000'000'000'000u);
+    EXPECT_EQ(other.GetFloat("rating", 0), 4.25f);
+    EXPECT_EQ(other.GetDouble("money", 0), 0.1);
+    EXPECT_EQ(other.GetString("name", {}), "Coral\nCove");
+    EXPECT_TRUE(other.HasKey("nothing"));
+    EXPECT_EQ(other.GetString("nothing", "default"), "default");
+    EXPECT_FALSE(other.HasKey("gone"));
+}
+
 TEST(RemoteSaveRestart, TheLocalCopyServesItsOwnerInARunThatStartsOffline)
 {
     Restarts restarts;
