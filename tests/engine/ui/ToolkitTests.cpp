@@ -157,6 +157,47 @@ TEST_F(UiTest, AnalogInputReportsEdgesOnceAndRamps)
     EXPECT_NEAR(Find<AnalogButton>()->_pValue(), 0.75, 0.01);
 }
 
+TEST_F(UiTest, EachDirectionOfTheDpadIsPressedAndReleasedOnce)
+{
+    using State = bool (AnalogDpad::*)() const;
+    struct Direction {
+        Key key;
+        State pressed, justPressed, justReleased;
+    };
+    const Direction directions[] = {
+        {Key::W, &AnalogDpad::_pIsPressedUp, &AnalogDpad::_pIsJustPressedUp, &AnalogDpad::_pIsJustReleasedUp},
+        {Key::S, &AnalogDpad::_pIsPressedDown, &AnalogDpad::_pIsJustPressedDown, &AnalogDpad::_pIsJustReleasedDown},
+        {Key::A, &AnalogDpad::_pIsPressedLeft, &AnalogDpad::_pIsJustPressedLeft, &AnalogDpad::_pIsJustReleasedLeft},
+        {Key::D, &AnalogDpad::_pIsPressedRight, &AnalogDpad::_pIsJustPressedRight,
+         &AnalogDpad::_pIsJustReleasedRight},
+    };
+    AnalogDpad dpad;
+    const auto held = [&] {
+        int count = 0;
+        for (const Direction& direction : directions)
+            count += (dpad.*direction.pressed)();
+        return count;
+    };
+    for (const Direction& direction : directions) {
+        SCOPED_TRACE(static_cast<int>(direction.key));
+        InputFeed::KeyDown(direction.key);
+        Step();
+        dpad.OnUpdate();
+        EXPECT_TRUE((dpad.*direction.justPressed)());
+        EXPECT_EQ(held(), 1);
+        dpad.OnUpdate();
+        EXPECT_TRUE((dpad.*direction.pressed)() && !(dpad.*direction.justPressed)());
+
+        InputFeed::KeyUp(direction.key);
+        Step();
+        dpad.OnUpdate();
+        EXPECT_TRUE((dpad.*direction.justReleased)());
+        dpad.OnUpdate();
+        EXPECT_FALSE((dpad.*direction.justReleased)());
+        EXPECT_EQ(held(), 0);
+    }
+}
+
 TEST_F(UiTest, AFlatMeshIsAGridOfWholeCells)
 {
     Vec2i cells;
