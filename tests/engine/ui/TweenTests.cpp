@@ -147,13 +147,28 @@ TEST_F(UiTest, ComponentsFromContentMoveTheirObjects)
     EXPECT_EQ(Scenes::Find("Cloud")->Position().z, 15);
 }
 
-TEST_F(UiTest, ACameraBlendsAndOneOfNoDurationCuts)
+TEST_F(UiTest, ACameraBlendsToAStateOrAMovingCameraAndOneOfNoDurationCuts)
 {
     const Handle<Camera> camera = Add<Camera>();
     CameraState target = *camera;
     target._pPosition({0, 10, 0});
     CameraBlend(camera, *camera, target, 2, Linear).Update(1);
     EXPECT_EQ(camera->Owner().Position(), Vec3(0, 5, 0));
+
+    const Handle<Camera> moving = Add<Camera>("Moving");
+    moving->Owner().SetPositionAndRotation({0, 0, 10}, Math::Euler(0, 90, 0));
+    moving->fieldOfView = camera->fieldOfView + 20;
+    moving->farClip = camera->farClip * 3;
+    camera->Owner().SetPosition({});
+    CameraBlend following(camera, *camera, *camera, 2, Linear);
+    following.Update(*moving, 1);
+    EXPECT_EQ(camera->Owner().Position(), Vec3(0, 0, 5));
+    EXPECT_NEAR(Math::ToEuler(camera->Owner().Rotation()).y, 45, 0.1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, moving->fieldOfView - 10);
+    moving->Owner().SetPosition({0, 0, 20});
+    following.Update(*moving, 1);
+    EXPECT_EQ(camera->Owner().Position(), Vec3(0, 0, 20));
+    EXPECT_FLOAT_EQ(camera->farClip, moving->farClip);
 
     bool isDone = false;
     CameraBlend(camera, *camera, target, 0, Linear, [&] { isDone = true; }).Update(0);
