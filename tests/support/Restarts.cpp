@@ -8,9 +8,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Present only in a build with coverage counters.
+extern "C" int __llvm_profile_write_file() __attribute__((weak));
+
 namespace {
 
 int failuresBeforeStep = 0;
+
+/// A child leaves by `_exit`, which skips the exit handlers, and with them the writing of what the child ran.
+void EndChild()
+{
+    std::fflush(nullptr);
+    if (__llvm_profile_write_file)
+        __llvm_profile_write_file();
+}
 
 int CountFailures()
 {
@@ -37,7 +48,7 @@ bool StepFailed()
         Platform::Log::CurrentException();
         ADD_FAILURE() << "The step threw";
     }
-    std::fflush(nullptr);
+    EndChild();
     _exit(StepFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
@@ -77,7 +88,7 @@ void Restarts::RunUntilKilled(const std::function<void()>& step, std::source_loc
 
 void Restarts::Kill()
 {
-    std::fflush(nullptr);
+    EndChild();
     if (!StepFailed())
         raise(SIGKILL);
     _exit(EXIT_FAILURE);
