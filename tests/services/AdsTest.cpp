@@ -1,6 +1,7 @@
 #include "engine/lifecycle/app/AppOpenCloseEvents.h"
 #include "engine/ui/input/UIInputBlocker.h"
 #include "platform/device/AudienceNetwork.h"
+#include "platform/ui/Button.h"
 #include "services/ads/AdFacade.h"
 #include "services/ads/RewardVideoAdButtonHelper.h"
 #include "services/ads/systems/AdSystem_FakeAds.h"
@@ -239,6 +240,61 @@ TEST_F(Ads, AButtonsFirstPressIsFreeAndItsNextPlaysOneVideo)
     EXPECT_THAT(results, ElementsAre(ERROR_STATE, OK_COMPLETED, OK_BLOCKED, OK_COMPLETED));
     EXPECT_EQ(Calls("ads", "ShowVideo").size(), 1u);
     EXPECT_EQ(Store::GetInt("RVABC_b"), 2);
+}
+
+TEST_F(Ads, AButtonTellsWhatThePlayerDidAndWhatTheVideoGave)
+{
+    struct Videos : RewardVideoAdButtonHelper::IRewardVideoAdHandler {
+        bool IsRewardVideoAdReady(const std::string& placementID) override { return placementID == "gully"; }
+        void ShowRewardVideoAd(const std::string&, DAdResultCallback onResult) override { pending = onResult; }
+        DAdResultCallback pending;
+    };
+    struct Notes : RewardVideoAdButtonHelper::IAnalyticsEventHandler {
+        using Action = RewardVideoAdButtonHelper::EAnalyticsUserAction;
+        void OnRewardVideoAdButtonShown(RewardVideoAdButtonHelper& button) override { Add("shown", button); }
+        void OnRewardVideoAdButtonGone(RewardVideoAdButtonHelper& button, Action action,
+                                       const std::string& other) override
+        {
+            Add(fmt::format("gone {} {}", EnumName(action), other), button);
+        }
+        void OnRewardVideoAdStarted(RewardVideoAdButtonHelper& button) override { Add("started", button); }
+        void OnRewardVideoAdRewarded(RewardVideoAdButtonHelper& button) override { Add("rewarded", button); }
+        void OnRewardVideoAdComplete(RewardVideoAdButtonHelper& button, bool wasRewarded) override
+        {
+            Add(wasRewarded ? "complete" : "incomplete", button);
+        }
+        void Add(const std::string& note, RewardVideoAdButtonHelper& button)
+        {
+            notes.push_back(note + " " + button._pAnalyticsId());
+        }
+        std::vector<std::string> notes;
+    };
+    const auto videos = std::make_shared<Videos>();
+    const auto notes = std::make_shared<Notes>();
+    RewardVideoAdButtonHelper::SetRewardVideoAdHandler(videos);
+    RewardVideoAdButtonHelper::SetAnalyticsEventHandler(notes);
+    LoadScene("- {name: B, Button: , RewardVideoAdButtonHelper: {_placementID: gully}}");
+    const auto button = Find<RewardVideoAdButtonHelper>();
+    button->Setup("shop", false, "shop_gems");
+    button->Initialize();
+    EXPECT_EQ(button->_pButton(), Find<Button>());
+
+    button->OnButtonShown();
+    button->OnOtherUserAction("closed_shop");
+    button->OnButtonGone();
+    button->OnButtonShown();
+    button->OnButtonPressed(collect);
+    videos->pending(OK_SKIPPED);
+    button->OnButtonPressed(collect);
+    videos->pending(OK_COMPLETED);
+    button->OnButtonGone();
+    button->OnButtonGone();
+
+    EXPECT_THAT(results, ElementsAre(OK_SKIPPED, OK_COMPLETED));
+    EXPECT_EQ(Store::GetInt("RVABC_shop"), 2);
+    EXPECT_THAT(notes->notes, ElementsAre("shown shop_gems", "gone OTHER closed_shop shop_gems", "shown shop_gems",
+                                          "started shop_gems", "incomplete shop_gems", "started shop_gems",
+                                          "rewarded shop_gems", "complete shop_gems", "gone PRESS  shop_gems"));
 }
 
 TEST(InterstitialGate, KeepsItsCountsAndDelaysAcrossRestartsAndDays)

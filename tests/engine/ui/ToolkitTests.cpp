@@ -168,8 +168,7 @@ TEST_F(UiTest, EachDirectionOfTheDpadIsPressedAndReleasedOnce)
         {Key::W, &AnalogDpad::_pIsPressedUp, &AnalogDpad::_pIsJustPressedUp, &AnalogDpad::_pIsJustReleasedUp},
         {Key::S, &AnalogDpad::_pIsPressedDown, &AnalogDpad::_pIsJustPressedDown, &AnalogDpad::_pIsJustReleasedDown},
         {Key::A, &AnalogDpad::_pIsPressedLeft, &AnalogDpad::_pIsJustPressedLeft, &AnalogDpad::_pIsJustReleasedLeft},
-        {Key::D, &AnalogDpad::_pIsPressedRight, &AnalogDpad::_pIsJustPressedRight,
-         &AnalogDpad::_pIsJustReleasedRight},
+        {Key::D, &AnalogDpad::_pIsPressedRight, &AnalogDpad::_pIsJustPressedRight, &AnalogDpad::_pIsJustReleasedRight},
     };
     AnalogDpad dpad;
     const auto held = [&] {
