@@ -94,6 +94,22 @@ TEST_F(Ads, NoticesOfAVideoThatTimedOutDoNotTouchTheNext)
     EXPECT_THAT(results, ElementsAre(ERROR_UNKNOWN, OK_SKIPPED));
 }
 
+TEST_F(Ads, AnOutsideErrorEndsTheVideoThatWaitsForIt)
+{
+    StartJob(SHIPPED_ADS);
+    AdMediation::Script().isSilent = true;
+    Show("gully");
+    Step();
+    AdFacade::_pInstance()->NotifyPlacementError("gully");
+    AdFacade::_pInstance()->NotifyPlacementError("nowhere");
+    Step();
+    EXPECT_THAT(results, ElementsAre(ERROR_UNKNOWN));
+    EXPECT_FALSE(AdFacade::_pInstance()->_pIsShowingFullScreenAd());
+    EXPECT_TRUE(log.Has("[AdFacade] NotifyPlacementError: Placement data not found: nowhere"));
+    Pass(11);
+    EXPECT_THAT(results, ElementsAre(ERROR_UNKNOWN));
+}
+
 TEST_F(Ads, APlacementThatNobodyServesOrThatIsRefusedFailsOnce)
 {
     struct Refusing : AdSystem_EngineAds {
