@@ -4,6 +4,8 @@
 #include "game/park/areas/items/AreaItemMoneyGenerator.h"
 #include "game/progression/research/ResearchManager.h"
 #include "game/progression/wallet/CurrencyController.h"
+#include "platform/device/AdMediation.h"
+#include "platform/device/Journal.h"
 #include "tests/game/areas/Grounds.h"
 #include "tests/support/Restarts.h"
 
@@ -143,6 +145,32 @@ TEST(Construction, RepeatedPressesChargeAndBuildOnce)
     EXPECT_EQ(plot->_pLevel(), 1);
     EXPECT_FALSE(sign);
     EXPECT_EQ(SaveDataFacade::GetInt("ROCKPOOL_CM_S"), 4);
+}
+
+TEST(Construction, AWatchedVideoSpeedsItUpAndASkippedOneDoesNot)
+{
+    SmallPark park(Grounds(PLOT));
+    park.LoadScene("- {use: templates/boot/ads}");
+    park.Step(8);
+    ParkManager::GetArea("ROCKPOOL")->Build();
+    const Handle<ConstructionManager> sign = Sign();
+    const auto remaining = [&] { return TimedEventController::GetRemaingEventTime(sign.Get()).TotalSeconds(); };
+
+    // The timer goes on while the video plays, whatever the video gives.
+    AdMediation::Script() = {.playerSkips = true};
+    double before = remaining();
+    sign->OnAdBtn();
+    park.Pass(2);
+    const double videoSeconds = before - remaining();
+    EXPECT_LT(videoSeconds, 10);
+
+    AdMediation::Script() = {};
+    before = remaining();
+    sign->OnAdBtn();
+    sign->OnAdBtn();
+    park.Pass(2);
+    EXPECT_NEAR(before - remaining(), videoSeconds + 40, 0.5);
+    EXPECT_EQ(Journal::Entries("ads", "ShowVideo").size(), 2u);
 }
 
 TEST(Construction, FinishesWhileThePlayerIsInAnotherPark)
