@@ -193,4 +193,12 @@ TEST_F(SaveFacade, ANewDefaultBackendReceivesTheKeysOfEveryGroupThatFollowsIt)
     EXPECT_EQ(backend->GetDouble("park_money", 0), 1.5);
     EXPECT_EQ(Facade::GetInt("gems"), 5);
     EXPECT_THAT(Store::Keys(), testing::IsEmpty());
+
+    // The global group can also go its own way.
+    ASSERT_TRUE(backend->HasKey("gems"));
+    const auto own = MemoryBackend::Make();
+    Facade::SetGlobalBackend(On(own));
+    EXPECT_EQ(own->GetInt("gems", 0), 5);
+    EXPECT_EQ(backend->GetDouble("park_money", 0), 1.5);
+    EXPECT_FALSE(backend->HasKey("gems"));
 }
