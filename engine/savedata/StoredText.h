@@ -20,6 +20,16 @@ std::string StoredText(const T& value)
         return Platform::Text::From(value);
 }
 
+/// Reads the text of an enumeration: the name of one of its values, or the number of any value.
+template <class E>
+    requires std::is_enum_v<E>
+std::optional<E> ParseStoredEnum(std::string_view text)
+{
+    if (const std::optional<int> number = Platform::Text::ParseInt(text))
+        return static_cast<E>(*number);
+    return Platform::ParseEnum<E>(text);
+}
+
 /// A parser that gives an optional, in the form that saved lists take: `TryParse<Text::ParseInt>`.
 template <auto Parse>
 constexpr auto TryParse = [](std::string_view text, auto& value) {

@@ -27,13 +27,6 @@ SimpleDataSerializer Serializer()
     return {'&', '=', std::string(SERIALIZED_NULL)};
 }
 
-template <class E>
-std::optional<E> ParseNameOrNumber(std::string_view text)
-{
-    const std::optional<int> number = Text::ParseInt(text);
-    return number ? static_cast<E>(*number) : ParseEnum<E>(text);
-}
-
 struct ValueText {
     std::string operator()(std::monostate) const { return std::string(SERIALIZED_NULL); }
     std::string operator()(const HasStoredText auto& value) const { return StoredText(value); }
@@ -80,7 +73,7 @@ std::optional<TypeAndValue> DeserializeTypeAndValue(std::string_view text)
     const std::string_view typeStr = text.substr(0, separator);
     const std::string_view valueStr = separator == text.npos ? "" : text.substr(separator + 1);
 
-    const auto type = ParseNameOrNumber<EValueTypeID>(typeStr);
+    const auto type = ParseStoredEnum<EValueTypeID>(typeStr);
     if (!type)
         return Refuse("Failed to parse type string: ", typeStr);
     if (type == EValueTypeID::STRING)
@@ -105,7 +98,7 @@ std::optional<ESerializeType> StripSerializedDataHeader(std::string_view& text)
     if (end == text.npos)
         return refuse("Failed to find end of data header: ", text);
     const std::string_view typeStr = text.substr(start, end - start);
-    const auto type = ParseNameOrNumber<ESerializeType>(typeStr);
+    const auto type = ParseStoredEnum<ESerializeType>(typeStr);
     if (!type)
         return refuse("Failed to parse serialize type: ", typeStr);
     text.remove_prefix(end + 1);

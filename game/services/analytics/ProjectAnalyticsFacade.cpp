@@ -43,8 +43,8 @@ SaveDataDictionary<EPark, double>& _pParkStarRatings()
             return parsed.has_value();
         };
     };
-    static SaveDataDictionary<EPark, double> ratings("PrAnFa_PaStRa", into(&ParseEnum<EPark>), into(&Text::ParseDouble),
-                                                     &EnumName<EPark>,
+    static SaveDataDictionary<EPark, double> ratings("PrAnFa_PaStRa", into(&ParseStoredEnum<EPark>),
+                                                     into(&Text::ParseDouble), &EnumName<EPark>,
                                                      [](double rating) { return Text::RoundTrip(rating); });
     return ratings;
 }

@@ -149,6 +149,16 @@ TEST_F(GameServices, TotalsSaturateAndEachSecondOfPlayCountsOnce)
                             R"({"name":"StarRating_50","parameters":{"Park":"OCEAN_BAY"}})"));
 }
 
+TEST_F(GameServices, ABestRatingStoredUnderTheParksNumberIsStillTheBest)
+{
+    Store::SetString("PrAnFa_PaStRa", "0:60;");
+    Start();
+    Journal::Clear();
+    ProjectAnalyticsFacade::OnParkRatingChanged(55);
+    EXPECT_THAT(Calls("attribution", "Event"), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(GameServices, TheReviewPromptAsksTwiceAndCloses)
 {
     Start();
