@@ -116,10 +116,13 @@ void DailyRewardManager::OnAppOpen()
     StoreToday();
 }
 
-// Before the evaluation has run, today's date would hide the new day from it.
+// Before the evaluation has run, today's date would hide the new day from it. After a claim the stored day is the
+// claim's, so that a close past midnight does not hold the next reward back for another day.
 void DailyRewardManager::OnAppClose()
 {
-    if (_isInitialised)
+    const bool keepsClaimDay = SaveDataFacade::GetBool(GlobalDefines::SK_DAILY_REWARD_CLAIMED) &&
+                               SaveDataFacade::HasKey(GlobalDefines::SK_DAILY_REWARD_LAST_SESSION_DATE);
+    if (_isInitialised && !keepsClaimDay)
         StoreToday();
 }
 

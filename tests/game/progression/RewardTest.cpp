@@ -1,3 +1,4 @@
+#include "engine/lifecycle/time/InternetTime.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/progression/daily/DailyRewardData.h"
 #include "game/progression/daily/DailyRewardManager.h"
@@ -170,6 +171,23 @@ TEST(DailyRewards, AParkSwitchAfterTheClaimBringsNoSecondReward)
 
     park.Reload([] {});
     EXPECT_TRUE(DailyRewardManager::_pInstance()->IsCurrentRewardClaimed());
+}
+
+TEST(DailyRewards, AClaimJustBeforeMidnightIsFollowedByTheNextRewardOnTheNextDay)
+{
+    OpenPark park;
+    const DateTime now = InternetTime::_pFallbackNow();
+    Clock::MoveWallClock(now.Date().AddDays(1) - TimeSpan::FromMinutes(1) - now);
+    park.Open<ScreenOverlayDailyRewards>();
+    park.Tap("DAILY_CLAIM_BTN");
+    park.Tap("DAILY_CLOSE_BTN");
+    const int claimed = DailyRewardManager::_pInstance()->_pCurrentRewardIndex();
+
+    // Put away just after midnight, and taken up again in the morning.
+    Clock::MoveWallClock(TimeSpan::FromMinutes(2));
+    park.Away(8 * 3600);
+    EXPECT_EQ(DailyRewardManager::_pInstance()->_pCurrentRewardIndex(), claimed + 1);
+    EXPECT_FALSE(DailyRewardManager::_pInstance()->IsCurrentRewardClaimed());
 }
 
 TEST(DailyRewards, TheFallbackIsChosenWhenTheCalendarOpens)
