@@ -51,8 +51,10 @@ void Zone::Initialise(bool isUnLocked, bool isCurrentLayout, bool canUnlock)
 
     if (!isUnLocked)
         return;
+    // A zone is initialised again whenever another one unlocks. Its areas must not load their levels once more: the
+    // store holds only what the last save wrote, and what was bought since would be lost.
     for (const Handle<Area>& area : _areas) {
-        if (area)
+        if (area && !area->_pIsInitialised())
             area->Initialise();
     }
 }

@@ -201,6 +201,29 @@ TEST(Zones, TheAreasOfALockedOneAreKnownButNotVisited)
     EXPECT_EQ(ParkManager::GetNextArea("FIRST"), second);
 }
 
+TEST(Zones, UnlockingOneKeepsWhatWasBoughtInTheOthersSinceTheLastSave)
+{
+    QuietPark park(R"(
+    - name: First
+      Area: {_data: {ID: FIRST}, _enterPoints: .}
+      children:
+        - name: Crab
+          AreaItemVisual: {_data: {ID: CRAB, _upgradeData: [[0, 0, 4, 2], [3, 0, 12, 3], [5, 0, 12, 5]]}}
+          children: [{name: Upgrades, children: [{name: Level$n, repeat: 3}]}]
+- {name: Annex, Zone: {_data: {ID: ZONE_2}}}
+)");
+    const Handle<AreaItemBase> crab = park.Find<AreaItemBase>();
+    SaveDataFacade::Save();
+    crab->Upgrade();
+    ASSERT_EQ(crab->_pLevel(), 2);
+    ASSERT_EQ(ParkManager::_pParkRating(), 5);
+
+    ParkManager::UnlockZone(ParkManager::GetZoneById("ZONE_2"));
+    EXPECT_EQ(crab->_pLevel(), 2);
+    EXPECT_EQ(ParkManager::_pParkRating(), 5);
+    EXPECT_TRUE(ParkManager::GetArea("FIRST")->_pIsUnlocked());
+}
+
 TEST(Pools, TakeAnObjectBackOnceWhoeverReturnsIt)
 {
     SmallPark park(SmallParkSetup{.scenery = R"(
