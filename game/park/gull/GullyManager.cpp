@@ -123,8 +123,11 @@ void GullyManager::TurnGully(bool isFacingLeft)
 void GullyManager::OnGullyPressed()
 {
     const Handle<ScreenBase> overlay = ScreenOverlayGullyReward::_pInstance();
-    if (!overlay || overlay->_pIsShowing() || !_isGullyActiveOnScreen)
+    if (overlay && overlay->_pIsShowing())
         return;
+    // The layer has ended the flight already, and without the game's exit nothing else would bring the next gull.
+    if (!overlay || !_isGullyActiveOnScreen)
+        return ResetGullyAndSetInterval();
 
     InteractionManager::DelayInteraction();
     ScreenHelper::ShowScreen(overlay, true);

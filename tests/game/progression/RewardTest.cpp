@@ -1,8 +1,10 @@
 #include "engine/lifecycle/time/InternetTime.h"
+#include "engine/lifecycle/time/TimedEventController.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/progression/daily/DailyRewardData.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/hud/ScreenLayerGully.h"
 #include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
@@ -70,6 +72,21 @@ TEST(Gull, OnlyAStopInTheMiddleWinsTheGoldenGems)
     StopNeedleAt(park, 0.5);
     park.TapWhenReady("GULLY_COLLECT_BTN");
     EXPECT_EQ(park.Gems(), gems + GameData::_pGlobalData()->_pGoldenGullyGemsJackpot());
+}
+
+TEST(Gull, ATapThatCannotOpenItsGameStillBringsTheNextGull)
+{
+    OpenPark park;
+    GullyManager& manager = *GullyManager::_pInstance();
+    TimedEventController::ForceEventFinished(&manager);
+    ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("GULLY_BTN"); }));
+    ASSERT_FALSE(TimedEventController::IsEventActive(&manager));
+
+    // The flight pauses, and the gull hides, while a lesson runs; its button stays where it was.
+    ScreenLayerGully::_pInstance()->PauseGully(true);
+    ScreenLayerGully::_pInstance()->OnGullyPressed();
+    EXPECT_FALSE(park.IsShowing<Gull>());
+    EXPECT_TRUE(TimedEventController::IsEventActive(&manager));
 }
 
 /// What an hour away pays when the overlay is treated so, in plain amounts.
