@@ -200,7 +200,8 @@ void ParkManager::UnlockZone(Handle<Zone> zone)
         return;
 
     zone->Unlock();
-    _currentZoneLevel = static_cast<int>(place - zones.begin());
+    // Zones open in order, so the one asked for again never closes those after it.
+    _currentZoneLevel = std::max(_currentZoneLevel, static_cast<int>(place - zones.begin()));
     _instance->InitialiseZones();
     if (SoundFacade::_pExists())
         SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_EXPANSION_UNLOCK);

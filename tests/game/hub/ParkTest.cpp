@@ -179,6 +179,9 @@ TEST(Zones, UnlockInTheOrderOfTheirIdsAndATapOnALockedOneEndsAtOnce)
     EXPECT_TRUE(ParkManager::IsZoneUnlocked("B"));
     EXPECT_FALSE(Scenes::Find("Fence"));
     EXPECT_TRUE(ParkManager::GetZoneById("C")->_pIsActive());
+
+    ParkManager::UnlockZone(ParkManager::GetZoneById("A"));
+    EXPECT_TRUE(ParkManager::IsZoneUnlocked("B"));
 }
 
 TEST(Zones, TheAreasOfALockedOneAreKnownButNotVisited)
