@@ -1,5 +1,6 @@
 // Where a download's copies lie, how they are written, and how long they stay fresh.
 
+#include "engine/boot/download/CacheHeaderInfo.h"
 #include "engine/boot/download/DownloadRequest.h"
 #include "engine/core/io/FileHelper.h"
 #include "platform/base/Files.h"
@@ -9,39 +10,11 @@
 namespace BrellowEngine {
 namespace {
 
-constexpr std::string_view NEW_LINE = "\r\n";
 constexpr auto DATE_KEY = "DATE";
 constexpr auto CACHE_CONTROL_KEY = "CACHE-CONTROL";
-constexpr std::string_view MAX_AGE_KEY = "max-age";
 constexpr std::string_view URL_FILENAME_PARTS_TO_REPLACE[] = {"://", ".", "/", "?", "&", "="};
 constexpr std::string_view URL_FILENAME_REPLACEMENT = "_";
 constexpr std::string_view HEADER_INFO_SUFFIX = "_headerInfo.txt";
-constexpr int ALWAYS_STALE = -1;
-
-/// One `"name":"value"` a line, between braces. Nothing is escaped.
-std::string HeaderInfoText(const HttpHeaders& headers)
-{
-    std::string text = "{";
-    std::string_view separator;
-    for (const auto& [name, value] : headers)
-        text += fmt::format("{}{}\t\"{}\":\"{}\"", std::exchange(separator, ","), NEW_LINE, name, value);
-    return fmt::format("{}{}}}", text, NEW_LINE);
-}
-
-/// In seconds. The last directive that speaks of it wins.
-int ParseCacheControl(std::string_view value)
-{
-    int seconds = ALWAYS_STALE;
-    for (const std::string& directive : Text::Split(value, ',')) {
-        if (Text::Contains(directive, MAX_AGE_KEY)) {
-            if (const auto pieces = Text::Split(directive, '='); pieces.size() == 2)
-                seconds = Text::ParseInt(pieces[1]).value_or(0);
-        } else if (Text::Contains(directive, "no-cache") || Text::Contains(directive, "no-store")) {
-            seconds = ALWAYS_STALE;
-        }
-    }
-    return seconds == 0 ? ALWAYS_STALE : seconds;
-}
 
 bool TryWrite(const std::string& path, std::string_view bytes, std::string_view what)
 {
@@ -146,7 +119,7 @@ bool DownloadRequest::WriteCache() const
         return true;
     Debug(fmt::format("Header info save location [{}]", _persistantHeaderInfoFilePath));
     return EnsureDataFolder() &&
-           TryWrite(_persistantHeaderInfoFilePath, HeaderInfoText(_responseHeaders), "header info");
+           TryWrite(_persistantHeaderInfoFilePath, CacheHeaderInfo::Format(_responseHeaders), "header info");
 }
 
 void DownloadRequest::fetchLocalHeaderInfo()
@@ -183,23 +156,8 @@ void DownloadRequest::ReadHeaderInfo(std::string_view text)
     }
     Debug(fmt::format("Local header file downloaded. [{}]", Text::Join(Text::SplitAny(text, "\r\n\t{}"), "")));
 
-    // A value may hold quotes, as every ETag does, so it runs to the last one of its line.
-    constexpr std::string_view BETWEEN = R"(":")";
-    for (const std::string& line : Text::Lines(text)) {
-        const size_t nameStart = line.find('"');
-        if (nameStart == line.npos)
-            continue;
-        const size_t nameEnd = line.find(BETWEEN, nameStart + 1);
-        const size_t valueStart = nameEnd + BETWEEN.size();
-        const size_t valueEnd = line.rfind('"');
-        if (nameEnd == line.npos || valueEnd < valueStart) {
-            Debug("Header key-value pair mismatch.");
-            continue;
-        }
-        const std::string name = line.substr(nameStart + 1, nameEnd - nameStart - 1);
-        if (!_responseHeaders.contains(name))
-            _responseHeaders[name] = line.substr(valueStart, valueEnd - valueStart);
-    }
+    for (int mismatches = CacheHeaderInfo::Parse(text, _responseHeaders); mismatches > 0; --mismatches)
+        Debug("Header key-value pair mismatch.");
 }
 
 void DownloadRequest::parseDownloadTime()
@@ -217,7 +175,7 @@ void DownloadRequest::parseDownloadTime()
         _cacheTimeout = TimeSpan::Zero();
         doUseCacheTimeout = false;
     } else {
-        _cacheTimeout = TimeSpan::FromSeconds(ParseCacheControl(cacheControl->second));
+        _cacheTimeout = TimeSpan::FromSeconds(CacheHeaderInfo::MaxAgeSeconds(cacheControl->second));
     }
 }
 
