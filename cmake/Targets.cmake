@@ -54,3 +54,27 @@ function(velmor_tests name)
     endif()
     gtest_discover_tests(${name} TEST_PREFIX ${name}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${labels})
 endfunction()
+
+# velmor_fuzz_target(<name> SOURCES ... LIBRARIES ...): a libFuzzer program, and a test that runs it over its seeds in
+# fuzz/corpus/<name> and then for a few seconds more. Only the fuzz build compiles with coverage, which steers the
+# mutations; in the sanitizer build the test replays the seeds, and mutates them blindly. An input that fails is kept
+# in fuzz/findings/ of the build folder.
+function(velmor_fuzz_target name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    set(program velmor-fuzz-${name})
+    add_executable(${program} ${arg_SOURCES})
+    target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${program} PRIVATE ${programSupport} ${arg_LIBRARIES})
+    target_precompile_headers(${program} REUSE_FROM velmor_precompiled)
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz-bin)
+
+    # New inputs go to the first folder, which starts empty each time, so the seeds in the tree stay as they are.
+    set(scratch ${PROJECT_BINARY_DIR}/fuzz/scratch/${name})
+    set(findings ${PROJECT_BINARY_DIR}/fuzz/findings)
+    file(MAKE_DIRECTORY ${findings})
+    add_test(NAME fuzz/${name}
+             COMMAND sh -c [[rm -rf "$1" && mkdir -p "$1" && exec "$0" -max_total_time=3 -timeout=10 "$2" "$1" "$3"]]
+                     $<TARGET_FILE:${program}> ${scratch} -artifact_prefix=${findings}/${name}-
+                     ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    set_tests_properties(fuzz/${name} PROPERTIES LABELS fuzz)
+endfunction()

@@ -21,6 +21,10 @@ if(VELMOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(VELMOR_FUZZ)
+    # Coverage in every library, so that libFuzzer steers towards what the parsers have not yet seen.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(MOLD mold)
 if(MOLD)

@@ -1,0 +1,75 @@
+// A reply of the campaign server: its envelope, and its data read as each operation reads it. An element that cannot
+// be read is logged and left out, as the client does; nothing else may go wrong.
+
+#include "campaign/client/api/OrbiqServerAPIResponse.h"
+#include "campaign/client/api/ReturnValueKeys.h"
+#include "campaign/client/api/ReturnValues.h"
+#include "campaign/client/records/OrbiqCampaign.h"
+#include "campaign/client/records/OrbiqCampaignHistory.h"
+#include "campaign/client/records/OrbiqCampaignReward.h"
+#include "campaign/client/records/OrbiqCampaignShowcaseData.h"
+#include "campaign/client/records/OrbiqInGameAdTextureInfoData.h"
+#include "campaign/client/records/OrbiqNotificationData.h"
+#include "campaign/client/text/DateTimeUtils.h"
+#include "fuzz/Fuzz.h"
+
+using namespace VantrixOrbiqSDK;
+namespace Keys = ReturnValueKeys;
+
+namespace {
+
+template <class Read>
+void Guard(Read read)
+{
+    try {
+        read();
+    } catch (const std::exception&) {
+    }
+}
+
+/// Every way that the records read a value, over each member.
+void ReadValues(const Json& element)
+{
+    for (const Json& value : ReturnValues::ReadElements(element)) {
+        ReturnValues::ReadText(value);
+        ReturnValues::ReadNullable(value);
+        ReturnValues::ReadFlag(value);
+        ReturnValues::ReadNumber(value);
+        ReturnValues::ReadInteger(value);
+        ReturnValues::ReadTicks(value);
+        Text::ParseFloat(ReturnValues::ReadDisplayText(value));
+    }
+}
+
+void ReadElement(const Json& element)
+{
+    ReadValues(element);
+    std::shared_ptr<const OrbiqCampaign> campaign;
+    Guard([&] { campaign = std::make_shared<OrbiqCampaignInternal>(element); });
+    Guard([&] { OrbiqCampaignHistoryInternal{element}; });
+    Guard([&] { OrbiqCampaignShowcaseDataInternal{element}; });
+    Guard([&] { OrbiqNotificationDataInternal{element}; });
+    Guard([&] { OrbiqInGameRewardNotificationDataInternal{element}; });
+    for (const OrbiqInGameAdType adType : {OrbiqInGameAdType::Server, OrbiqInGameAdType::LocalTest})
+        Guard([&] { OrbiqInGameAdTextureInfoDataInternal("session", element, adType); });
+    if (!campaign)
+        return;
+    Guard([&] { OrbiqCampaignRewardInternal(campaign, element); });
+    // As the popups show the campaign's dates.
+    for (const int64_t ticks : {campaign->start(), campaign->end()})
+        DateTimeUtils::GetDateTimeDisplayString(DateTime(ticks).ToLocal());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const OrbiqServerAPIResponse envelope(Fuzz::Text(data, size));
+    const Json reply = envelope.Json;
+    ReturnValues::ReadText(reply[Keys::UserId]);
+    ReturnValues::ReadText(reply[Keys::SessionId]);
+    ReadElement(reply[Keys::Data]);
+    for (const Json& element : ReturnValues::ReadElements(reply[Keys::Data]))
+        ReadElement(element);
+    return 0;
+}
