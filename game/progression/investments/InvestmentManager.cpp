@@ -60,6 +60,12 @@ bool IsShowing()
     return ScreenHelper::IsScreenShowing(Screen::_pInstance());
 }
 
+/// What an absence brings up over the HUD by itself. It needs buttons of its own, and covers the shop's.
+bool IsWelcomeBackShowing()
+{
+    return IsShowing<ScreenOverlayOfflineEarnings>() || IsShowing<ScreenOverlayDailyRewards>();
+}
+
 } // namespace
 
 void InvestmentManager::Describe(Type<InvestmentManager>& type)
@@ -231,8 +237,15 @@ Routine InvestmentManager::Module()
     Say(NODE_LOC_TWO, EInvestor::HAPPY, CloseDialog);
     co_await While(IsShowing<ScreenOverlayFtue>);
 
-    PointAt(ProjectButton::DisableAllButtonsExcept(GlobalDefines::HUD_SHOP_BTN));
-    co_await Until(IsShowing<ScreenOverlayShop>);
+    do {
+        co_await While(IsWelcomeBackShowing);
+        PointAt(ProjectButton::DisableAllButtonsExcept(GlobalDefines::HUD_SHOP_BTN));
+        co_await Until([] { return IsShowing<ScreenOverlayShop>() || IsWelcomeBackShowing(); });
+        if (!IsShowing<ScreenOverlayShop>()) {
+            HideHand();
+            ProjectButton::EnableAllButtons();
+        }
+    } while (!IsShowing<ScreenOverlayShop>());
 
     const Handle<ScreenOverlayShop> shop = ScreenOverlayShop::_pInstance();
     shop->SnapToTab(ShopTab::EShopTab::INVESTOR);

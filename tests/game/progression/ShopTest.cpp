@@ -107,6 +107,19 @@ TEST(Investments, TheLessonForAStalledParkEndsEvenWhenItsMoneyExpires)
     EXPECT_FALSE(ParkManager::IsTimePaused());
 }
 
+TEST(Investments, TheLessonForAStalledParkLetsWhatAnAbsenceBringsUpBeCollectedFirst)
+{
+    OpenPark park(OpenPark::With({"InvestmentManager._maxRatingTimer=6"}),
+                  [] { SaveDataFacade::SetBool("DRID_C", true); });
+    ASSERT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenOverlayFtue>));
+    park.Away(600);
+    HearOut(park);
+    park.TapWhenReady("OFFLINE_CLOSE_BTN");
+    park.TapWhenReady("HUD_SHOP_BTN");
+    park.Wait(1);
+    EXPECT_TRUE(park.CanTap("SHOP_INV_SPR_BTN"));
+}
+
 TEST(Offers, ACreatureIsBoughtOnceForEachPressUntilItsResearchIsComplete)
 {
     OpenPark park({}, [] {
