@@ -9,6 +9,20 @@ namespace {
 class ObjectReader;
 ObjectReader* currentReader = nullptr;
 
+/// What content made for the fields of one object alone.
+struct MadeAssets {
+    Handle<SceneObject> object;
+    std::vector<Owned<Asset>> assets;
+};
+// Never destroyed: the last assets go with everything else as the process ends.
+auto& madeAssets = *new std::vector<MadeAssets>;
+
+/// Those of objects that have gone are destroyed too.
+void ForgetTheGone()
+{
+    std::erase_if(madeAssets, [](const MadeAssets& made) { return !made.object; });
+}
+
 class ObjectReader {
 public:
     // A field may name a template, which is then read by another reader in the middle of this one's work.
@@ -59,6 +73,8 @@ public:
         }
         return FindBelow(roots, path, accept);
     }
+
+    SceneObject* Reading() const { return _reading; }
 
     std::vector<SceneObject*> roots;
 
@@ -113,6 +129,7 @@ private:
 std::vector<SceneObject*> BuildObjects(std::span<const ObjectPlan> plans,
                                        const std::function<void(SceneObject&)>& onCreated)
 {
+    ForgetTheGone();
     ObjectReader reader;
     try {
         for (const ObjectPlan& plan : plans) {
@@ -133,6 +150,23 @@ SceneObject* FindReferenced(std::string_view path, const ContentNode& place,
                             const std::function<bool(SceneObject&)>& accept)
 {
     return currentReader ? currentReader->Find(path, place, accept) : nullptr;
+}
+
+void GiveToObjectBeingRead(Handle<Asset> asset)
+{
+    SceneObject* const object = currentReader ? currentReader->Reading() : nullptr;
+    if (!object)
+        return;
+    if (madeAssets.empty() || madeAssets.back().object != Handle<SceneObject>(object))
+        madeAssets.push_back({object, {}});
+    madeAssets.back().assets.emplace_back(asset);
+}
+
+NoObjectBeingRead::NoObjectBeingRead() : _reader(std::exchange(currentReader, nullptr)) {}
+
+NoObjectBeingRead::~NoObjectBeingRead()
+{
+    currentReader = static_cast<ObjectReader*>(_reader);
 }
 
 } // namespace Platform

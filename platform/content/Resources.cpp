@@ -37,6 +37,7 @@ Handle<Asset> LoadAsset(std::string_view name, const TypeInfo& type)
             ofOtherType = entry->second;
     }
 
+    const NoObjectBeingRead shared;
     if (Object* made = type.loader ? type.loader(path) : nullptr)
         return assets.emplace(path, static_cast<Asset*>(made))->second;
     const ContentNode record = ContentNode::Load(path);

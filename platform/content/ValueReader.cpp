@@ -41,7 +41,9 @@ void ReadHandle(Ref handle, const ContentNode& node)
 {
     const TypeGetter assetType = handle.Type().element;
     if (assetType && !node.IsScalar()) {
-        if (!handle.PointAt(&AssetLoader::Read(node, assetType(), assetType().name)))
+        Asset& made = AssetLoader::Read(node, assetType(), assetType().name);
+        GiveToObjectBeingRead(&made);
+        if (!handle.PointAt(&made))
             node.Fail(fmt::format("expected a {}", assetType().name));
         return;
     }

@@ -154,6 +154,24 @@ TEST_F(Content, RecordsAreSharedTablesAreWorkedOutAndClonesAreIndependent)
     EXPECT_TRUE(shark && !watched);
 }
 
+TEST_F(Content, AnAssetWrittenOutInAFieldGoesWithItsObjectWhileANamedOneStays)
+{
+    const auto replaceTank = [this](std::string yaml) {
+        if (const Handle<Tank> tank = Find<Tank>())
+            Destroy(&tank->Owner());
+        Step();
+        LoadScene(std::move(yaml));
+        return Find<Tank>()->species;
+    };
+    const Handle<Species> written = replaceTank("[{Tank: {species: {habitat: KELP}}}]");
+    const Handle<Species> named = replaceTank("[{Tank: {species: test/species#shark}}]");
+    Step();
+    EXPECT_FALSE(written);
+    replaceTank("[{Tank: {species: test/species#clown}}]");
+    Step();
+    EXPECT_TRUE(named && named == Resources::Load<Species>("test/species#shark"));
+}
+
 TEST_F(Content, ListenersAreBoundByNameAndFollowACopy)
 {
     ContentPack::Provide("test/fed.yaml",
