@@ -36,9 +36,18 @@ Handle<Camera> Camera::Main()
 
 std::vector<Handle<Camera>> Camera::All()
 {
-    std::vector<Handle<Camera>> cameras = enabledCameras;
-    std::ranges::stable_sort(cameras, {}, [](Handle<Camera> camera) { return camera->order; });
+    std::vector<Handle<Camera>> cameras;
+    All(cameras);
     return cameras;
+}
+
+void Camera::All(std::vector<Handle<Camera>>& cameras)
+{
+    cameras.assign(enabledCameras.begin(), enabledCameras.end());
+    // A stable insertion sort, which needs no room of its own: there are only a few cameras.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->order < cameras[j - 1]->order; --j)
+            std::swap(cameras[j], cameras[j - 1]);
 }
 
 void Camera::Enabled()

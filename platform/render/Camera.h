@@ -16,6 +16,8 @@ public:
     static Handle<Camera> Main();
     /// The enabled ones, in the order in which they draw.
     static std::vector<Handle<Camera>> All();
+    /// The same, into a list that keeps its room, for what is done every frame.
+    static void All(std::vector<Handle<Camera>>& cameras);
 
     /// The target's size, or the screen's.
     Vec2 PixelSize() const;

@@ -1,5 +1,7 @@
 #include "platform/render/CullingGroup.h"
 
+#include "platform/base/KeptCopy.h"
+
 namespace Platform {
 
 namespace {
@@ -17,7 +19,7 @@ CullingGroup::CullingGroup(Handle<Camera> camera, std::vector<Sphere> spheres, C
 void CullingGroup::UpdateAll()
 {
     std::erase(groups, nullptr);
-    for (const Handle<CullingGroup>& group : std::vector(groups)) {
+    for (const Handle<CullingGroup>& group : KeptCopy<Handle<CullingGroup>>(groups)) {
         if (group)
             group->Update();
     }

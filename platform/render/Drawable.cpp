@@ -1,5 +1,6 @@
 #include "platform/render/Drawable.h"
 
+#include "platform/base/KeptCopy.h"
 #include "platform/render/Camera.h"
 
 namespace Platform {
@@ -128,7 +129,7 @@ void Drawable::RaiseWillDraw(Camera& camera)
     if (watchedDrawables.empty())
         return;
     const Frustum frustum = camera.GetFrustum();
-    for (const Handle<Drawable>& drawable : std::vector(watchedDrawables)) {
+    for (const Handle<Drawable>& drawable : KeptCopy<Handle<Drawable>>(watchedDrawables)) {
         if (drawable && drawable->IsActiveAndEnabled() && camera.SeesLayer(drawable->Owner().Layer()) &&
             frustum.Touches(drawable->WorldBounds()))
             drawable->_onWillDraw.Raise(camera);

@@ -17,7 +17,9 @@ namespace {
 void Cull()
 {
     CullingGroup::UpdateAll();
-    for (const Handle<Camera>& camera : Camera::All()) {
+    static std::vector<Handle<Camera>> cameras;
+    Camera::All(cameras);
+    for (const Handle<Camera>& camera : cameras) {
         if (camera)
             Drawable::RaiseWillDraw(*camera);
     }

@@ -108,6 +108,8 @@ public:
 
     static Handle<Area> GetArea(std::string_view id);
     static std::vector<Handle<Area>> GetAllAreas(const std::vector<std::string>& ignoredIds = {});
+    /// The areas by id, without a copy.
+    static const OrderedMap<std::string, Handle<Area>>& _pAreaLookup() { return _areaLookup; }
     static Handle<AreaItemBase> GetAreaItemById(std::string_view id);
     static Handle<Area> GetVisitAreaAtIndex(int index);
     /// The next open area of the visit order; after that a random one where the park allows it, or else the exit.

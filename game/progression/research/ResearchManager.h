@@ -96,6 +96,7 @@ private:
     void PlaySequence(bool isReturn);
     void OnSubResearchFinished() { SwitchState(EState::SUB_READY_TO_RETURN); }
     std::vector<Handle<AreaItemData>> GetPossibleRewards() const;
+    bool IsPossibleReward(const Handle<AreaItemBase>& item) const;
 
     inline static Handle<ResearchManager> _instance;
     inline static int _researchBoost = 0;

@@ -43,7 +43,22 @@ bool ResearchManager::IsResearchComplete(Handle<AreaItemData> item) const
 
 bool ResearchManager::IsAllResearchComplete() const
 {
-    return _isInitialised && GetPossibleRewards().empty();
+    // The HUD asks every frame.
+    if (!_isInitialised)
+        return false;
+    for (const auto& [id, area] : ParkManager::_pAreaLookup()) {
+        if (area &&
+            std::ranges::any_of(area->_pAreaItems(), [this](const auto& item) { return IsPossibleReward(item); }))
+            return false;
+    }
+    return true;
+}
+
+bool ResearchManager::IsPossibleReward(const Handle<AreaItemBase>& item) const
+{
+    const Handle<AreaItemData> data = item->_pRuntimeData();
+    return data && data->_pIsResearchable() && !item->_pIsMaxLevel() && item->_pArea()->_pIsUnlocked() &&
+           !IsResearchComplete(data) && data->_pPark() == GameController::_pCurrentPark();
 }
 
 bool ResearchManager::CanGiveResearchPoints(int numPoints) const
@@ -109,10 +124,8 @@ std::vector<Handle<AreaItemData>> ResearchManager::GetPossibleRewards() const
 
     std::vector<Handle<AreaItemData>> rewards;
     for (const Handle<AreaItemBase>& item : items) {
-        const Handle<AreaItemData> data = item->_pRuntimeData();
-        if (!item->_pIsMaxLevel() && item->_pArea()->_pIsUnlocked() && !IsResearchComplete(data) &&
-            data->_pPark() == GameController::_pCurrentPark())
-            rewards.push_back(data);
+        if (IsPossibleReward(item))
+            rewards.push_back(item->_pRuntimeData());
     }
     return rewards;
 }

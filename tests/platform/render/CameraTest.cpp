@@ -2,6 +2,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/Gl.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/World.h"
 
 using namespace Platform;
@@ -68,4 +69,26 @@ TEST_F(Cameras, TellWhatTheyWouldDrawWithoutMakingAContext)
     EXPECT_FALSE(board->IsVisible());
     EXPECT_THAT(seenBy, ElementsAre("Near"));
     EXPECT_EQ(Gl::ContextNumber(), 0);
+}
+
+TEST_F(Cameras, TellWhatTheyWouldDrawInTheirOrderWithoutAllocatingInASteadyFrame)
+{
+    LoadScene(R"(
+- {name: Late, Camera: {order: 2}}
+- {name: Early, Camera: {order: 1}}
+- {name: Also, Camera: {order: 2}}
+- {position: [0, 0, 10], MeshRenderer: "mesh:quad"}
+)");
+    std::vector<std::string> seenBy;
+    const Subscription watch =
+        Find<MeshRenderer>()->OnWillDraw().Subscribe([&](Camera& camera) { seenBy.push_back(camera.Name()); });
+    const CullingGroup group(Find<Camera>(), {{{0, 0, 10}, 1}}, [](int, bool) {});
+    Step();
+    EXPECT_THAT(seenBy, ElementsAre("Early", "Late", "Also"));
+
+    seenBy.reserve(100);
+    Step(3);
+    const AllocationCounter allocations;
+    Step(20);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
