@@ -3,6 +3,7 @@
 #include "app/Launch.h"
 #include "app/Notices.h"
 #include "game/Prelude.h"
+#include "game/park/hub/ParkManager.h"
 #include "platform/audio/Sound.h"
 #include "platform/content/PackCheck.h"
 #include "platform/content/Resources.h"
@@ -42,6 +43,11 @@ private:
         const double now = Clock::RealTime();
         FrameLoop::Step(now - std::exchange(_lastFrameTime, now));
         Window::Present();
+        // scripts/measure-start looks for this.
+        if (!_hasShownPark && ParkManager::_pIsInitialised()) {
+            _hasShownPark = true;
+            Log::Info("[MainLoop] The park's first frame, {:.2f} s after launch", Clock::RealTime());
+        }
         Heed(Window::PumpEvents());
     }
 
@@ -92,6 +98,7 @@ private:
     bool _hasLostFocus = false;
     bool _isMinimised = false;
     bool _hasNews = false;
+    bool _hasShownPark = false;
 };
 
 void OpenWindow(const Options& options)
