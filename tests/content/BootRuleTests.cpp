@@ -1,4 +1,5 @@
 #include "engine/boot/ForgelBuildInfo.h"
+#include "platform/content/Resources.h"
 #include "services/ads/AdFacade.h"
 #include "tests/content/Pack.h"
 
@@ -142,6 +143,23 @@ TEST_F(BootScene, LeavesNoSettingAtZeroAndShowsNoUnaskedAds)
     }
     for (const char* name : {"_hasInterstitials", "_hasBannerAds"})
         EXPECT_EQ(Field(Field(data, "_globalData").Dereferenced(), name).Integer(), 0) << name;
+
+    // Nothing is sold, so these apply to every player.
+    for (const Ref product : Items(Field(Field(data, "_iapData").Dereferenced(), "_iaps"))) {
+        const Ref record = product.Dereferenced();
+        const std::string kind = record.Type().name;
+        if (kind == "IAPEarningBoost" || kind == "IAPOfflineEarnings" || kind == "IAPAdvancedResearch")
+            EXPECT_EQ(Field(record, "_amount").Number(), 0) << Field(record, "_iapInternalID").ToText();
+    }
+}
+
+TEST_F(BootScene, EveryListThatTheConfigurationFillsIsAsLongAsItsUsers)
+{
+    // The configuration fills lists place by place and never adds one, so the pack must give them their length.
+    const Ref global = Field(Only("GameData"), "_globalData").Dereferenced();
+    const Handle<Component> gull = Only("ScreenOverlayGullyReward", Resources::LoadTemplate("screens/gull_reward"));
+    for (const char* rewards : {"_gullyRewardMultiplers", "_goldenGullyRewardMultiplers"})
+        EXPECT_EQ(Field(global, rewards).Count(), Field(gull, "_rewardSegments").Count()) << rewards;
 }
 
 TEST_F(BootScene, EveryDailyRewardHasItsOwnIdAndSomethingToGive)

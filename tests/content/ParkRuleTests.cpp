@@ -191,7 +191,9 @@ void CheckKind(const Handle<Area>& area)
         EXPECT_TRUE(CanWalkTo(Field(Only("AttractionSimulator", root), "_ridePoint"), 2));
         EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
     } else if (!All("AreaItemMoneyGenerator", root).empty()) {
-        const Handle<AreaItemData> till = RecordOf(Only("AreaItemMoneyGenerator", root));
+        const Handle<Component> stand = Only("AreaItemMoneyGenerator", root);
+        EXPECT_EQ(All("MoneyGeneratorPopup", &stand->Owner()).size(), 1) << "its takings cannot be collected";
+        const Handle<AreaItemData> till = RecordOf(stand);
         EXPECT_GE(FreeLevels(till), 1);
         EXPECT_GT(till->_pGeneratorInterval(), 1.6f);
     } else if (All("AreaWalkThrough", root).empty()) {
@@ -304,6 +306,17 @@ TEST_F(ParkRules, TheDayAndItsShowsFitTogether)
             const auto [hour, minute] = day.GetStaticEventStartHourAndMinute(event);
             return hour * 60 + minute;
         };
+        // The clock raises one fixed event a minute: a second one in that minute would never come.
+        std::set<int> minutes;
+        std::set<EStaticEvent> kinds;
+        for (const StaticParkEvent& event :
+             *Field(Field(Only("ParkManager"), "_timeData").Dereferenced(), "_staticEvents")
+                  .As<std::vector<StaticParkEvent>>()) {
+            EXPECT_TRUE(minutes.insert(event._hour * 60 + event._mins).second)
+                << event._titleNode << " shares its minute";
+            EXPECT_TRUE(kinds.insert(event._event).second) << event._titleNode << " comes twice";
+        }
+        EXPECT_EQ(kinds.size(), 5);
         const int closing = minuteOf(EStaticEvent::CLOSING_TIME);
         EXPECT_EQ(minuteOf(EStaticEvent::PARK_OPEN), 9 * 60);
         EXPECT_LE(closing, 17 * 60 + 35);
@@ -412,6 +425,46 @@ TEST_F(ParkRules, GoalsAndOffersAskOnlyForWhatTheirParkHas)
                 EXPECT_TRUE(creature._pIsResearchable() && ParkManager::GetAreaItemById(creature.ID)) << creature.ID;
             }
         }
+    });
+}
+
+TEST_F(ParkRules, VisitorsNeverWalkIntoTheAnimalsGround)
+{
+    InEveryPark([] {
+        int enclosures = 0;
+        for (const Handle<Component>& shape : All("NavShape")) {
+            if (Field(shape, "area").ToText() != "ENCLOSURE")
+                continue;
+            ++enclosures;
+            // Visitors walk with every area type allowed, so the ground must not join the walkways.
+            const Vec3 inside = Vec3(shape->Owner().WorldMatrix() * Vec4(*Field(shape, "center").As<Vec3>(), 1));
+            std::vector<Vec3> corners;
+            const bool hasPath = NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")),
+                                                              inside, ALL_NAV_AREAS, corners);
+            EXPECT_FALSE(hasPath && Math::Length(corners.back() - inside) < 1) << shape->Owner().Path();
+        }
+        for (const Handle<Component>& animal : All("Animal"))
+            for (const Handle<Component>& walker : All("NavAgent", &animal->Owner()))
+                EXPECT_EQ(Field(walker, "areaMask").Integer() & WALKABLE_NAV_AREA, 0)
+                    << walker->Owner().Path() << " may leave its ground";
+        EXPECT_EQ(enclosures > 0, !All("Animal").empty()) << "walking animals need ground of their own";
+    });
+}
+
+TEST_F(ParkRules, ANewParkCanBuildWithTheInvestorsWelcome)
+{
+    // What the lesson of a newly bought park pays in, on top of its start money.
+    static constexpr double WELCOME = 8000;
+    InEveryPark([] {
+        const ParkData::ParkInfo& park = *ParkManager::_pParkInfo();
+        if (park._park != EPark::RAINFOREST)
+            return;
+        double cheapest = std::numeric_limits<double>::max();
+        for (const Handle<Area>& area : ParkManager::GetAllAreas())
+            if (area->GetPurchaseCostMoney() > 0)
+                cheapest = std::min(cheapest, area->GetPurchaseCostMoney());
+        EXPECT_LE(cheapest, park._startMoney + WELCOME) << "the welcome buys nothing";
+        EXPECT_GE(WELCOME, cheapest) << "the welcome is a trifle here";
     });
 }
 
