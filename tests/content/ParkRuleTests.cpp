@@ -468,6 +468,52 @@ TEST_F(ParkRules, ANewParkCanBuildWithTheInvestorsWelcome)
     });
 }
 
+TEST_F(ParkRules, EveryParkHasItsSizeAndItsAnimals)
+{
+    const auto hasCreatureNamed = [](std::string_view name) {
+        return std::ranges::any_of(All("AreaItemBase"), [&](const Handle<Component>& item) {
+            return HasCreature(item) && RecordOf(item)->ID.find(name) != std::string::npos;
+        });
+    };
+    const auto has = [](std::string_view className) { return !All(className).empty(); };
+    InEveryPark([&] {
+        const EPark park = ParkManager::_pParkInfo()->_park;
+        size_t areas = 0;
+        std::set<std::string> species;
+        for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+            areas += area->_pId() != "EXIT";
+            for (const Handle<Component>& item : All("AreaItemBase", &area->Owner()))
+                if (HasCreature(item))
+                    species.insert(RecordOf(item)->ID);
+        }
+        const bool hasStarShow = has("ParkEventHandlerStarShow");
+        switch (park) {
+        case EPark::OCEAN_BAY:
+            EXPECT_GE(areas, 10);
+            EXPECT_GE(species.size(), 16);
+            for (const char* kind :
+                 {"AreaItemQueue", "AreaItemViewingPoints", "ParkEventHandlerFeeding", "AreaWalkThrough",
+                  "AreaItemMoneyGenerator", "AttractionSimulator", "ParkEventHandlerStarShow", "AreaPowerRoom",
+                  "AreaItemExit", "Fish", "SquidInScene", "Dolphin", "FerrisWheel_Rotation"})
+                EXPECT_TRUE(has(kind)) << kind;
+            EXPECT_TRUE(hasCreatureNamed("CRAB"));
+            break;
+        case EPark::RAINFOREST:
+            EXPECT_GE(areas, 8);
+            EXPECT_GE(species.size(), 12);
+            for (const char* kind : {"Bird", "Frog", "Animal"})
+                EXPECT_TRUE(has(kind)) << kind;
+            EXPECT_TRUE(ParkManager::GetArea("RAINFOREST_STAR_SHOW") && hasStarShow);
+            break;
+        default:
+            EXPECT_GE(areas, 6);
+            EXPECT_GE(species.size(), 8);
+            EXPECT_TRUE(hasCreatureNamed("PENGUIN") && hasCreatureNamed("SEAL"));
+            EXPECT_FALSE(hasStarShow);
+        }
+    });
+}
+
 TEST_F(ParkRules, TheFirstParkHasWhatTheLessonsPointAt)
 {
     for (const char* id : {"ROCKPOOL", "STAR_SHOW", "BURGERS"}) {

@@ -1,6 +1,10 @@
 #include "campaign/client/simulation/TestContent.h"
+#include "campaign/presentation/popups/OrbiqPopupViewAnimator.h"
+#include "platform/animation/AnimationSet.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Box.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/content/Pack.h"
 
 #include <set>
@@ -59,6 +63,22 @@ bool CatchesPointer(const Handle<Component>& graphic)
                 !Field(component, "blocksPointer").Integer())
                 return false;
     return true;
+}
+
+/// The campaign popups by the field that names each, from the back to the front.
+std::vector<std::pair<std::string, Handle<Component>>> CampaignPopups()
+{
+    const Handle<Component> bridge = Only("OrbiqBridge");
+    const std::pair<Handle<Component>, const char*> fields[] = {
+        {bridge, "_campaignShowcasePopup"},   {bridge, "_campaignSelectionPopup"},
+        {bridge, "_campaignHistoryPopup"},    {Only("OrbiqInGameRewardHandler"), "_rewardPopup"},
+        {bridge, "_campaignPromotionPopup"},  {bridge, "_campaignClaimPopup"},
+        {bridge, "_termsAndConditionsPopup"}, {bridge, "_qrCodePopup"},
+    };
+    std::vector<std::pair<std::string, Handle<Component>>> popups;
+    for (const auto& [owner, field] : fields)
+        popups.emplace_back(field, dynamic_cast<Component*>(Field(owner, field).Target()));
+    return popups;
 }
 
 TEST_F(ScreenRules, EveryScreenIsAnInactiveTemplateLoadedWithTheOthers)
@@ -171,16 +191,8 @@ TEST_F(CampaignRules, PopupsSortInTheirOrderOverEveryScreen)
         if (screen.path != "screens/force_update") // It ends the game, over everything.
             deepestScreen = std::max(deepestScreen, screen.Depth());
 
-    const Handle<Component> bridge = Only("OrbiqBridge");
-    const std::pair<Handle<Component>, const char*> popups[] = {
-        {bridge, "_campaignShowcasePopup"},   {bridge, "_campaignSelectionPopup"},
-        {bridge, "_campaignHistoryPopup"},    {Only("OrbiqInGameRewardHandler"), "_rewardPopup"},
-        {bridge, "_campaignPromotionPopup"},  {bridge, "_campaignClaimPopup"},
-        {bridge, "_termsAndConditionsPopup"}, {bridge, "_qrCodePopup"},
-    };
     int64_t below = deepestScreen;
-    for (const auto& [owner, field] : popups) {
-        const auto* popup = dynamic_cast<Component*>(Field(owner, field).Target());
+    for (const auto& [field, popup] : CampaignPopups()) {
         ASSERT_TRUE(popup) << field;
         std::vector<int64_t> orders;
         for (const Handle<Canvas>& canvas : popup->GetComponentsInChildren<Canvas>(EInactive::INCLUDE))
@@ -212,6 +224,43 @@ TEST_F(CampaignRules, EveryBoardShowsAPosterUntilItsOwnAdArrives)
          {VantrixOrbiqSDK::TestContent::DefaultImageUrl, VantrixOrbiqSDK::TestContent::DefaultVideoUrl})
         EXPECT_TRUE(ContentPack::Exists(std::string_view(media).substr(std::string_view("content://").size())))
             << media;
+}
+
+TEST_F(CampaignRules, EveryPopupCoversTheParkAndTellsWhenItHasGone)
+{
+    for (const auto& [field, popup] : CampaignPopups()) {
+        ASSERT_TRUE(popup) << field;
+        const std::vector<Handle<Component>> views = All("OrbiqPopupViewAnimator", &popup->Owner());
+        ASSERT_FALSE(views.empty()) << field;
+        for (const Handle<Component>& view : views) {
+            SCOPED_TRACE(view->Owner().Path());
+            // A tap beside the card must not reach the park under it.
+            EXPECT_TRUE(std::ranges::any_of(view->Owner().Children(), [](const Handle<SceneObject>& child) {
+                const Handle<Box> box = child->GetComponent<Box>();
+                const Handle<Component> panel = child->GetComponent<Panel>();
+                return box && box->AnchorMin() == Vec2(0) && box->AnchorMax() == Vec2(1) && panel &&
+                       CatchesPointer(panel);
+            })) << "no backdrop";
+
+            // The flows wait for these events before they show the next popup or let the park be tapped again.
+            const Ref config = Field(view, "_styleConfig");
+            const auto* styles =
+                dynamic_cast<VantrixOrbiqSDK::OrbiqPopupViewAnimationStyleSet*>(Field(config, "StyleSet").Target());
+            ASSERT_TRUE(styles);
+            const Handle<AnimationSet> clips = styles->GetAnimationController(
+                *Field(config, "Style").As<VantrixOrbiqSDK::OrbiqPopupViewAnimationStyle>());
+            ASSERT_TRUE(clips);
+            for (const auto& [name, event] : {std::pair("show", "Anim_OnShown"), std::pair("hide", "Anim_OnHidden")}) {
+                const AnimationClip* clip = clips->FindClip(name);
+                ASSERT_TRUE(clip) << name;
+                EXPECT_TRUE(std::ranges::any_of(clip->Events(),
+                                                [&](const AnimationClip::Event& end) {
+                                                    return end.method == event && end.time >= clip->Length() - 1e-3f;
+                                                }))
+                    << name << " does not end in " << event;
+            }
+        }
+    }
 }
 
 } // namespace
