@@ -9,11 +9,13 @@
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
 #include "game/ui/screens/info/ScreenOverlayEarningsBoosts.h"
+#include "game/ui/screens/map/ScreenOverlayMap.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
 #include "tests/game/progression/OpenPark.h"
@@ -112,7 +114,20 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         look(area, "AREA_CLOSE_BTN");
     }
     visit("goals", "HUD_GOALS_BTN", "GOALS_CLOSE_BTN");
-    visit("map", "MAP_HUD_BTN", "MAP_CLOSE_BTN");
+    park.TapWhenReady("MAP_HUD_BTN");
+    ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("MAP_CLOSE_BTN"); }));
+    park.Wait(0.6);
+    {
+        // The lesson of the second park points at its slot, and the player cannot scroll while it does.
+        const Handle<ProjectButton> visit = ScreenOverlayMap::_pInstance()->GetParkVisitBtn(EPark::RAINFOREST);
+        ASSERT_TRUE(visit);
+        const Rect slot = visit->Owner().Parent()->GetComponent<Box>()->ScreenRect();
+        const Rect view =
+            ScreenOverlayMap::_pInstance()->GetComponentInChildren<ScrollView>()->Viewport()->ScreenRect();
+        EXPECT_TRUE(view.Contains(slot.Min()) && view.Contains(slot.Max() - Vec2(1)))
+            << "the second park is out of view";
+    }
+    look("map", "MAP_CLOSE_BTN");
     visit("shop", "HUD_SHOP_BTN", "SHOP_EARNINGS_TAB");
     look("shop_end", "SHOP_CLOSE_BTN");
     visit("fishpedia", "HUD_FISHPEDIA_BTN", "FISHPEDIA_CLOSE_BTN");
