@@ -49,14 +49,19 @@ TEST(WholeTutorial, LeadsToTheSecondParkAndItsInvestment)
 {
     Game game;
     std::vector<EModuleType> taught;
-    const Subscription lessons =
-        FtueModuleBase::_OnFtueModuleFinish.Subscribe([&](EModuleType lesson) { taught.push_back(lesson); });
+    // The second park's rating must not call the player away from a lesson of the first.
+    bool isRatingReachedEarly = false;
+    const Subscription lessons = FtueModuleBase::_OnFtueModuleFinish.Subscribe([&](EModuleType lesson) {
+        taught.push_back(lesson);
+        isRatingReachedEarly |= lesson == NEW_PARK_RATING_REACHED && !AreFirstParkLessonsDone();
+    });
 
     ASSERT_TRUE(PlayWholeTutorial(game));
 
     EXPECT_THAT(taught, testing::UnorderedElementsAre(INITIAL, BUILDING, UPGRADE, FEEDING, RESEARCH, REPORTS,
                                                       STAR_SHOW_BUILD, STAR_SHOW_HOOP, STAR_SHOW_PERFORM,
                                                       CONCESSION_STANDS, NEW_PARK_RATING_REACHED, NEW_PARK_PURCHASED));
+    EXPECT_FALSE(isRatingReachedEarly);
     EXPECT_TRUE(FtueController::_pIsAllModulesComplete());
     EXPECT_EQ(GameController::_pCurrentPark(), EPark::RAINFOREST);
     EXPECT_FALSE(InvestmentManager::_pInstance()->_pHasInvestment());
