@@ -5,6 +5,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "tests/content/Pack.h"
 
 #include <set>
@@ -510,6 +511,24 @@ TEST_F(ParkRules, EveryParkHasItsSizeAndItsAnimals)
             EXPECT_GE(species.size(), 8);
             EXPECT_TRUE(hasCreatureNamed("PENGUIN") && hasCreatureNamed("SEAL"));
             EXPECT_FALSE(hasStarShow);
+        }
+    });
+}
+
+TEST_F(ParkRules, SceneryIsHiddenOnlyWhenAllOfItIsOutOfView)
+{
+    InEveryPark([] {
+        for (const Handle<Component>& member : All("CullingGroupMember")) {
+            const Vec3 center = member->Owner().Position();
+            const float radius = Field(member, "_cullingRadius").Number();
+            // A sphere that leaves out a corner lets it vanish at the edge of the screen while it still shows there.
+            for (const Handle<Drawable>& drawn :
+                 member->Owner().GetComponentsInChildren<Drawable>(EInactive::INCLUDE)) {
+                const Bounds bounds = drawn->WorldBounds();
+                EXPECT_LE(Math::Length(glm::max(glm::abs(bounds.Min() - center), glm::abs(bounds.Max() - center))),
+                          radius + 0.01f)
+                    << drawn->Owner().Path() << " reaches out of the sphere of " << member->Owner().Path();
+            }
         }
     });
 }
