@@ -158,6 +158,15 @@ void CheckKind(const Handle<Area>& area)
         for (const Handle<SceneObject>& level : hoops.Owner().Find("Upgrades")->Children()) {
             const Handle<Path> lap = Only("DolphinPath", level)->Owner().GetComponent<Path>();
             ASSERT_TRUE(lap && lap->IsLooped()) << level->Path() << " has no looped lap";
+            // A hoop shakes when a dolphin passes within this of its middle.
+            constexpr float HOOP_REACH = 1.41f;
+            for (const Handle<Component>& hoop : All("Hoop", level)) {
+                const Vec3 hole = PlaceOf(Field(hoop, "_holeCenter"));
+                float nearest = Math::Infinity;
+                for (float distance = 0; distance < lap->Length(); distance += 0.1f)
+                    nearest = std::min(nearest, Math::Length(lap->PositionAt(distance) - hole));
+                EXPECT_LE(nearest, HOOP_REACH) << hoop->Owner().Path() << " is not on the lap";
+            }
             for (const Handle<Component>& mark : marks) {
                 const Handle<Collider> volume = mark->GetComponent<Collider>();
                 ASSERT_TRUE(volume && volume->isTrigger) << mark->Owner().Path();
