@@ -110,6 +110,14 @@ void CheckCreaturePaths(const Handle<Area>& area)
         for (const Handle<Component>& connection : All("RoamConnection", root))
             EXPECT_GE(connection->Owner().ChildCount(), 2) << connection->Owner().Path();
     }
+    // Squid keep to a box in the world, which moves with nothing.
+    for (const Handle<Component>& squid : All("SquidInScene", root)) {
+        const Bounds limits = *Field(squid, "_swimLimits").As<Bounds>();
+        const Bounds water = area->GetComponent<Collider>()->WorldBounds();
+        EXPECT_TRUE(water.Contains(limits.center) && limits.Contains(*Field(squid, "_positionTarget").As<Vec3>()))
+            << squid->Owner().Path() << " swims outside its tank";
+        EXPECT_TRUE(limits.Contains(squid->Owner().Position())) << squid->Owner().Path() << " starts outside its box";
+    }
     if (!All("CreaturePointMover", root).empty()) {
         const std::vector<Handle<Component>> perches = All("CreatureMovePointManager", root);
         ASSERT_EQ(perches.size(), 1) << "its birds and frogs have no points to move between";
