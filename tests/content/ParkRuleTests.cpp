@@ -151,6 +151,7 @@ void CheckKind(const Handle<Area>& area)
     } else if (id.ends_with("RECEPTION")) {
         EXPECT_EQ(area->GetPurchaseCostMoney(), 0);
         EXPECT_EQ(order.at(0), area->_pDefaultData());
+        EXPECT_TRUE(IsA(area, "AreaReception")) << "a full ticket line sends arrivals away";
         EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
     } else if (id.ends_with("STAR_SHOW")) {
         EXPECT_FALSE(isInVisitOrder);
@@ -206,6 +207,7 @@ void CheckKind(const Handle<Area>& area)
         EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
     } else if (!All("AttractionSimulator", root).empty()) {
         EXPECT_EQ(&Only("AttractionSimulator", root)->Owner(), root.Get()) << "the ride is not on its area";
+        EXPECT_TRUE(IsA(area, "AreaAttraction")) << "its queue never leads onto the ride";
         EXPECT_TRUE(CanWalkTo(Field(Only("AttractionSimulator", root), "_ridePoint"), 2));
         EXPECT_GE(FreeLevels(RecordOf(queues.at(0))), 1);
     } else if (!All("AreaItemMoneyGenerator", root).empty()) {
