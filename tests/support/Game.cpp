@@ -17,7 +17,7 @@ Game::Game(GameSetup setup) : Player(setup.frameSeconds)
         setup.options.dataFolder = _temporaryFolder.emplace().Path();
     if (setup.options.language.empty())
         setup.options.language = "en";
-    Clock::UseVirtual(DateTime(2030, 1, 7, 9, 0, 0) + TimeSpan::FromSeconds(setup.laterSeconds));
+    Clock::UseVirtual(GameSetup::FIRST_START + TimeSpan::FromSeconds(setup.laterSeconds));
     Random::Seed(setup.seed);
     Launch::Configure(setup.options);
     Launch::Boot();

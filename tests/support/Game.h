@@ -11,6 +11,9 @@
 
 /// How a test's game begins.
 struct GameSetup {
+    /// The wall clock at the first start.
+    static inline const Platform::DateTime FIRST_START{2030, 1, 7, 9, 0, 0};
+
     /// Without a data folder it gets an empty one.
     Velmor::Options options;
     /// How long after the usual start the wall clock stands: give a restart a later one.

@@ -23,25 +23,16 @@ void EndChild()
         __llvm_profile_write_file();
 }
 
-int CountFailures()
-{
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    int count = 0;
-    for (int i = 0; i < result.total_part_count(); ++i)
-        count += result.GetTestPartResult(i).failed();
-    return count;
-}
-
 bool StepFailed()
 {
-    return CountFailures() > failuresBeforeStep;
+    return Restarts::CountFailures() > failuresBeforeStep;
 }
 
 [[noreturn]] void RunAsChild(const std::function<void()>& step)
 {
     // A step that hangs must not outlive its test.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    failuresBeforeStep = CountFailures();
+    failuresBeforeStep = Restarts::CountFailures();
     try {
         step();
     } catch (...) {
@@ -84,6 +75,15 @@ void Restarts::RunUntilKilled(const std::function<void()>& step, std::source_loc
 {
     if (const int status = RunInChild(step); !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
         ADD_FAILURE_AT(caller.file_name(), caller.line()) << "The step was to be killed, but " << Describe(status);
+}
+
+int Restarts::CountFailures()
+{
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int i = 0; i < result.total_part_count(); ++i)
+        count += result.GetTestPartResult(i).failed();
+    return count;
 }
 
 void Restarts::Kill()

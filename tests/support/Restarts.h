@@ -25,6 +25,9 @@ public:
     /// Ends a step as `kill -9` does: nothing is told, flushed or destroyed.
     [[noreturn]] static void Kill();
 
+    /// The failed expectations of the running test so far, in this process.
+    static int CountFailures();
+
 private:
     TemporaryFolder _folder;
 };
