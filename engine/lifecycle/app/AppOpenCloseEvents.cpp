@@ -45,6 +45,15 @@ float AppOpenCloseEvents::_pSavedAppOpenLength()
     return _savedAppOpenLength._pValue();
 }
 
+std::optional<TimeSpan> AppOpenCloseEvents::_pLastAbsence()
+{
+    if (_closedTimeThisRun)
+        return InternetTime::_pFallbackNow() - *_closedTimeThisRun;
+    if (_pHasAppClosedTime())
+        return _pAppClosedTimeSpan();
+    return std::nullopt;
+}
+
 void AppOpenCloseEvents::_pSavedAppOpenLength(float seconds)
 {
     _savedAppOpenLength._pValue(seconds);
@@ -118,8 +127,9 @@ void AppOpenCloseEvents::OnAppClosed(bool checkPopup)
         return;
 
     _isClosedForPopup = checkPopup && CheckClosingForPopup();
+    _closedTimeThisRun = InternetTime::_pFallbackNow();
     if (!IsClosedTimeStillNeeded())
-        _appClosedTime._pValue(InternetTime::_pFallbackNow());
+        _appClosedTime._pValue(*_closedTimeThisRun);
     _pOnAppClose.Raise();
     _hasHandledAppClose = true;
     _hasHandledAppOpen = false;

@@ -25,6 +25,9 @@ public:
     /// The time since the last close. It means nothing without `_pHasAppClosedTime`, and a clock that was set back
     /// makes it negative.
     static TimeSpan _pAppClosedTimeSpan();
+    /// The time since the last close, measured from the last close of this run once there was one. The stored close
+    /// time may be held back for the game's offline earnings; this never is. None before any close is known.
+    static std::optional<TimeSpan> _pLastAbsence();
 
     /// How long the app has been open over all its runs: up to the last save, and up to now.
     static float _pSavedAppOpenLength();
@@ -60,6 +63,7 @@ private:
     inline static bool _wasJustResumed = false;
     inline static double _appOpenLengthSinceSave = 0;
     inline static double _openPeriodLength = 0;
+    inline static std::optional<DateTime> _closedTimeThisRun;
 };
 
 } // namespace BrellowEngine

@@ -82,9 +82,11 @@ void AppSessionEvents::OnAppOpen()
         return;
 
     _hasHandledAnOpen = true;
-    if (!AppOpenCloseEvents::_pHasAppClosedTime()) {
+    // A glance away while the game holds the stored close time back is a short absence all the same.
+    const std::optional<TimeSpan> closedTimeSpan = AppOpenCloseEvents::_pLastAbsence();
+    if (!closedTimeSpan) {
         BeginSession();
-    } else if (AppOpenCloseEvents::_pAppClosedTimeSpan().TotalSeconds() > _appClosedLengthMaxSecs) {
+    } else if (closedTimeSpan->TotalSeconds() > _appClosedLengthMaxSecs) {
         _pOnEndSession.Raise();
         BeginSession();
     } else {

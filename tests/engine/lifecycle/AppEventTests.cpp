@@ -81,6 +81,23 @@ TEST_F(AppTest, OnlyALongAbsenceBeginsANewSession)
     EXPECT_EQ(events, "begin resume end begin ");
 }
 
+TEST(AppSessions, AGlanceAwayWhileLoadingResumesTheSessionJustBegun)
+{
+    Restarts restarts;
+    restarts.Run([&] { AppRun(restarts.Folder()).Pass(3); });
+    restarts.Run([&] {
+        AppRun run(restarts.Folder());
+        RecordSessions();
+        Clock::MoveWallClock(TimeSpan::FromHours(8));
+        LifecycleHooks::hasGameHandledFirstOpen = [] { return false; };
+        run.Pass(2);
+        run.Away(10);
+        LifecycleHooks::hasGameHandledFirstOpen = [] { return true; };
+        run.Away(601);
+        EXPECT_EQ(events, "end begin resume end begin ");
+    });
+}
+
 TEST_F(AppTest, ALateSubscriberCatchesUpOnTheOpenOnce)
 {
     Step(2);
