@@ -62,8 +62,9 @@ void SafeTimer::Reset(bool andPause)
 void SafeTimer::OnAppOpen()
 {
     _wasAppJustResumed = true;
+    // The ad's own length: the stored close time may still stand for an earlier absence.
     if (AppOpenCloseEvents::_pClosedForPopup())
-        CheckAddClosedForPopupTime(static_cast<float>(AppOpenCloseEvents::_pAppClosedTimeSpan().TotalSeconds()));
+        CheckAddClosedForPopupTime(static_cast<float>(AppOpenCloseEvents::_pLastAbsence().value().TotalSeconds()));
 }
 
 void SafeTimer::SaveTimers()

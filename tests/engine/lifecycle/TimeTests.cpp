@@ -165,6 +165,17 @@ TEST_F(AppTest, ASafeTimerCountsOpenTimeAndAdsOnly)
     EXPECT_EQ(plain._pTimeSecs(), 0);
 }
 
+TEST_F(AppTest, ASafeTimerGainsOnlyTheAdWhileTheGameHoldsTheCloseTimeBack)
+{
+    SafeTimer timer("timer", false, false);
+    LifecycleHooks::hasGameHandledFirstOpen = [] { return false; };
+    Step(2);
+    Away(500);
+    LifecycleHooks::isShowingFullScreenAd = [] { return true; };
+    Away(120);
+    EXPECT_NEAR(timer._pTimeSecs(), 120, 0.1);
+}
+
 TEST(SafeTimer, KeepsItsTimeAndItsPauseAcrossARestart)
 {
     Restarts restarts;
