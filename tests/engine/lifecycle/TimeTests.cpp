@@ -106,6 +106,24 @@ TEST(TimedEvents, RunOnAcrossARestart)
     });
 }
 
+TEST(TimedEvents, AControllerInTheFirstSceneKeepsTheSavedEvents)
+{
+    Restarts restarts;
+    for (int run = 0; run < 3; ++run) {
+        restarts.Run([&] {
+            AppRun app(restarts.Folder());
+            // As in the boot scene: the controller wakes before the first open loads the save data.
+            app.LoadScene("- {name: Application, TimedEventController: {}}");
+            app.Step();
+            Dive lengthy("lengthy");
+            if (run == 0)
+                Events::StartEvent(&lengthy, 7200);
+            EXPECT_TRUE(Events::IsEventActive(&lengthy)) << "run " << run;
+            SaveDataFacade::Save();
+        });
+    }
+}
+
 TEST_F(AppTest, ABadExpiryIsDueAndSparesTheOtherEvents)
 {
     const std::string stored =
