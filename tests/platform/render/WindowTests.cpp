@@ -1,6 +1,6 @@
-#include "platform/render/Window.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Window.h"
 #include "tests/support/World.h"
 
 using namespace Platform;
