@@ -230,17 +230,22 @@ void ParkManager::OnAppOpen(bool firstOpen)
 
 void ParkManager::OfferOfflineEarnings()
 {
-    double earnings = 0;
-    const double earlierSeconds = _secondsOffline;
-    const bool hasEarned = TryCalculateOfflineEarnings(AppOpenCloseEvents::_pAppClosedTimeSpan(), earnings);
+    // What the overlay still offers stays in the till, which goes on filling, up to the cap, while the player is away.
+    const bool isWaiting = ScreenHelper::IsScreenShowing(ScreenOverlayOfflineEarnings::_pInstance());
+    const double waitingSeconds = isWaiting ? _secondsOffline : 0;
+    const double waitingEarnings = isWaiting ? _offlineEarnings : 0;
+    const TimeSpan room = TimeSpan::FromSeconds(std::max(GetOfflineEarningsCapSeconds() - waitingSeconds, 0.));
 
-    // A glance at another window must not wipe out earnings that are still waiting to be collected.
-    if (ScreenHelper::IsScreenShowing(ScreenOverlayOfflineEarnings::_pInstance()) && earnings <= _offlineEarnings) {
-        _secondsOffline = earlierSeconds;
+    double earnings = 0;
+    const bool hasEarned =
+        TryCalculateOfflineEarnings(std::min(AppOpenCloseEvents::_pAppClosedTimeSpan(), room), earnings);
+    if (isWaiting && !hasEarned) {
+        _secondsOffline = waitingSeconds;
         return;
     }
 
-    _offlineEarnings = earnings;
+    _secondsOffline += waitingSeconds;
+    _offlineEarnings = waitingEarnings + earnings;
     if (!hasEarned)
         return;
     _offlineEarningsMultiplied = _offlineEarnings * GameData::_pGlobalData()->_pOfflineAdEarningsMultiplier();

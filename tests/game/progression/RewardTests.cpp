@@ -132,6 +132,29 @@ TEST(OfflineEarnings, OneShowingPaysOneAmount)
     });
 }
 
+TEST(OfflineEarnings, WhatIsNotCollectedStaysInTheTillUntilItIsFull)
+{
+    OpenPark park({}, [] { SaveDataFacade::SetBool("DRID_C", true); });
+    const double cap = ParkManager::GetOfflineEarningsCapSeconds();
+    double halfHour = 0;
+    ASSERT_TRUE(ParkManager::TryCalculateOfflineEarnings(TimeSpan::FromSeconds(1800), halfHour));
+    double full = 0;
+    ASSERT_TRUE(ParkManager::TryCalculateOfflineEarnings(TimeSpan::FromSeconds(cap), full));
+
+    // Each row: the time away, then what waits in the overlay and how long it says the park ran alone.
+    for (const auto& [away, earnings, seconds] : {std::tuple(1800., halfHour, 1800.),
+                                                  {1800., 2 * halfHour, 3600.},
+                                                  {5., 2 * halfHour, 3600.},
+                                                  {cap, full, cap}}) {
+        park.Away(away);
+        park.Wait(0.5);
+        ASSERT_TRUE(park.IsShowing<Offline>());
+        EXPECT_NEAR(ParkManager::_pOfflineEarnings(), earnings, 1);
+        EXPECT_EQ(ParkManager::_pSecondsOffline(), seconds);
+    }
+    EXPECT_NEAR(park.Paid([&] { park.Tap("OFFLINE_CLOSE_BTN"); }), full, 1);
+}
+
 TEST(OfflineEarnings, ALessonThatClosesTheOverlayLeavesThePlainAmount)
 {
     OpenPark park({},
