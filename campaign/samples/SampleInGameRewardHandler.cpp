@@ -3,6 +3,7 @@
 #include "campaign/presentation/popups/OrbiqInGameRewardPopup.h"
 #include "campaign/presentation/popups/OrbiqPopups.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -39,6 +40,9 @@ void RewardHandler::Tick()
     const OptionalText& campaignId = reward->campaignId();
     if (!campaignId)
         return Log::Warning("Missing reward data.");
+    // Paid without a pending claim, it would be paid again when the server announces it after a restart.
+    if (Text::HasLineBreak(userId) || Text::HasLineBreak(*campaignId))
+        return Log::Warning("In-game reward refused, as its user or campaign ID holds a line break.");
     if (_cache.IsPending(userId, *campaignId) || _confirmedClaims.contains({userId, *campaignId}))
         return;
 

@@ -110,6 +110,11 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::vector<std::string> SplitAny(std::string_view text, std::string_view separators, Empty empty = Empty::Keep);
 /// Splits at "\n", "\r\n" and "\r". A line end at the very end adds no empty line.
 std::vector<std::string> Lines(std::string_view text);
+/// Whether `Lines` would make more than one line of it, counting an empty last one.
+inline bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != text.npos;
+}
 
 template <class List>
 std::string Join(const List& items, std::string_view separator)

@@ -24,9 +24,12 @@ bool SamplePendingClaimCache::IsPending(const std::string& userId, const std::st
 void SamplePendingClaimCache::AddPendingClaims(const OptionalText& userId, const CampaignIds& campaignIds)
 {
     RequireArgument(userId, "userId");
-    for (const std::string& campaignId : campaignIds)
-        if (!IsPending(*userId, campaignId))
+    for (const std::string& campaignId : campaignIds) {
+        if (Text::HasLineBreak(*userId) || Text::HasLineBreak(campaignId))
+            Log::Warning("Pending claim refused, as its user or campaign ID holds a line break.");
+        else if (!IsPending(*userId, campaignId))
             _pendingClaimsByUserId[*userId].push_back(campaignId);
+    }
     WritePendingClaimsByUserIdToDisk();
     Log::Info("Added pending claims: " + *userId + " - " + Text::Join(campaignIds, ", "));
 }

@@ -9,7 +9,8 @@
 namespace VantrixOrbiqSDK {
 
 /// The in-game rewards that have been paid, but whose claim the server has not confirmed. Every change is written to a
-/// text file, in which a "uid" line starts each user's "cid" lines. Disk errors are logged, and go no further.
+/// text file, in which a "uid" line starts each user's "cid" lines. Disk errors are logged, and go no further; an
+/// id with a line break, which the file could not keep apart from the lines around it, is refused.
 class SamplePendingClaimCache {
 public:
     using CampaignIds = std::vector<std::string>;

@@ -71,6 +71,23 @@ TEST(InGameRewards, ArePaidOnceAndClaimedUntilTheServerConfirmsEvenAcrossACrash)
     });
 }
 
+TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
+{
+    CampaignServer server;
+    CampaignPark park(server.Url(), {}, BeKnownToTheServer);
+    park.Reload([] {});
+    const double gems = park.Gems();
+    server.Answer(CampaignServer::NOTIFICATIONS, 1000,
+                  "'data':[" + server.Reward("hat\\ncid\\tforged", "gems", 1000) + "," +
+                      server.Reward("cap", "gems", 7) + "]");
+
+    ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+    EXPECT_EQ(park.Gems(), gems + 7);
+    EXPECT_THAT(Files::Read(PendingFile()), testing::Not(HasSubstr("forged")));
+    EXPECT_THAT(server.Bodies(CampaignServer::REWARD_CLAIMS), testing::Each(testing::Not(HasSubstr("forged"))));
+    EXPECT_TRUE(park.log.Has("holds a line break"));
+}
+
 TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)
 {
     const TemporaryFolder folder;
@@ -85,7 +102,7 @@ TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)
     EXPECT_EQ(log.Warnings().size(), 5u);
 
     const auto sent = cache.PendingClaimsByUserId().at("ann");
-    cache.AddPendingClaims("ann", {"c", "later"});
+    cache.AddPendingClaims("ann", {"c", "later", "x\nuid\tbob"});
     cache.RemovePendingClaims("ann", sent);
     cache.RemovePendingClaims("bob", {"b"});
     EXPECT_EQ(Files::Read(file), "uid\tann\ncid\tlater\n");
