@@ -126,6 +126,14 @@ void AppendLine(std::string& text, std::string_view key, std::string_view value)
     text += fmt::format("{}{}{}\n", key, Separator, value);
 }
 
+/// A text with a line break would be read back as lines of their own, perhaps of another event or user.
+bool CanBeWritten(const OrbiqInGameAdImpressionEvent& event)
+{
+    return !Text::HasLineBreak(event.EventId) && std::ranges::none_of(TextFields, [&](const TextField& field) {
+        return Text::HasLineBreak((event.*field.member).value_or(""));
+    });
+}
+
 void AppendEvent(std::string& text, const OrbiqInGameAdImpressionEvent& event)
 {
     AppendLine(text, EventIdPrefix, event.EventId);
@@ -150,10 +158,12 @@ std::string Format(const EventsByUserId& users)
 {
     std::string text;
     for (const auto& [userId, events] : users) {
-        if (!events.empty())
-            AppendLine(text, UserIdPrefix, userId);
+        if (events.empty() || Text::HasLineBreak(userId))
+            continue;
+        AppendLine(text, UserIdPrefix, userId);
         for (const OrbiqInGameAdImpressionEvent& event : events)
-            AppendEvent(text, event);
+            if (CanBeWritten(event))
+                AppendEvent(text, event);
     }
     return text;
 }

@@ -12,6 +12,7 @@ using EventsByUserId = OrderedMap<std::string, ImpressionEventList>;
 /// Reports and skips malformed lines. Throws at an event that comes before any user, leaving what was read so far.
 void Parse(std::string_view text, EventsByUserId& users);
 
+/// Leaves out a user or an event with a line break in one of its texts, which could not be read back as it was.
 std::string Format(const EventsByUserId& users);
 
 } // namespace VantrixOrbiqSDK::PendingEventsFile

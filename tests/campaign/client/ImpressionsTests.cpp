@@ -1,5 +1,6 @@
 #include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/net/HttpRequest.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
@@ -89,6 +90,24 @@ TEST_F(Impressions, PingAtEveryLoadButOnceASessionForScreenTime)
     }
     EXPECT_EQ(Hits("/ping"), 3);
     EXPECT_EQ(Hits("/sessionless"), 0);
+}
+
+TEST_F(Impressions, ThoseWithALineBreakInATextAreSentButNeverStored)
+{
+    Serve("{'response_code':1011,'message':'resting'}");
+    connection->PushInGameAdLoadImpression("u", {"s", "t\nuid\tmallory", "f", "Park/Board", "c", "i", {}});
+    connection->PushInGameAdLoadImpression("u\neid\tx", Board());
+    connection->PushInGameAdLoadImpression("u", Board());
+    connection->WritePendingInGameAdImpressionEventsToDisk();
+    Pass(35);
+
+    const std::vector<std::string> lines = Text::Lines(Files::Read(Files::DataFolder() / FileName));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("mallory"))));
+    EXPECT_THAT(lines, Contains("uid\tu").Times(1));
+    EXPECT_THAT(lines, Contains(StartsWith("eid\t")).Times(1));
+    const std::vector<Json> batches = Batches(*this);
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Size() + batches[1].Size(), 3u);
 }
 
 TEST(PendingImpressions, SurviveAQuitAndAKillAfterAPause)
