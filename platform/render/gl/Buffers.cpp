@@ -29,10 +29,9 @@ constexpr Attribute PER_INSTANCE[] = {
     {4, GL_UNSIGNED_BYTE, true, offsetof(Instance, emission)},
 };
 
-GLuint MakeBuffer(std::span<const Attribute> attributes, GLuint location, int stride, GLuint divisor)
+/// Points the bound vertex array's attributes at the buffer.
+void PointAttributes(GLuint buffer, std::span<const Attribute> attributes, GLuint location, int stride, GLuint divisor)
 {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
@@ -40,6 +39,13 @@ GLuint MakeBuffer(std::span<const Attribute> attributes, GLuint location, int st
                               reinterpret_cast<const void*>(attribute.offset));
         glVertexAttribDivisor(location++, divisor);
     }
+}
+
+GLuint MakeBuffer(std::span<const Attribute> attributes, GLuint location, int stride, GLuint divisor)
+{
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    PointAttributes(buffer, attributes, location, stride, divisor);
     return buffer;
 }
 
@@ -74,18 +80,53 @@ Buffers& Buffers::Of(const TriangleList& triangles)
     return *triangles.buffers;
 }
 
-void Buffers::SetVertices(std::span<const Vertex> vertices, size_t firstNew)
+void Buffers::SetVertices(std::span<const Vertex> vertices)
 {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    if (firstNew == 0 || vertices.size() > _vertexCapacity) {
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    _vertexCapacity = vertices.size();
+}
+
+void Buffers::AppendVertices(std::span<const Vertex> added, size_t kept)
+{
+    if (kept + added.size() > _vertexCapacity) {
         // A buffer that has grown once will grow again.
-        _vertexCapacity = vertices.size() + firstNew / 2;
-        glBufferData(GL_ARRAY_BUFFER, _vertexCapacity * sizeof(Vertex), nullptr, GL_STATIC_DRAW);
-        firstNew = 0;
+        const VertexRun all{.count = kept};
+        Reallocate(kept + added.size() + kept / 2, {&all, 1});
     }
-    const auto added = vertices.subspan(firstNew);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     if (!added.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, firstNew * sizeof(Vertex), added.size_bytes(), added.data());
+        glBufferSubData(GL_ARRAY_BUFFER, kept * sizeof(Vertex), added.size_bytes(), added.data());
+}
+
+void Buffers::KeepVertices(std::span<const VertexRun> runs)
+{
+    size_t kept = 0;
+    for (const VertexRun& run : runs)
+        kept += run.count;
+    Reallocate(kept, runs);
+}
+
+void Buffers::Reallocate(size_t capacity, std::span<const VertexRun> runs)
+{
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Vertex)), nullptr, GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_READ_BUFFER, _vertices);
+    size_t at = 0;
+    for (const VertexRun& run : runs) {
+        if (run.count > 0)
+            glCopyBufferSubData(
+                GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(run.first * sizeof(Vertex)),
+                static_cast<GLintptr>(at * sizeof(Vertex)), static_cast<GLsizeiptr>(run.count * sizeof(Vertex)));
+        at += run.count;
+    }
+    glDeleteBuffers(1, &_vertices);
+    _vertices = buffer;
+    _vertexCapacity = capacity;
+    glBindVertexArray(_array);
+    PointAttributes(_vertices, PER_VERTEX, 0, sizeof(Vertex), 0);
 }
 
 void Buffers::SetIndices(std::span<const uint32_t> indices)

@@ -32,13 +32,25 @@ public:
     /// False once the context that made them has gone.
     bool IsValid() const { return _context == ContextNumber(); }
 
-    /// Uploads the vertices from `firstNew` on; the earlier ones are unchanged since the last call.
-    void SetVertices(std::span<const Vertex> vertices, size_t firstNew = 0);
+    /// A stretch of the uploaded vertices.
+    struct VertexRun {
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    void SetVertices(std::span<const Vertex> vertices);
+    /// Uploads `added` after the first `kept` vertices, which stay as they are on the device.
+    void AppendVertices(std::span<const Vertex> added, size_t kept);
+    /// Moves the runs, in order and without reading them back, to the front of a buffer that holds only them.
+    void KeepVertices(std::span<const VertexRun> runs);
     void SetIndices(std::span<const uint32_t> indices);
 
     void Draw(std::span<const Instance> instances, GLenum primitive = GL_TRIANGLES);
 
 private:
+    /// A new vertex buffer of `capacity` vertices that starts with the runs of the old one.
+    void Reallocate(size_t capacity, std::span<const VertexRun> runs);
+
     int _context = ContextNumber();
     GLuint _array = 0;
     GLuint _vertices = 0;

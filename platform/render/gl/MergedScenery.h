@@ -7,7 +7,8 @@
 namespace Platform::Gl {
 
 /// Everything solid that stands still, in world space in one buffer. Pieces are still culled one by one: a frame lists
-/// those that it shows, and their indices are joined for a single draw call.
+/// those that it shows, and their indices are joined for a single draw call. Vertices are kept here only until they are
+/// uploaded: the device holds the one copy of them.
 class MergedScenery {
 public:
     /// Bakes the tints and the colour in. Adding to an id again extends its piece, if nothing was added in between.
@@ -25,9 +26,14 @@ private:
         size_t indexCount = 0;
     };
 
+    size_t VertexCount() const { return _uploadedVertices + _added.vertices.size(); }
+    void Upload();
     void Compact();
 
-    TriangleList _all;
+    /// Vertices not uploaded yet.
+    TriangleList _added;
+    /// Of all the vertices, uploaded or not.
+    std::vector<uint32_t> _indices;
     std::unordered_map<uint64_t, Piece> _pieces;
     size_t _unusedVertices = 0;
     size_t _uploadedVertices = 0;
