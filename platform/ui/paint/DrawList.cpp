@@ -3,6 +3,7 @@
 #include "platform/render/gl/Gl.h"
 #include "platform/ui/paint/Atlas.h"
 
+#include <bit>
 #include <string>
 
 namespace Platform {
@@ -13,13 +14,14 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 effects;
+uniform vec2 uvScale;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec2 vEffects;
 void main()
 {
     gl_Position = position;
-    vUv = uv;
+    vUv = uv * uvScale;
     vColor = color;
     vEffects = effects;
 })";
@@ -52,12 +54,14 @@ struct Program {
     explicit Program(std::string_view defines)
         : name(Gl::BuildProgram(VertexShader, std::string(defines).append(FragmentShader))),
           isStraight(glGetUniformLocation(name, "isStraight")),
+          uvScale(glGetUniformLocation(name, "uvScale")),
           shape(glGetUniformLocation(name, "shape")),
           edge(glGetUniformLocation(name, "edge"))
     {}
 
     GLuint name;
     GLint isStraight;
+    GLint uvScale;
     GLint shape;
     GLint edge;
 };
@@ -92,9 +96,29 @@ struct Device {
         attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
         attribute(3, 2, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, effects));
 
+        MakeAtlasTexture(atlas);
+    }
+
+    /// Makes the texture taller, with all that the atlas holds, when the atlas has outgrown it.
+    void FitAtlas(const Atlas& atlas)
+    {
+        if (atlas.UsedRows() <= atlasRows)
+            return;
+        glDeleteTextures(1, &atlasTexture);
+        MakeAtlasTexture(atlas);
+    }
+
+    /// The texture holds only the rows in use, rounded up to a power of two so that scaling a coordinate to it is
+    /// exact; the atlas's coordinates count in its whole side.
+    void MakeAtlasTexture(const Atlas& atlas)
+    {
+        constexpr int FEWEST_ROWS = 256;
+        atlasRows =
+            std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(atlas.UsedRows(), FEWEST_ROWS)))),
+                     Atlas::Side);
         glGenTextures(1, &atlasTexture);
         BindAtlas();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::Side, Atlas::Side);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::Side, atlasRows);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -115,6 +139,8 @@ struct Device {
         const Program& program = area.width > 0 ? shaped : plain;
         glUseProgram(program.name);
         glUniform1f(program.isStraight, state.texture ? 1 : 0);
+        glUniform2f(program.uvScale, 1,
+                    state.texture ? 1 : static_cast<float>(Atlas::Side) / static_cast<float>(atlasRows));
         glUniform4f(program.shape, area.Center().x, area.Center().y, area.width / 2, area.height / 2);
         glUniform3f(program.edge, mask.softness.x, mask.softness.y, mask.radius);
         (state.testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
@@ -131,6 +157,7 @@ struct Device {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLuint atlasTexture = 0;
+    int atlasRows = 0;
 };
 
 } // namespace
@@ -143,6 +170,7 @@ void DrawList::Draw(Atlas& atlas) const
     static std::optional<Device> device;
     if (!device || device->context != Gl::ContextNumber())
         device.emplace(atlas);
+    device->FitAtlas(atlas);
     device->BindAtlas();
     for (const Rect& area : atlas.TakeChanges())
         Upload(atlas, area);
