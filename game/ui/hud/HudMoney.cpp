@@ -13,7 +13,7 @@ namespace {
 constexpr float FADE_SECONDS = 0.35f;
 constexpr float RISE_DELAY = 0.75f;
 constexpr float RISE_SECONDS = 0.75f;
-constexpr float RISE_FROM = -100;
+constexpr float RISE_FROM = -50;
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "game/ui/hud/ScreenLayerEffects.h"
 #include "game/ui/hud/ScreenLayerGully.h"
 #include "game/ui/toolkit/UIMover.h"
+#include "platform/ui/Box.h"
+#include "platform/ui/Group.h"
 #include "tests/game/hud/ScreenedPark.h"
 
 using namespace Velmor;
@@ -26,6 +28,27 @@ TEST_F(Hud, ShowsTheBalancesFromTheStartAndAnIncreaseOnlyOnceItHasRisen)
     Pass(1);
     EXPECT_THAT(Texts(), Contains("1,500"));
     EXPECT_THAT(Texts(), Not(Contains("1,400")));
+}
+
+TEST_F(Hud, AnIncreaseNeverCoversTheBalanceOrItsBoostWhileItShows)
+{
+    const SceneObject& money = Find<HudMoney>()->Owner();
+    const Handle<SceneObject> increase = money.Find("Increase/Added");
+    const Handle<Group> fade = increase->GetComponent<Group>();
+    CurrencyController::AddMoney(25800);
+    int shown = 0;
+    for (float seconds = 0; seconds < 2.5f; seconds += 0.05f) {
+        Pass(0.05);
+        if (!increase->IsActiveInHierarchy() || fade->Alpha() == 0)
+            continue;
+        ++shown;
+        for (const char* covered : {"Value", "Boost"}) {
+            EXPECT_FALSE(increase->GetComponent<Box>()->ScreenRect().Overlaps(
+                money.Find(covered)->GetComponent<Box>()->ScreenRect()))
+                << covered << " at " << seconds << " s";
+        }
+    }
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(Hud, APurchaseDuringAnIncreaseIsNotUndoneOnTheCounter)
