@@ -40,6 +40,8 @@ class Overlays : public testing::TestWithParam<Display> {};
 /// On a phone of 540 x 960, no letter is smaller than this, nor any touch target.
 constexpr float SMALLEST_LETTER_PIXELS = 13;
 constexpr float SMALLEST_TARGET_PIXELS = 44;
+/// Letters closer than this to the side of the window look cut off.
+constexpr float EDGE_MARGIN_PIXELS = 8;
 
 bool IsOnTheScreen(const SceneObject& object)
 {
@@ -60,6 +62,27 @@ float SmallestLetterPixels(Label& label)
     return smallest * layout.FontSize() * box.ScreenRect().Size().y / box.LocalRect().Size().y;
 }
 
+/// From the left of the window to the left of its first letter and to the right of its last, in pixels.
+std::optional<std::pair<float, float>> InkSpanPixels(Label& label)
+{
+    const TextLayout& layout = label.LaidOut();
+    Box& box = label.GetBox();
+    const Rect local = box.LocalRect();
+    const Rect screen = box.ScreenRect();
+    const float scale = screen.width / local.width;
+    std::optional<std::pair<float, float>> span;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (layout.IsBlank(glyph))
+            continue;
+        const float left = glyph.position.x + glyph.offset.x * layout.FontSize();
+        const float right = left + glyph.advance * layout.FontSize();
+        span = span ? std::pair(std::min(span->first, left), std::max(span->second, right)) : std::pair(left, right);
+    }
+    if (span)
+        *span = {screen.x + span->first * scale, screen.x + span->second * scale};
+    return span;
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -77,9 +100,16 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
             EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
             EXPECT_EQ(label->PlainText().find_first_of("_{<"), std::string::npos) << label->Text();
-            if (isPhone && IsOnTheScreen(label->Owner()))
+            if (!IsOnTheScreen(label->Owner()))
+                continue;
+            if (isPhone)
                 EXPECT_GE(SmallestLetterPixels(*label), SMALLEST_LETTER_PIXELS)
                     << label->Owner().Path() << ": " << label->Text();
+            if (const auto ink = InkSpanPixels(*label)) {
+                EXPECT_GE(ink->first, EDGE_MARGIN_PIXELS) << label->Owner().Path() << ": " << label->Text();
+                EXPECT_LE(ink->second, GetParam().width - EDGE_MARGIN_PIXELS)
+                    << label->Owner().Path() << ": " << label->Text();
+            }
         }
         for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
             const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
@@ -183,7 +213,8 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Overlays,
-                         testing::Values(Display{540, 960, "en"}, Display{412, 915, "de"}, Display{1280, 720, "en"}),
+                         testing::Values(Display{540, 960, "en"}, Display{540, 960, "de"}, Display{412, 915, "de"},
+                                         Display{1280, 720, "en"}),
                          testing::PrintToStringParamName());
 
 TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
