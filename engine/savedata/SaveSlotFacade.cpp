@@ -4,6 +4,8 @@
 #include "engine/savedata/SaveDataGroup.h"
 #include "platform/base/Text.h"
 
+#include <functional>
+
 namespace BrellowEngine {
 namespace {
 
@@ -79,6 +81,20 @@ SaveDataGroupPtr _pCurrSlotData()
         StoreSlotIdxList();
     }
     return group;
+}
+
+template <class T, class Default>
+T ReadSlot(T (SaveDataGroup::*get)(std::string_view, Default), std::string_view key, Default defaultValue)
+{
+    const auto slot = _pCurrSlotData();
+    return slot ? std::invoke(get, *slot, key, defaultValue) : T(defaultValue);
+}
+
+template <class Value>
+void WriteSlot(void (SaveDataGroup::*set)(std::string_view, Value), std::string_view key, Value value)
+{
+    if (const auto slot = _pCurrSlotData())
+        std::invoke(set, *slot, key, value);
 }
 
 } // namespace
@@ -177,98 +193,82 @@ void SaveSlotFacade::DeleteAll()
 
 bool SaveSlotFacade::GetBool(std::string_view key, bool defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetBool(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetBool, key, defaultValue);
 }
 
 int SaveSlotFacade::GetInt(std::string_view key, int defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetInt(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetInt, key, defaultValue);
 }
 
 int64_t SaveSlotFacade::GetLong(std::string_view key, int64_t defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetLong(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetLong, key, defaultValue);
 }
 
 uint64_t SaveSlotFacade::GetULong(std::string_view key, uint64_t defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetULong(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetULong, key, defaultValue);
 }
 
 float SaveSlotFacade::GetFloat(std::string_view key, float defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetFloat(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetFloat, key, defaultValue);
 }
 
 double SaveSlotFacade::GetDouble(std::string_view key, double defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetDouble(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetDouble, key, defaultValue);
 }
 
 std::string SaveSlotFacade::GetString(std::string_view key, std::string_view defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetString(key, defaultValue) : std::string(defaultValue);
+    return ReadSlot(&SaveDataGroup::GetString, key, defaultValue);
 }
 
 DateTime SaveSlotFacade::GetDateTime(std::string_view key, DateTime defaultValue)
 {
-    const auto slot = _pCurrSlotData();
-    return slot ? slot->GetDateTime(key, defaultValue) : defaultValue;
+    return ReadSlot(&SaveDataGroup::GetDateTime, key, defaultValue);
 }
 
 void SaveSlotFacade::SetBool(std::string_view key, bool value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetBool(key, value);
+    WriteSlot(&SaveDataGroup::SetBool, key, value);
 }
 
 void SaveSlotFacade::SetInt(std::string_view key, int value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetInt(key, value);
+    WriteSlot(&SaveDataGroup::SetInt, key, value);
 }
 
 void SaveSlotFacade::SetLong(std::string_view key, int64_t value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetLong(key, value);
+    WriteSlot(&SaveDataGroup::SetLong, key, value);
 }
 
 void SaveSlotFacade::SetULong(std::string_view key, uint64_t value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetULong(key, value);
+    WriteSlot(&SaveDataGroup::SetULong, key, value);
 }
 
 void SaveSlotFacade::SetFloat(std::string_view key, float value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetFloat(key, value);
+    WriteSlot(&SaveDataGroup::SetFloat, key, value);
 }
 
 void SaveSlotFacade::SetDouble(std::string_view key, double value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetDouble(key, value);
+    WriteSlot(&SaveDataGroup::SetDouble, key, value);
 }
 
 void SaveSlotFacade::SetString(std::string_view key, std::string_view value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetString(key, value);
+    WriteSlot(&SaveDataGroup::SetString, key, value);
 }
 
 void SaveSlotFacade::SetDateTime(std::string_view key, DateTime value)
 {
-    if (const auto slot = _pCurrSlotData())
-        slot->SetDateTime(key, value);
+    WriteSlot(&SaveDataGroup::SetDateTime, key, value);
 }
 
 } // namespace BrellowEngine
