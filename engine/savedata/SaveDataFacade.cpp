@@ -4,6 +4,8 @@
 #include "engine/savedata/SaveDataBackend_PlayerPrefs.h"
 #include "engine/savedata/SaveDataGroup.h"
 
+#include <functional>
+
 namespace BrellowEngine {
 namespace {
 
@@ -54,6 +56,15 @@ bool CheckUnlocked(std::string_view operation)
     if (_exclusiveAccessor)
         Log::Error("{}{}: Save data is locked!", LOG_TAG, operation);
     return !_exclusiveAccessor;
+}
+
+/// `operation` names the write in the refusal.
+template <class Value>
+void WriteUnlocked(void (SaveDataGroup::*set)(std::string_view, Value), std::string_view operation,
+                   std::string_view key, Value value, SaveDataFacade::Group group)
+{
+    if (CheckUnlocked(operation))
+        std::invoke(set, OrGlobal(group), key, value);
 }
 
 bool CheckLockedTo(const void* accessor, std::string_view operation)
@@ -181,50 +192,42 @@ DateTime SaveDataFacade::GetDateTime(std::string_view key, DateTime defaultValue
 
 void SaveDataFacade::SetBool(std::string_view key, bool value, Group group)
 {
-    if (CheckUnlocked("SetBool"))
-        OrGlobal(group).SetBool(key, value);
+    WriteUnlocked(&SaveDataGroup::SetBool, "SetBool", key, value, group);
 }
 
 void SaveDataFacade::SetInt(std::string_view key, int value, Group group)
 {
-    if (CheckUnlocked("SetInt"))
-        OrGlobal(group).SetInt(key, value);
+    WriteUnlocked(&SaveDataGroup::SetInt, "SetInt", key, value, group);
 }
 
 void SaveDataFacade::SetLong(std::string_view key, int64_t value, Group group)
 {
-    if (CheckUnlocked("SetLong"))
-        OrGlobal(group).SetLong(key, value);
+    WriteUnlocked(&SaveDataGroup::SetLong, "SetLong", key, value, group);
 }
 
 void SaveDataFacade::SetULong(std::string_view key, uint64_t value, Group group)
 {
-    if (CheckUnlocked("SetULong"))
-        OrGlobal(group).SetULong(key, value);
+    WriteUnlocked(&SaveDataGroup::SetULong, "SetULong", key, value, group);
 }
 
 void SaveDataFacade::SetFloat(std::string_view key, float value, Group group)
 {
-    if (CheckUnlocked("SetFloat"))
-        OrGlobal(group).SetFloat(key, value);
+    WriteUnlocked(&SaveDataGroup::SetFloat, "SetFloat", key, value, group);
 }
 
 void SaveDataFacade::SetDouble(std::string_view key, double value, Group group)
 {
-    if (CheckUnlocked("SetDouble"))
-        OrGlobal(group).SetDouble(key, value);
+    WriteUnlocked(&SaveDataGroup::SetDouble, "SetDouble", key, value, group);
 }
 
 void SaveDataFacade::SetString(std::string_view key, std::string_view value, Group group)
 {
-    if (CheckUnlocked("SetString"))
-        OrGlobal(group).SetString(key, value);
+    WriteUnlocked(&SaveDataGroup::SetString, "SetString", key, value, group);
 }
 
 void SaveDataFacade::SetDateTime(std::string_view key, DateTime value, Group group)
 {
-    if (CheckUnlocked("SetDateTime"))
-        OrGlobal(group).SetDateTime(key, value);
+    WriteUnlocked(&SaveDataGroup::SetDateTime, "SetDateTime", key, value, group);
 }
 
 void SaveDataFacade::DeleteKey(std::string_view key, Group group)
