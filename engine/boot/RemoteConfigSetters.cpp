@@ -35,6 +35,32 @@ bool SetHelper_CheckSetValue(std::string_view varId, T& var, T value, T minValue
     return false;
 }
 
+template <class T>
+bool TryGetNumber(const Json& data, T& value)
+{
+    if constexpr (std::is_same_v<T, int>)
+        return TryGetIntValue(data, value);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return TryGetLongValue(data, value);
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return TryGetULongValue(data, value);
+    else if constexpr (std::is_same_v<T, float>)
+        return TryGetFloatValue(data, value);
+    else {
+        static_assert(std::is_same_v<T, double>);
+        return TryGetDoubleValue(data, value);
+    }
+}
+
+template <class T>
+bool SetNumberHelper(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey, T minValue,
+                     T maxValue)
+{
+    T value = 0;
+    return TryGetNumber(SetHelper_ValidateValueData(valueData, valueKey), value) &&
+           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+}
+
 } // namespace
 
 bool RemoteConfigFacade::SetBoolHelper(std::string_view, bool& var, const Json& valueData, std::string_view valueKey)
@@ -47,41 +73,31 @@ bool RemoteConfigFacade::SetBoolHelper(std::string_view, bool& var, const Json& 
 bool RemoteConfigFacade::SetIntHelper(std::string_view varId, int& var, const Json& valueData,
                                       std::string_view valueKey, int minValue, int maxValue)
 {
-    int value = 0;
-    return TryGetIntValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
-           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetLongHelper(std::string_view varId, int64_t& var, const Json& valueData,
                                        std::string_view valueKey, int64_t minValue, int64_t maxValue)
 {
-    int64_t value = 0;
-    return TryGetLongValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
-           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetULongHelper(std::string_view varId, uint64_t& var, const Json& valueData,
                                         std::string_view valueKey, uint64_t minValue, uint64_t maxValue)
 {
-    uint64_t value = 0;
-    return TryGetULongValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
-           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetFloatHelper(std::string_view varId, float& var, const Json& valueData,
                                         std::string_view valueKey, float minValue, float maxValue)
 {
-    float value = 0;
-    return TryGetFloatValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
-           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetDoubleHelper(std::string_view varId, double& var, const Json& valueData,
                                          std::string_view valueKey, double minValue, double maxValue)
 {
-    double value = 0;
-    return TryGetDoubleValue(SetHelper_ValidateValueData(valueData, valueKey), value) &&
-           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetStringHelper(std::string_view, std::string& var, const Json& valueData,
