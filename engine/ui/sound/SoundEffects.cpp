@@ -18,52 +18,42 @@ Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, f
                                                 OnCompleted onCompletedAction, std::string_view tagName,
                                                 std::string_view spawnBehaviour)
 {
-    return HandleOneShotCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour});
+    return PlayEffect({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour}, false);
 }
 
 Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, Vec3 location, float delay,
                                                 OnCompleted onCompletedAction, std::string_view tagName,
                                                 std::string_view spawnBehaviour)
 {
-    return HandleOneShotCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, location});
+    return PlayEffect({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, location}, false);
 }
 
 Handle<SoundSource> SoundFacade::PlayOneShotSFX(std::string_view soundGroupID, Handle<SceneObject> follow, float delay,
                                                 OnCompleted onCompletedAction, std::string_view tagName,
                                                 std::string_view spawnBehaviour)
 {
-    return HandleOneShotCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, Math::Zero, follow});
+    return PlayEffect({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, Math::Zero, follow}, false);
 }
 
 Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, float delay,
                                                 OnCompleted onCompletedAction, std::string_view tagName,
                                                 std::string_view spawnBehaviour)
 {
-    return HandleLoopingCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour});
+    return PlayEffect({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour}, true);
 }
 
 Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, Vec3 location, float delay,
                                                 OnCompleted onCompletedAction, std::string_view tagName,
                                                 std::string_view spawnBehaviour)
 {
-    return HandleLoopingCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, location});
+    return PlayEffect({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, location}, true);
 }
 
 Handle<SoundSource> SoundFacade::PlayLoopingSFX(std::string_view soundGroupID, Handle<SceneObject> follow, float delay,
                                                 OnCompleted onCompletedAction, std::string_view tagName,
                                                 std::string_view spawnBehaviour)
 {
-    return HandleLoopingCreation({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, Math::Zero, follow});
-}
-
-Handle<SoundSource> SoundFacade::HandleOneShotCreation(const EffectRequest& request)
-{
-    return PlayEffect(request, false);
-}
-
-Handle<SoundSource> SoundFacade::HandleLoopingCreation(const EffectRequest& request)
-{
-    return PlayEffect(request, true);
+    return PlayEffect({soundGroupID, delay, onCompletedAction, tagName, spawnBehaviour, Math::Zero, follow}, true);
 }
 
 Handle<SoundSource> SoundFacade::PlayEffect(const EffectRequest& request, bool isLoop)

@@ -137,8 +137,6 @@ private:
     void FadeGameSFXOut_OnActiveSceneChanged(const std::string& sceneName);
     void ResetGameSFXFade();
 
-    Handle<SoundSource> HandleOneShotCreation(const EffectRequest& request);
-    Handle<SoundSource> HandleLoopingCreation(const EffectRequest& request);
     Handle<SoundSource> PlayEffect(const EffectRequest& request, bool isLoop);
 
     inline static Handle<SoundFacade> _instance;
