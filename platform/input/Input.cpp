@@ -19,8 +19,10 @@ struct Switch {
     bool pressed = false;
     bool released = false;
     bool typed = false;
+    /// The press went to the UI.
+    bool isClaimed = false;
 
-    void BeginFrame() { pressed = released = typed = false; }
+    void BeginFrame() { pressed = released = typed = isClaimed = false; }
 
     /// False when it has already changed in this frame.
     bool Set(bool down)
@@ -54,6 +56,7 @@ struct State {
     std::optional<Vec3> gravity;
     Input::Claim wheelClaim;
     Input::Claim touchClaim;
+    std::function<bool(Key)> keyClaim;
 } state;
 
 Switch& SwitchOf(Key key)
@@ -185,7 +188,11 @@ bool Input::IsKeyHeld(Key key)
 }
 bool Input::WasKeyPressed(Key key)
 {
-    return SwitchOf(key).pressed;
+    return SwitchOf(key).pressed && !SwitchOf(key).isClaimed;
+}
+bool Input::WasKeyClaimed(Key key)
+{
+    return SwitchOf(key).pressed && SwitchOf(key).isClaimed;
 }
 bool Input::WasKeyReleased(Key key)
 {
@@ -193,7 +200,7 @@ bool Input::WasKeyReleased(Key key)
 }
 bool Input::WasKeyTyped(Key key)
 {
-    return SwitchOf(key).typed;
+    return SwitchOf(key).typed && !SwitchOf(key).isClaimed;
 }
 const std::string& Input::TypedText()
 {
@@ -210,6 +217,10 @@ void Input::SetWheelClaim(Claim claim)
 void Input::SetTouchClaim(Claim claim)
 {
     state.touchClaim = std::move(claim);
+}
+void Input::SetKeyClaim(std::function<bool(Key key)> claim)
+{
+    state.keyClaim = std::move(claim);
 }
 
 float Input::Axis(std::string_view name)
@@ -281,7 +292,13 @@ void InputFeed::Wheel(float notches)
 // Text fields apply a frame's keys before its text, so a key that follows text waits, as does a second key.
 void InputFeed::KeyDown(Key key)
 {
-    state.pending.emplace_back([=] { return state.typed.empty() && !IsAnyKeyTyped() && SwitchOf(key).Set(true); });
+    state.pending.emplace_back([=] {
+        Switch& target = SwitchOf(key);
+        if (!state.typed.empty() || IsAnyKeyTyped() || !target.Set(true))
+            return false;
+        target.isClaimed = target.pressed && state.keyClaim && state.keyClaim(key);
+        return true;
+    });
 }
 
 void InputFeed::KeyUp(Key key)

@@ -27,9 +27,12 @@ public:
     static float Wheel();
 
     static bool IsKeyHeld(Key key);
+    /// Unless the UI took the press.
     static bool WasKeyPressed(Key key);
+    /// Pressed in this frame and taken by the UI, which then has the press alone.
+    static bool WasKeyClaimed(Key key);
     static bool WasKeyReleased(Key key);
-    /// Pressed, or repeated by being held.
+    /// Pressed, or repeated by being held; unless the UI took the press.
     static bool WasKeyTyped(Key key);
     static const std::string& TypedText();
 
@@ -47,6 +50,8 @@ public:
     using Claim = std::function<bool(Vec2 point)>;
     static void SetWheelClaim(Claim claim);
     static void SetTouchClaim(Claim claim);
+    /// Which keys the UI keeps from the game when they are pressed.
+    static void SetKeyClaim(std::function<bool(Key key)> claim);
 };
 
 } // namespace Platform

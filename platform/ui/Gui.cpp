@@ -326,6 +326,15 @@ bool GuiFrame::Covers(Vec2 screenPoint)
     return std::ranges::any_of(state.covered, [&](const Rect& rect) { return rect.Contains(screenPoint); });
 }
 
+bool GuiFrame::CoversScreen()
+{
+    // Within a pixel, as the frame is clipped to the display.
+    return std::ranges::any_of(state.covered, [](const Rect& rect) {
+        return glm::all(glm::lessThanEqual(rect.Min(), Vec2(1))) &&
+               glm::all(glm::greaterThanEqual(rect.Max(), Screen::Size() - 1.f));
+    });
+}
+
 void GuiStyle::Describe(Type<GuiStyle>& type)
 {
     type.Field("fontSize", &GuiStyle::fontSize);

@@ -14,6 +14,8 @@ void Run();
 void Paint(Painter& painter);
 /// Whether the last frame's UI takes a touch at this pixel.
 bool Covers(Vec2 screenPoint);
+/// Whether it takes every touch: it then takes the back key from the game too, as a page over the game would.
+bool CoversScreen();
 
 } // namespace GuiFrame
 } // namespace Platform

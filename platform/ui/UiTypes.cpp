@@ -35,6 +35,7 @@ void RegisterUiTypes()
     Window::SetEventHook(&InputFeed::Translate);
     Input::SetTouchClaim(&GuiFrame::Covers);
     Input::SetWheelClaim([](Vec2 point) { return GuiFrame::Covers(point) || EventSystem::TakesWheelAt(point); });
+    Input::SetKeyClaim([](Key key) { return key == Key::Escape && GuiFrame::CoversScreen(); });
 
     FrameLoop::AddSystem(EFramePhase::INPUT, &Input::BeginFrame);
     FrameLoop::AddSystem(EFramePhase::POINTER, &EventSystem::Dispatch);

@@ -3,6 +3,7 @@
 #include "engine/ui/screens/ScreenHelper.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/screens/info/ScreenOverlaySettings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/render/Quality.h"
@@ -99,6 +100,30 @@ TEST_F(MenuInGame, EveryRegisteredPageOpens)
     }
     Browse({"..."});
     EXPECT_FALSE(Manager::_pInstance()->_pIsShowing());
+}
+
+TEST_F(MenuInGame, TheBackKeyGoesBackAPageAndNeverReachesTheGameBelow)
+{
+    Open();
+    Browse({"Ftue", "Skip All", "...", "..."});
+    const Handle<ScreenBase> settings = Velmor::ScreenOverlaySettings::_pInstance();
+    const auto isShowingSettings = [&] { return ScreenHelper::IsScreenShowing(settings); };
+    Game::Run("wait 3\ntap HUD_SETTINGS_BTN\nwait 1\nback\nwait 1");
+    ASSERT_FALSE(isShowingSettings()) << "the settings close with the back key";
+
+    Game::Run("tap HUD_SETTINGS_BTN\nwait 1");
+    Open();
+    Browse({"SYSTEM INFO"});
+    Back();
+    EXPECT_THAT(Page(), testing::StartsWith("MAIN DEBUG MENU|"));
+    Back();
+    Wait(1);
+    EXPECT_FALSE(Manager::_pInstance()->_pIsShowing());
+    EXPECT_TRUE(isShowingSettings());
+
+    Back();
+    Wait(1);
+    EXPECT_FALSE(isShowingSettings());
 }
 
 TEST_F(MenuInGame, TheGamesPagesSkipTheLessonsAndTurnTheCalendar)

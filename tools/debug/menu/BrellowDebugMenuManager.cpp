@@ -116,6 +116,9 @@ void BrellowDebugMenuManager::Tick()
         return;
     if (Screen::Size() != Vec2(_lastScreenWidth, _lastScreenHeight))
         RecalculateMenuSizes();
+    // The back key goes back a page, as the page's own back button does; the backdrop keeps it from the game.
+    if (_pIsShowing() && Input::WasKeyClaimed(Key::Escape))
+        NavigateToPrevious();
 
     const bool isLaunching = !_pIsShowing() && (IsMenuLaunchInputHeld_Keyboard() ||
                                                 IsMenuLaunchInputHeld_TouchScreen() || IsMenuLaunchInputHeld_AppleTV());
@@ -128,7 +131,7 @@ void BrellowDebugMenuManager::DrawGui()
 {
     if (!_canOpen || !_pIsShowing())
         return;
-    // The backdrop keeps taps from the game. The page is held, as its own back button may drop it.
+    // The backdrop keeps taps and the back key from the game. The page is held, as its own back button may drop it.
     Gui::Frame(Rect::FromMinMax({}, Screen::Size()));
     const Page top = _navigationStack.back();
     top->DrawGUI();
