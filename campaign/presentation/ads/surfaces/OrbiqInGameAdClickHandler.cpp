@@ -4,6 +4,7 @@
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdMisclickPreventer.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/net/Url.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/EventSystem.h"
 
@@ -59,7 +60,13 @@ bool OrbiqInGameAdClickHandler::IsBlockedByUI() const
 void OrbiqInGameAdClickHandler::OpenClickUrl() const
 {
     const auto* asset = dynamic_cast<const OrbiqInGameAdAssetDataInternal*>(ActiveAdAsset.get());
-    const std::string url = asset ? asset->GetClickURL() : "";
+    std::string url = asset ? asset->GetClickURL() : "";
+    // The server names the page, and an ad leads only to the browser: any other scheme would start whatever program
+    // the desktop has for it.
+    if (!url.empty() && !Url::IsWeb(url)) {
+        Log::Warning("Ad click URL is not a web page and is not opened: " + url);
+        url.clear();
+    }
     if (!url.empty())
         Device::OpenLink(url);
     LogUtils::ConditionalLog(GlobalLogFlags, OrbiqInGameAdClickHandlerLogFlags::Click, "#66CC66",

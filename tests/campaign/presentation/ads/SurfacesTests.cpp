@@ -2,6 +2,7 @@
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdImpressionTracker.h"
 #include "platform/base/Files.h"
+#include "platform/device/Journal.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/DebugLines.h"
 #include "platform/render/Screen.h"
@@ -39,10 +40,19 @@ public:
         Tracker::GlobalLogFlags = OrbiqInGameAdImpressionTrackerLogFlags::Everything;
     }
 
-    void Show(const std::vector<std::string>& creatives)
+    void Show(const std::vector<std::string>& creatives) { ShowSurface(Surface({0, 0, 32, 64}, creatives)); }
+    void ShowSurface(const std::string& surface)
     {
-        Build({64, 64}, {Surface({0, 0, 32, 64}, creatives)});
+        Build({64, 64}, {surface});
         group->Configure();
+    }
+
+    void Tap()
+    {
+        InputFeed::FingerDown(0, {250, 250});
+        Step(2);
+        InputFeed::FingerUp(0);
+        Step(2);
     }
 
     static std::string NameOf(const AdAssetPtr& asset) { return asset ? *asset->campaignId() : "none"; }
@@ -228,6 +238,25 @@ TEST_F(AdSurface, OpensItsPageForATapButNotForADragAPinchOrThroughTheUI)
     InputFeed::FingerUp(0);
     Step(2);
     EXPECT_FALSE(log.Has("Clicked"));
+}
+
+TEST_F(AdSurface, LeadsOnlyToAWebPageWhateverTheServerNames)
+{
+    for (const std::string url : {"ssh://example.com/red", "javascript:alert(1)", "file:///etc/passwd", "-red"}) {
+        std::string surface = Surface({0, 0, 32, 64}, {"red"});
+        surface.replace(surface.find("https://example.com/red"), std::string_view("https://example.com/red").size(),
+                        url);
+        ShowSurface(surface);
+        Tap();
+        EXPECT_TRUE(log.Has("Ad click URL is not a web page and is not opened: " + url)) << url;
+    }
+    EXPECT_TRUE(Journal::Entries("device", "openLink").empty());
+
+    Show({"red"});
+    Tap();
+    const auto opened = Journal::Entries("device", "openLink");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].arguments["url"].AsString(), "https://example.com/red");
 }
 
 } // namespace
