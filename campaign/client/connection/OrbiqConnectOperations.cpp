@@ -3,6 +3,7 @@
 #include "campaign/client/PresentationHooks.h"
 #include "campaign/client/events/OrbiqEvents.h"
 #include "platform/device/Device.h"
+#include "platform/net/Url.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -184,8 +185,14 @@ void OrbiqConnectInternal::InternalRedeemPrizeCode(const std::string& url, const
         event.AddParameter(OrbiqEventParameterType::RedemptionCode, code);
     }
     OrbiqEvents::SendEvent(std::move(event));
-    if (!url.empty())
+    // The server names the page, and a prize is redeemed in the browser: any other scheme would start whatever program
+    // the desktop has for it.
+    if (url.empty())
+        return;
+    if (Url::IsWeb(url))
         Device::OpenLink(url);
+    else
+        Log::Warning("Redemption URL is not a web page and is not opened: " + url);
 }
 
 } // namespace VantrixOrbiqSDK

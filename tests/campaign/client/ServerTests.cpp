@@ -342,7 +342,8 @@ TEST_F(Server, SecretsAreMaskedInTheLogButNotOnTheWire)
 
 TEST_F(Server, RedeemingOpensOnlyARealLink)
 {
-    for (const std::string url : {"null", "file:///etc/passwd", "--help", "https://shop.example/a b;c"}) {
+    for (const std::string url : {"null", "file:///etc/passwd", "--help", "ssh://shop.example", "javascript:alert(1)",
+                                  "https://shop.example/a b;c"}) {
         connection->RedeemPrizeCode(MakeReward("{'redemption_code':'for " + url + "','redemption_url':'" + url + "'}"));
         EXPECT_EQ(Device::Clipboard(), "for " + url);
     }
