@@ -3,6 +3,7 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/client/text/DateTimeUtils.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/text/RichText.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -12,6 +13,11 @@ bool IsPortrait()
 }
 
 void SetText(Handle<Label> label, std::string_view text)
+{
+    SetRichText(label, RichText::Escape(text));
+}
+
+void SetRichText(Handle<Label> label, std::string_view text)
 {
     if (label)
         label->SetText(text);

@@ -24,7 +24,10 @@ const T& ByOrientation(const T& landscape, const T& portrait)
 }
 
 // These do nothing without their first argument.
+/// Shows the text as it stands: what looks like a tag in it is text. Names, codes and terms come from the server.
 void SetText(Handle<Label> label, std::string_view text);
+/// Reads the tags of the text, which are the campaign table's own.
+void SetRichText(Handle<Label> label, std::string_view text);
 void SetActive(Handle<SceneObject> object, bool active);
 void SetActive(Handle<Component> component, bool active);
 

@@ -95,7 +95,7 @@ void OrbiqHistoryItem::InitLandscapeTexts(const HistoryPtr& historicalReward)
 
 void OrbiqHistoryItem::InitPortraitTexts(const HistoryPtr& historicalReward)
 {
-    SetText(description, OrbiqCampaignHistoryItemPortrait::GetDescription(historicalReward));
+    SetRichText(description, OrbiqCampaignHistoryItemPortrait::GetDescription(historicalReward));
 }
 
 } // namespace VantrixOrbiqSDK

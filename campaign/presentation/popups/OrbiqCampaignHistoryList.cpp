@@ -6,6 +6,7 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/text/RichText.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -48,8 +49,8 @@ void OrbiqCampaignHistoryItemCommon::UpdateRedeemButton(const OrbiqCampaignHisto
 {
     SetupButton(_redeemButton, [data] { data.OnRedeem(data.UserId, data.Reward); });
     const bool isRedeemed = data.Reward->redemptionConfirmed();
-    SetText(_redeemButtonText, TextBible::GetTranslation(isRedeemed ? "HISTORY_ITEM_REDEEM_BUTTON_REDEEMED"
-                                                                    : "HISTORY_ITEM_REDEEM_BUTTON"));
+    SetRichText(_redeemButtonText, TextBible::GetTranslation(isRedeemed ? "HISTORY_ITEM_REDEEM_BUTTON_REDEEMED"
+                                                                        : "HISTORY_ITEM_REDEEM_BUTTON"));
 }
 
 void OrbiqCampaignHistoryItemCommon::UpdateTermsAndConditionsButton(const OrbiqCampaignHistoryItemData& data)
@@ -118,7 +119,7 @@ void OrbiqCampaignHistoryItemPortrait::Configure(int index, const OrbiqCampaignH
 
 void OrbiqCampaignHistoryItemPortrait::UpdateDescriptionText(const OrbiqCampaignHistoryItemData& data)
 {
-    SetText(_descriptionText, GetDescription(data.Reward));
+    SetRichText(_descriptionText, GetDescription(data.Reward));
 }
 
 std::string OrbiqCampaignHistoryItemPortrait::GetDescription(const HistoryPtr& reward)
@@ -132,12 +133,13 @@ std::string OrbiqCampaignHistoryItemPortrait::GetCodeDescription(const HistoryPt
                                                                  const std::string& expiration)
 {
     const std::string format = TextBible::GetTranslation(reward->hasLogo() ? CodeFormatLogoKey : CodeFormatNoLogoKey);
-    return Text::Format(format, reward->prizeName(), expiration, reward->redemptionCode());
+    return Text::Format(format, RichText::Escape(reward->prizeName()), expiration,
+                        RichText::Escape(reward->redemptionCode()));
 }
 
 std::string OrbiqCampaignHistoryItemPortrait::GetUrlDescription(const HistoryPtr& reward, const std::string& expiration)
 {
-    return Text::Format(TextBible::GetTranslation(FormatKey), reward->prizeName(), expiration);
+    return Text::Format(TextBible::GetTranslation(FormatKey), RichText::Escape(reward->prizeName()), expiration);
 }
 
 } // namespace VantrixOrbiqSDK

@@ -25,7 +25,7 @@ void OrbiqCampaignSelectionPopupContent::Configure(const OrbiqCampaignSelectionP
 {
     OrbiqPopupContentBaseT::Configure(data);
     _campaigns = data.Campaigns;
-    SetText(_titleText, data.Title);
+    SetRichText(_titleText, data.Title);
     if (_list)
         _list->Configure(CreateItemData(data));
 }

@@ -5,6 +5,7 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/text/RichText.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -37,8 +38,8 @@ void OrbiqInGameRewardPopupContent::Configure(const OrbiqInGameRewardPopupConten
     OrbiqPopupContentBaseT::Configure(data);
     _reward = data.Reward;
     _onOk = data.OnOk;
-    SetText(_message,
-            Text::Format(TextBible::GetTranslation("IN_GAME_REWARD_INFO"), _reward ? _reward->campaignName() : ""));
+    SetRichText(_message, Text::Format(TextBible::GetTranslation("IN_GAME_REWARD_INFO"),
+                                       RichText::Escape(_reward ? _reward->campaignName() : "")));
     if (_rewardView)
         _rewardView->Configure(_reward);
 }

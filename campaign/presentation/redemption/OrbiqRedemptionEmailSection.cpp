@@ -81,7 +81,7 @@ void OrbiqRedemptionEmailSection::OnRequestRedemptionEmailCompleted(const Option
     if (isSent)
         StoredEmailAddress::SetStoredEmailAddress(emailAddress);
     else
-        SetText(_errorText, TextBible::GetResponseCodeTranslation(responseCode));
+        SetRichText(_errorText, TextBible::GetResponseCodeTranslation(responseCode));
     SetActive(_orText, false);
     SetActive(_errorText, !isSent);
     SetActive(_successText, isSent);

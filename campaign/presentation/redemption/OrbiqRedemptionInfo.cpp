@@ -35,7 +35,7 @@ void OrbiqRedemptionInfo::Describe(Type<OrbiqRedemptionInfo>& type)
 
 void OrbiqRedemptionInfo::Configure(const OptionalText&, const RewardPtr& reward)
 {
-    SetText(_infoText, GetInfoTextString(reward));
+    SetRichText(_infoText, GetInfoTextString(reward));
 }
 
 std::string OrbiqRedemptionInfo::GetInfoTextString(const RewardPtr& reward) const

@@ -118,4 +118,11 @@ RichText RichText::Parse(std::string_view source, const TextStyle& style)
     return std::move(parser.result);
 }
 
+std::string RichText::Escape(std::string_view text)
+{
+    // A tag is what lies between a '>' and the last '<' before it. An empty pair of tags after each '<' takes that
+    // place, so the '<' is text, and so is all that follows it up to the next '<'.
+    return Text::Replace(text, "<", "<<b></b>");
+}
+
 } // namespace Platform

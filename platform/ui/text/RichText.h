@@ -25,6 +25,8 @@ struct TextRun {
 /// Text with its tags read. A tag need not be closed, and what is not a known tag is text.
 struct RichText {
     static RichText Parse(std::string_view source, const TextStyle& style);
+    /// A text that shows as it stands, also among tags: for one that comes from outside, such as a name from a server.
+    static std::string Escape(std::string_view text);
 
     std::u32string characters;
     std::vector<TextRun> runs;

@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/text/Font.h"
+#include "platform/ui/text/RichText.h"
 #include "tests/platform/ui/UiTest.h"
 
 namespace {
@@ -31,6 +32,22 @@ TEST(RichText, ReadsKnownTagsClosedOrNotAndShowsTheRest)
     EXPECT_EQ(nested.Glyphs()[2].color, Color::Red);
     EXPECT_EQ(nested.Glyphs()[3].color, std::nullopt);
     EXPECT_FLOAT_EQ(Shaped("<mspace=0.65em>11:10").Measure().x, 5 * 0.65f * 40);
+}
+
+TEST(RichText, EscapedTextShowsAsItStandsWithinTheTagsAroundIt)
+{
+    for (const std::string_view outside :
+         {"<b>a</b>", "<size=300%>big", "<#FF000000>gone</color>", "a<b", "<<b>>", "</b></i>x", "<br><link=x>y", "<"}) {
+        const TextLayout layout = Shaped("<i>" + RichText::Escape(outside) + "</i><b>z", {.size = 40});
+        EXPECT_EQ(Text::ToUtf8(layout.Characters()), std::string(outside) + "z");
+        const std::span glyphs = layout.Glyphs();
+        for (const auto& glyph : glyphs.first(glyphs.size() - 1)) {
+            EXPECT_TRUE(glyph.italic && glyph.scale == 1 && !glyph.color && glyph.link < 0) << outside;
+            EXPECT_FALSE(glyph.font->GetFace() == Font::Face::Bold) << outside;
+        }
+        EXPECT_FALSE(glyphs.back().italic) << outside;
+        EXPECT_EQ(glyphs.back().font->GetFace(), Font::Face::Bold) << outside;
+    }
 }
 
 TEST(RichText, JoinedEmojiAreOneGlyph)

@@ -246,6 +246,28 @@ TEST_F(Popups, APrizeOffersTheWaysThatItAllows)
     }
 }
 
+TEST_P(PopupsByOrientation, ShowTheServersTextsAsTheyStand)
+{
+    const std::string name = "<size=300%>Big</size> turtle", code = "AB<b>12</b>", terms = "<#FFFFFF00>All</color> ok";
+    const HistoryPtr prize = Prize("CODE", fmt::format("'prize_name':'{}','redemption_code':'{}',"
+                                                       "'terms_and_conditions':'{}',",
+                                                       name, code, terms) +
+                                               Text::Replace(Bonus, "'Reef Week'", "'<i>Reef</i>'"));
+    history->Show(user, {prize}, claim, this->terms, qrCode);
+    Wait();
+    EXPECT_TRUE(Shows(name) && Shows(code)) << "the table's own tags still work around them";
+    EXPECT_FALSE(Shows("<b><size"));
+    claim->Show(user, prize, this->terms, qrCode);
+    Wait();
+    EXPECT_TRUE(Shows(code));
+    this->terms->Show(prize);
+    Wait();
+    EXPECT_TRUE(Shows(terms));
+    Find<OrbiqInGameRewardPopup>()->Show(prize->inGameRewardForRedemption());
+    Wait();
+    EXPECT_TRUE(Shows("<i>Reef</i>"));
+}
+
 TEST_F(Popups, OnlyAnAcceptedAddressIsRemembered)
 {
     const CampaignList campaigns = Offer(1);
