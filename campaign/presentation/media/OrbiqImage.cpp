@@ -11,11 +11,13 @@ void OrbiqImage::Describe(Type<OrbiqImage>& type)
 {
     type.Field("_image", &OrbiqImage::_image);
     type.Field("_spinner", &OrbiqImage::_spinner);
+    type.Field("_placeholder", &OrbiqImage::_placeholder);
 }
 
 void OrbiqImage::StartLoading()
 {
     SetActive(_image, false);
+    SetActive(_placeholder, false);
     SetActive(_spinner, true);
 }
 
@@ -23,7 +25,9 @@ void OrbiqImage::FinishLoading(Handle<Texture> texture)
 {
     if (_image)
         _image->SetTexture(texture);
-    SetActive(_image, true);
+    // An image without a texture would be a blank white block.
+    SetActive(_image, static_cast<bool>(texture));
+    SetActive(_placeholder, !texture);
     SetActive(_spinner, false);
 }
 

@@ -10,18 +10,19 @@ class Texture;
 
 namespace VantrixOrbiqSDK {
 
-/// A picture, with a spinner in its place while it loads.
+/// A picture, with a spinner in its place while it loads, and perhaps a placeholder in its place when none came.
 class OrbiqImage : public Component {
 public:
     static void Describe(Type<OrbiqImage>& type);
 
     virtual void StartLoading();
-    /// Without a texture the picture is blank.
+    /// Without a texture the picture stays hidden, and the placeholder shows.
     virtual void FinishLoading(Handle<Texture> texture);
 
 private:
     Handle<Image> _image;
     Handle<SceneObject> _spinner;
+    Handle<SceneObject> _placeholder;
 };
 
 /// Does nothing without both.

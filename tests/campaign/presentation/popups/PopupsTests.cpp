@@ -3,6 +3,7 @@
 #include "campaign/client/text/TextBible.h"
 #include "campaign/presentation/flows/ClaimUtils.h"
 #include "campaign/presentation/flows/PromotionUtils.h"
+#include "campaign/presentation/media/OrbiqImage.h"
 #include "campaign/presentation/popups/OrbiqCampaignClaimPopup.h"
 #include "campaign/presentation/popups/OrbiqCampaignHistoryPopup.h"
 #include "campaign/presentation/popups/OrbiqCampaignPromotionPopup.h"
@@ -266,6 +267,24 @@ TEST_P(PopupsByOrientation, ShowTheServersTextsAsTheyStand)
     Find<OrbiqInGameRewardPopup>()->Show(prize->inGameRewardForRedemption());
     Wait();
     EXPECT_TRUE(Shows("<i>Reef</i>"));
+}
+
+TEST_F(Popups, APrizeWithoutAPictureShowsAPlaceholderInItsPlace)
+{
+    for (const char* prize : {"{'campaign_id':'c2','redemption_method':'CODE'}",
+                              "{'campaign_id':'c3','redemption_method':'CODE','prize_image':'content://none.png'}"}) {
+        claim->Show(user, std::make_shared<OrbiqCampaignHistoryInternal>(Json::Parse(prize)), terms, qrCode);
+        Wait();
+        const auto pictures = Scenes::FindComponents<OrbiqImage>();
+        const auto shown = std::ranges::find_if(pictures, [](const Handle<OrbiqImage>& image) {
+            return image->Owner().IsActiveInHierarchy() && Text::Contains(image->Owner().Path(), "ClaimPopup");
+        });
+        ASSERT_NE(shown, pictures.end()) << prize;
+        SceneObject* picture = &(*shown)->Owner();
+        EXPECT_TRUE(picture->Find("Placeholder")->IsActiveInHierarchy()) << prize;
+        EXPECT_FALSE(picture->Find("Shown")->IsActive() || picture->Find("Spinner")->IsActive()) << prize;
+        Press("Close");
+    }
 }
 
 TEST_F(Popups, OnlyAnAcceptedAddressIsRemembered)
