@@ -4,6 +4,7 @@
 #include "campaign/client/textures/PNGUtils.h"
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/media/OrbiqImage.h"
+#include "platform/render/Texture.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -38,6 +39,9 @@ void OrbiqQrCodeView::Release()
 void OrbiqQrCodeView::UpdateTexture(const OptionalText& qrCode)
 {
     _texture = PNGUtils::CreateTextureFromBase64PNG(qrCode.value_or(""));
+    // A code of a few dozen squares is drawn many times its size: blurred edges would be ugly and hard to scan.
+    if (_texture)
+        _texture->SetFilter(ETextureFilter::POINT);
     _image->FinishLoading(_texture);
 }
 

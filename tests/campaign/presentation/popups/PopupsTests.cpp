@@ -315,7 +315,8 @@ TEST_F(Popups, AQrCodeComesFromTheServiceAndThenFromTheCache)
     const auto picture = qrCode->Owner().Find("Portrait/Card/QrCode/Shown")->GetComponent<Image>();
     claim->Show(user, Prize("QR_CODE"), terms, qrCode);
     Press("QrCodeWay");
-    EXPECT_TRUE(picture->GetTexture());
+    ASSERT_TRUE(picture->GetTexture());
+    EXPECT_EQ(picture->GetTexture()->Filter(), ETextureFilter::POINT) << "its squares stay sharp";
     Press("Done");
     EXPECT_FALSE(picture->GetTexture());
     qrCode->Show(user, Prize("QR_CODE"));
