@@ -20,7 +20,10 @@ public:
     static void OnPrizeClaimed();
     /// What a claim pays when the server has no prize for it.
     static void GiveGoalRewards();
-    static void GrantRewardToPlayer(const InGameRewardPtr& reward);
+    /// Pays an in-game reward once for each user and campaign, in the same save as the wallet, until
+    /// `ForgetPaidRewards` says that the server has taken its claim.
+    static void GrantRewardToPlayer(const std::string& userId, const InGameRewardPtr& reward);
+    static void ForgetPaidRewards(const std::string& userId, const std::vector<std::string>& campaignIds);
     static void OnClaimPopupHidden() { HandleCampaignPromotionFlow(); }
 
     static void SetCurrentGoal();
@@ -40,6 +43,8 @@ private:
     static constexpr std::string_view SK_NUM_VISITORS = "OcM_NvS";
     static constexpr std::string_view SK_IS_GOAL_COMPLETE = "OcM_IgC";
     static constexpr std::string_view SK_GOAL_INDEX = "OcM_Gi";
+    /// A JSON object of each user's campaigns whose in-game reward is paid and not yet confirmed as claimed.
+    static constexpr std::string_view SK_PAID_REWARDS = "OcM_PdR";
     static constexpr double GEMS_WITHOUT_PRIZE = 5;
 
     void Created() override;
@@ -50,6 +55,7 @@ private:
     static void UpdateCurrentProgress();
     static void CheckCurrentGoalReached();
     static void Save();
+    static Json ReadPaidRewards();
 
     inline static Handle<OrbiqCampaignManager> _instance;
     inline static Handle<CampaignGoal> _currentGoal;

@@ -46,7 +46,7 @@ void RewardHandler::Tick()
     if (_cache.IsPending(userId, *campaignId) || _confirmedClaims.contains({userId, *campaignId}))
         return;
 
-    GrantRewardToPlayer(reward);
+    GrantRewardToPlayer(userId, reward);
     _cache.AddPendingClaims(userId, {*campaignId});
     RequestClaimInGameRewardsImmediately(userId, {*campaignId});
     _rewardPopup->Show(reward);
@@ -77,6 +77,7 @@ void RewardHandler::OnClaimInGameRewardsCompleted(const OptionalText& userId, co
     for (const std::string& campaignId : campaignIds)
         _confirmedClaims.emplace(userId.value(), campaignId);
     _cache.RemovePendingClaims(userId, campaignIds);
+    RewardsClaimed(userId.value(), campaignIds);
 }
 
 } // namespace VantrixOrbiqSDK

@@ -18,8 +18,12 @@ public:
     void NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward);
 
 protected:
-    /// For a game to pay the reward, before it is announced. The sample has no wallet.
-    virtual void GrantRewardToPlayer(const InGameRewardPtr&) {}
+    /// For a game to pay the reward, before its claim is written and it is announced. The sample has no wallet.
+    /// A kill may come between the payment and the claim, so the server may announce a paid reward again after a
+    /// restart: a game pays each (user, campaign) once, and may forget it once `RewardsClaimed` says the server has
+    /// taken the claim.
+    virtual void GrantRewardToPlayer(const std::string& /*userId*/, const InGameRewardPtr&) {}
+    virtual void RewardsClaimed(const std::string& /*userId*/, const std::vector<std::string>& /*campaignIds*/) {}
 
 private:
     using CampaignIds = SamplePendingClaimCache::CampaignIds;

@@ -71,6 +71,39 @@ TEST(InGameRewards, ArePaidOnceAndClaimedUntilTheServerConfirmsEvenAcrossACrash)
     });
 }
 
+TEST(InGameRewards, ArePaidOnceWhenTheGameDiesBetweenThePaymentAndItsPendingClaim)
+{
+    const std::string notifications = "'data':[" + CampaignServer::Reward("hat", "Gems", 1000) + "]";
+    Restarts restarts;
+    // A folder where the file should be fails the write of the claim, and so leaves what a kill right after the
+    // payment's save would.
+    const auto pendingFile = restarts.Folder() / "OrbiqPendingClaims.odb";
+    restarts.RunUntilKilled([&] {
+        LogCapture::AllowException("OrbiqPendingClaims");
+        LogCapture::AllowException("WebError");
+        std::filesystem::create_directories(pendingFile);
+        CampaignServer server;
+        server.Answer(CampaignServer::NOTIFICATIONS, 1000, notifications);
+        server.On(CampaignServer::REWARD_CLAIMS, {.body = "cut off", .delivery = LoopbackServer::EDelivery::CUT});
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()), BeKnownToTheServer);
+        ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP));
+        EXPECT_NEAR(park.Gems(), 1100, 100);
+        Restarts::Kill();
+    });
+    restarts.Run([&] {
+        std::filesystem::remove(pendingFile);
+        CampaignServer server;
+        server.Answer(CampaignServer::NOTIFICATIONS, 1000, notifications);
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()));
+        VantrixOrbiqFacade::TriggerNotificationPolling();
+        EXPECT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+        park.Wait(1);
+        EXPECT_THAT(server.Bodies(CampaignServer::REWARD_CLAIMS), ElementsAre(HasSubstr("hat")));
+        EXPECT_EQ(Files::Read(PendingFile()), "");
+        EXPECT_NEAR(park.Gems(), 1100, 100);
+    });
+}
+
 TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
 {
     CampaignServer server;
