@@ -30,6 +30,18 @@ void AppendPath(std::string& url, std::string_view piece)
     url += Text::TrimStart(piece, "/");
 }
 
+/// Every file of the configuration is a JSON object. Anything else (a network's sign-in page, a cut body) is a failed
+/// fetch, which leaves the cached copy to be used.
+std::string RefuseAllButJsonObject(std::string_view body)
+{
+    try {
+        if (Json::Parse(Text::WithoutByteOrderMark(body)).IsObject())
+            return {};
+    } catch (const JsonError&) {
+    }
+    return "Error [The response is not a JSON object]";
+}
+
 } // namespace
 
 void RemoteConfigFacade::Describe(Type<RemoteConfigFacade>& type)
@@ -171,6 +183,7 @@ void RemoteConfigFacade::DownloadTextFile(const std::string& fileUrl, bool useCa
     request->requestUrl(fileUrl);
     request->SetAssetType(EDownloadAssetType::TEXT);
     request->remoteDeadline = _networkDeadline;
+    request->refuseBody = RefuseAllButJsonObject;
 
     request->onSuccessCallBack.Add([onComplete](DownloadRequest& done) { onComplete(*done._pResponseString()); });
     request->onFailCallback.Add(this, [=, this] {

@@ -258,6 +258,9 @@ std::string DownloadRequest::DecodeResponse()
 {
     if (_http->Status() == PARTIAL_CONTENT)
         return "Download had response code 206 ( partial content )";
+    if (refuseBody)
+        if (std::string refusal = refuseBody(_http->Body()); !refusal.empty())
+            return refusal;
 
     if (_assetTypeExpected == EDownloadAssetType::ASSET_BUNDLE && !_http->Body().empty())
         _assetBundle = std::make_shared<AssetBundle>(_http->Body());

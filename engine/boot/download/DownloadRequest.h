@@ -100,6 +100,10 @@ public:
     bool doDebug = false;
     bool doVerboseDebug = false;
 
+    /// Why a body cannot be used, or empty when it can. A body that it refuses fails its attempt, from the network or
+    /// the cache, and so never replaces the cached copy: a network's sign-in page answers with 200 too.
+    std::function<std::string(std::string_view body)> refuseBody;
+
     /// Seconds without progress after which an attempt fails; negative for never.
     float _requestTimeout = DEFAULT_TIMEOUT;
     /// The `Clock::RunningTime` at which the network is given up, however steadily it trickles.

@@ -145,6 +145,40 @@ TEST(RemoteConfigRestart, NoBadServerHangsStartUpOrCostsTheBuiltInValues)
     expectSurvives("absent", slow);
 }
 
+TEST(RemoteConfigRestart, ANetworksSignInPageLeavesTheCachedConfigurationInUse)
+{
+    // The cache is kept by address, so one server outlives the restarts, and later stands behind a network that
+    // answers everything with its own page.
+    const std::map<std::string, std::string> published{{"/versions.json", R"({"Versions": [{"VersionID": 2}]})"},
+                                                       {"/versions/v2/balancing.json", R"({"Price": 7})"}};
+    std::optional<std::string> portal;
+    LoopbackServer server;
+    server.OnAny([&](const LoopbackServer::Request& request) {
+        if (portal)
+            return Reply{.body = *portal};
+        const auto file = published.find(request.target);
+        return file == published.end() ? Reply{404} : Reply{.body = file->second};
+    });
+    Restarts restarts;
+    restarts.Run([&] {
+        BootWorld world(restarts.Folder());
+        Boot(world, server.Url());
+        ASSERT_TRUE(world.FinishJobs());
+        ASSERT_EQ(Price(), 7);
+    });
+    for (const char* page : {"<html>Sign in to the hotel's network</html>", "[]", ""}) {
+        SCOPED_TRACE(page);
+        portal = page;
+        restarts.Run([&] {
+            BootWorld world(restarts.Folder());
+            const auto config = Boot(world, server.Url());
+            EXPECT_TRUE(world.FinishJobs());
+            EXPECT_EQ(Price(), 7);
+            EXPECT_EQ(config->_pCurrentVersionId(), 2);
+        });
+    }
+}
+
 TEST(RemoteConfigRestart, DataForAnotherBuildIsNeverReadyAndANewerOneBlocksStartUp)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
