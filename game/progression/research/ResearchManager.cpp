@@ -101,6 +101,7 @@ void ResearchManager::Initialise()
     ParkManager::_OnSwitchPark.Add(this, &ResearchManager::OnSwitchPark);
     RegisterTimedEvent(this, {this, &ResearchManager::OnSubResearchFinished});
 
+    PlaceDiscoveredCreatures();
     AddOwnedCreatures();
     ActivateResearchBoost();
     SwitchState(_state);

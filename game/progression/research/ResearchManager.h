@@ -86,6 +86,9 @@ private:
     void Created() override;
     void Initialise();
     void AddOwnedCreatures();
+    /// A creature is placed in its tank only after the player has seen its discovery, so a game that ended in between
+    /// places it at the next start.
+    void PlaceDiscoveredCreatures() const;
     void Load();
     void Save();
     EState StateToStore() const;

@@ -143,6 +143,17 @@ void ResearchManager::AddOwnedCreatures()
     }
 }
 
+void ResearchManager::PlaceDiscoveredCreatures() const
+{
+    std::vector<Handle<AreaItemBase>> items;
+    GetAllResearchableItems(items);
+    for (const Handle<AreaItemBase>& item : items) {
+        if (!item->_pIsUnlocked() && item->_pArea()->_pIsUnlocked() &&
+            GetResearchLevelById(item->_pRuntimeData()->ID) > 0)
+            item->Purchase();
+    }
+}
+
 void ResearchManager::ActivateResearchBoost()
 {
     const Handle<IAPData> products = GameData::_pIapData();

@@ -3,6 +3,7 @@
 #include "game/ui/hud/HudResearch.h"
 #include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "game/ui/screens/research/ScreenOverlaySpeedUpResearch.h"
+#include "platform/base/Files.h"
 #include "platform/content/ContentPack.h"
 #include "tests/game/progression/OpenPark.h"
 #include "tests/support/Restarts.h"
@@ -161,6 +162,30 @@ TEST(Research, QuittingInACutsceneNeitherLosesNorRepeatsTheDive)
     restarts.Run([&] {
         OpenPark park(OpenPark::In(restarts.Folder(), 1100));
         EXPECT_EQ(park.Research()._pState(), SUB_DOCKED);
+    });
+}
+
+TEST(Research, ACreatureDiscoveredJustBeforeAQuitIsInItsTankAtTheNextStart)
+{
+    Restarts restarts;
+    const auto discovered = restarts.Folder() / "discovered.txt";
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder()));
+        Handle<AreaItemData> creature;
+        ASSERT_TRUE(park.Research().TryGetNewDiscoveredFishReward(creature));
+        ASSERT_EQ(ParkManager::GetAreaItemById(creature->ID)->_pLevel(), 0);
+        Files::Write(discovered, creature->ID);
+        ScreenOverlayResearchRewards::OnGiveDailyRewardNewDiscovery(creature);
+        park.Open<ScreenOverlayResearchRewards>();
+        ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("RESEARCH_NEXT_BTN"); }));
+        EXPECT_TRUE(park.Research().IsResearched(creature->ID));
+    });
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder(), 60));
+        const Handle<AreaItemBase> item = ParkManager::GetAreaItemById(Files::Read(discovered));
+        EXPECT_TRUE(park.Research().IsResearched(item->_pRuntimeData()->ID));
+        EXPECT_EQ(item->_pLevel(), 1);
+        EXPECT_TRUE(item->_pSpawnedCreature());
     });
 }
 
