@@ -148,6 +148,10 @@ void AppOpenCloseEvents::OnSave()
 {
     _pSavedAppOpenLength(_pAppOpenLength());
     _appOpenLengthSinceSave = 0;
+    // What this save holds was earned up to now, so a game killed after it is away only from now on: its next start
+    // must not pay again for the absence that this run has paid for already.
+    if (_hasHandledAppOpen && !IsClosedTimeStillNeeded())
+        _appClosedTime._pValue(InternetTime::_pFallbackNow());
 }
 
 } // namespace BrellowEngine

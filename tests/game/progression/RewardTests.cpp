@@ -8,7 +8,10 @@
 #include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "tests/game/progression/OpenPark.h"
+#include "tests/support/Restarts.h"
 
 namespace {
 
@@ -153,6 +156,29 @@ TEST(OfflineEarnings, WhatIsNotCollectedStaysInTheTillUntilItIsFull)
         EXPECT_EQ(ParkManager::_pSecondsOffline(), seconds);
     }
     EXPECT_NEAR(park.Paid([&] { park.Tap("OFFLINE_CLOSE_BTN"); }), full, 1);
+}
+
+TEST(OfflineEarnings, AreNotPaidAgainAfterAKillThatFollowsTheirSave)
+{
+    Restarts restarts;
+    const auto paidFile = restarts.Folder() / "paid.txt";
+    restarts.RunUntilKilled([&] {
+        OpenPark park(OpenPark::In(restarts.Folder()), [] { SaveDataFacade::SetBool("DRID_C", true); });
+        park.Away(3600);
+        park.Wait(0.5);
+        ASSERT_TRUE(park.IsShowing<Offline>());
+        Files::Write(paidFile, Platform::Text::RoundTrip(park.Paid([&] { park.Tap("OFFLINE_CLOSE_BTN"); })));
+        park.Wait(5);
+        SaveDataFacade::Save();
+        Restarts::Kill();
+    });
+    restarts.Run([&] {
+        OpenPark park(OpenPark::In(restarts.Folder(), 3600 + 60));
+        park.Wait(0.5);
+        const double paid = *Platform::Text::ParseDouble(Files::Read(paidFile));
+        ASSERT_GT(paid, 0);
+        EXPECT_LT(ParkManager::_pOfflineEarnings(), paid / 10);
+    });
 }
 
 TEST(OfflineEarnings, ALessonThatClosesTheOverlayLeavesThePlainAmount)
