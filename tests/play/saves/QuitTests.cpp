@@ -108,6 +108,18 @@ void ExpectDiveKept(int before, int after)
         EXPECT_EQ(after, before) << "dive";
 }
 
+/// No lesson is lost, and none is gained but the one of arriving in a new park: the map starts it, and it passes itself
+/// over once it sees a park unlocked without the map, which may be at the next start.
+void ExpectLessonsKept(const Json& before, const Json& after)
+{
+    for (const Json& lesson : before.Elements())
+        EXPECT_THAT(after.Elements(), testing::Contains(lesson)) << "lessons";
+    const Json arriving(static_cast<int>(EModuleType::NEW_PARK_PURCHASED));
+    for (const Json& lesson : after.Elements())
+        if (lesson != arriving)
+            EXPECT_THAT(before.Elements(), testing::Contains(lesson)) << "lessons";
+}
+
 /// Nothing is lost or doubled between the moment of the quit and the next start, before anything is touched.
 void ExpectKept(const Json& before, const Json& after)
 {
@@ -115,13 +127,12 @@ void ExpectKept(const Json& before, const Json& after)
     if (after["park"] != before["park"]) {
         // A quit during a park switch may land in either park; the new one has the money that it was left with, and
         // may have finished the lesson of arriving there.
-        for (const Json& lesson : before["lessons"].Elements())
-            EXPECT_THAT(after["lessons"].Elements(), testing::Contains(lesson)) << "lessons";
+        ExpectLessonsKept(before["lessons"], after["lessons"]);
         EXPECT_EQ(after["money"].Dump(), before["otherMoney"][after["park"].ToText()].Dump())
             << "money of the park switched to";
         return;
     }
-    EXPECT_EQ(after["lessons"].Dump(), before["lessons"].Dump()) << "lessons";
+    ExpectLessonsKept(before["lessons"], after["lessons"]);
     EXPECT_EQ(after["money"].Dump(), before["money"].Dump()) << "money";
     EXPECT_EQ(after["levels"].Dump(), before["levels"].Dump()) << "levels";
     ExpectConstructionsKept(before["constructions"], after["constructions"]);
@@ -172,10 +183,12 @@ private:
         });
     }
 
-    /// Somewhere in the lesson, which may be its end.
+    /// Somewhere in a lesson: when this one ends first, the quit comes as the next one begins, if it does soon.
     bool PlayOnInTheLesson()
     {
         Play(Between(0, 30), [] { return !FtueController::_pIsFtueActive(); });
+        if (!FtueController::_pIsFtueActive())
+            Play(120, &FtueController::_pIsFtueActive);
         return true;
     }
 
@@ -232,76 +245,105 @@ void NoteWhatTheQuitInterrupts(const fs::path& tally)
         Files::Append(tally, "a load\n");
 }
 
-/// A chain of runs on one folder, each ended by a quit at one of the moments in turn.
-void PlayAndQuit(int runs, bool isNewPlayer, Figures& figures, std::map<std::string, int>& reached)
-{
-    Restarts restarts;
-    const TemporaryFolder records;
-    const fs::path holdings = records / "holdings.json";
-    const fs::path clock = records / "clock.txt";
-    for (int number = 0; number < runs; ++number) {
-        // While there are lessons to interrupt, every other quit comes in one.
-        const fs::path noLessonsLeft = records / "no lessons left";
-        const EMoment moment = isNewPlayer && number % 2 == 1 && !fs::exists(noLessonsLeft)
-                                   ? EMoment::LESSON
-                                   : MOMENTS[number % MOMENTS.size()];
-        SCOPED_TRACE(fmt::format("{} run {} of {}, a quit at {}", isNewPlayer ? "new player's" : "later player's",
-                                 number + 1, runs, EnumName(moment)));
-        std::mt19937_64 random(number);
-        const std::optional<std::string> lastQuit = Files::TryRead(clock);
-        const double laterSeconds =
-            (lastQuit ? (DateTime(*Platform::Text::ParseLong(*lastQuit)) - GameSetup::FIRST_START).TotalSeconds() : 0) +
-            std::uniform_real_distribution(60.0, 3 * 3600.0)(random);
-        restarts.Run([&] {
-            Game game(
-                {.options = {.dataFolder = restarts.Folder()}, .laterSeconds = laterSeconds, .seed = 1u + number});
-            if (number == 0 && !isNewPlayer)
-                Playtest::Shortcuts::MarkLessonsDone();
-            QuitRun run(game, random);
-            if (moment == EMoment::LOADING) {
-                game.Wait(run.Between(0, 1.5));
-                if (!ParkManager::_pIsInitialised()) {
-                    NoteWhatTheQuitInterrupts(records / "interrupted");
-                    Files::Write(records / "reached", "");
-                    Files::Write(clock, fmt::format("{}", Clock::Now().Ticks()));
-                    return;
-                }
-            }
-            ASSERT_TRUE(WaitForPark(game));
-            if (const std::optional<std::string> earlier = Files::TryRead(holdings))
-                ExpectKept(Json::Parse(*earlier), Holdings());
-            if (moment == EMoment::PARK_SWITCH) {
-                SwitchParkAndQuitMidway(game, run, holdings);
-                Files::Write(records / "reached", "");
-            } else {
-                if (run.ReachMoment(moment))
-                    Files::Write(records / "reached", "");
-                else if (moment == EMoment::LESSON)
-                    Files::Write(noLessonsLeft, "");
-                Files::Write(holdings, run.HoldingsAtQuit().Dump());
-            }
-            Files::Write(clock, fmt::format("{}", Clock::Now().Ticks()));
-            NoteWhatTheQuitInterrupts(records / "interrupted");
-            EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
-        });
-        reached[fmt::format("{} reached", EnumName(moment))] += fs::remove(records / "reached");
-        figures.Count();
+/// One player's game, on a folder of its own, quit again and again.
+class Player {
+public:
+    explicit Player(bool isNew) : _isNew(isNew) {}
+
+    const fs::path& Folder() const { return _restarts->Folder(); }
+    Restarts& Runs() { return *_restarts; }
+    fs::path HoldingsFile() const { return *_records / "holdings.json"; }
+    fs::path ClockFile() const { return *_records / "clock.txt"; }
+    bool IsNew() const { return _isNew; }
+    bool IsFirstRun() const { return _runs == 0; }
+    void Count() { ++_runs; }
+
+    /// A new player takes the place of one who has no lessons left.
+    void BeginAgain()
+    {
+        _restarts.emplace();
+        _records.emplace();
+        _runs = 0;
     }
-    for (const std::string& line : Platform::Text::Lines(Files::TryRead(records / "interrupted").value_or("")))
-        ++reached["during " + line];
+
+private:
+    bool _isNew;
+    int _runs = 0;
+    std::optional<Restarts> _restarts{std::in_place};
+    std::optional<TemporaryFolder> _records{std::in_place};
+};
+
+/// One run of a player's game, ended by a quit at that moment. The tallies are files in `records`.
+void PlayAndQuit(Player& player, EMoment moment, int number, const TemporaryFolder& records)
+{
+    std::mt19937_64 random(number);
+    const fs::path holdings = player.HoldingsFile();
+    const fs::path clock = player.ClockFile();
+    const std::optional<std::string> lastQuit = Files::TryRead(clock);
+    const double laterSeconds =
+        (lastQuit ? (DateTime(*Platform::Text::ParseLong(*lastQuit)) - GameSetup::FIRST_START).TotalSeconds() : 0) +
+        std::uniform_real_distribution(60.0, 3 * 3600.0)(random);
+    player.Runs().Run([&] {
+        Game game({.options = {.dataFolder = player.Folder()}, .laterSeconds = laterSeconds, .seed = 1u + number});
+        if (player.IsFirstRun() && !player.IsNew())
+            Playtest::Shortcuts::MarkLessonsDone();
+        QuitRun run(game, random);
+        if (moment == EMoment::LOADING) {
+            game.Wait(run.Between(0, 1.5));
+            if (!ParkManager::_pIsInitialised()) {
+                NoteWhatTheQuitInterrupts(records / "interrupted");
+                Files::Write(records / "reached", "");
+                Files::Write(clock, fmt::format("{}", Clock::Now().Ticks()));
+                return;
+            }
+        }
+        ASSERT_TRUE(WaitForPark(game));
+        if (const std::optional<std::string> earlier = Files::TryRead(holdings))
+            ExpectKept(Json::Parse(*earlier), Holdings());
+        if (moment == EMoment::PARK_SWITCH) {
+            SwitchParkAndQuitMidway(game, run, holdings);
+            Files::Write(records / "reached", "");
+        } else {
+            if (run.ReachMoment(moment))
+                Files::Write(records / "reached", "");
+            Files::Write(holdings, run.HoldingsAtQuit().Dump());
+        }
+        Files::Write(clock, fmt::format("{}", Clock::Now().Ticks()));
+        NoteWhatTheQuitInterrupts(records / "interrupted");
+        EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+    });
+    player.Count();
 }
 
 } // namespace
 
-/// Half of the runs begin as a new player, through the lessons; the other half in a park whose lessons are done, where
-/// videos are watched and not skipped.
+/// The moments take turns. Lessons are met by a new player, who makes way for another once the lessons are done; videos
+/// by a player whose lessons are done, who watches them and does not skip; the other moments come to both in turn.
 TEST(Quits, AQuitAtAnyMomentLosesAndDoublesNothing)
 {
     Figures figures("Quits");
     std::map<std::string, int> reached;
-    const int runs = RunCount(2 * static_cast<int>(MOMENTS.size()));
-    for (const bool isNewPlayer : {true, false})
-        PlayAndQuit(isNewPlayer ? runs / 2 : runs - runs / 2, isNewPlayer, figures, reached);
+    const TemporaryFolder records;
+    Player learner(true);
+    Player veteran(false);
+    int shared = 0;
+    for (int number = 0; number < RunCount(2 * static_cast<int>(MOMENTS.size())); ++number) {
+        const EMoment moment = MOMENTS[number % MOMENTS.size()];
+        Player& player = moment == EMoment::LESSON  ? learner
+                         : moment == EMoment::VIDEO ? veteran
+                         : shared++ % 2 == 0        ? learner
+                                                    : veteran;
+        SCOPED_TRACE(fmt::format("{} run {}, a quit at {}", player.IsNew() ? "new player's" : "later player's",
+                                 number + 1, EnumName(moment)));
+        PlayAndQuit(player, moment, number, records);
+        const bool isReached = fs::remove(records / "reached");
+        reached[fmt::format("{} reached", EnumName(moment))] += isReached;
+        if (moment == EMoment::LESSON && !isReached)
+            learner.BeginAgain();
+        figures.Count();
+    }
+    for (const std::string& line : Platform::Text::Lines(Files::TryRead(records / "interrupted").value_or("")))
+        ++reached["during " + line];
     for (const auto& [moment, count] : reached)
         fmt::print("Quits, {}: {}\n", moment, count);
 }
