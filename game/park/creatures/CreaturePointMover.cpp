@@ -18,12 +18,43 @@ constexpr float FROG_TURN_SECONDS = 0.25f;
 constexpr float FROG_JUMP_SECONDS = 0.75f;
 constexpr float FROG_JUMP_HEIGHT = 2;
 constexpr int FROG_HOPS = 2;
+/// Two creatures closer than this on the ground stand inside each other.
+constexpr float SHARED_SPOT_RADIUS = 0.5f;
 
 } // namespace
 
 void CreatureMovePointManager::Describe(Type<CreatureMovePointManager>& type)
 {
     type.Field("_points", &CreatureMovePointManager::_points);
+}
+
+void CreatureMovePointManager::Join(Handle<CreaturePointMover> mover)
+{
+    if (mover && std::ranges::find(_movers, mover) == _movers.end())
+        _movers.push_back(mover);
+}
+
+bool CreatureMovePointManager::IsHeldByAnother(Vec3 spot, const CreaturePointMover& asker) const
+{
+    return std::ranges::any_of(_movers, [&](const Handle<CreaturePointMover>& mover) {
+        const CreaturePointMover* other = mover.Get();
+        return other && other != &asker &&
+               std::hypot(other->_pHeldSpot().x - spot.x, other->_pHeldSpot().z - spot.z) < SHARED_SPOT_RADIUS;
+    });
+}
+
+Handle<SceneObject> CreatureMovePointManager::GetRandomFreePoint(const CreaturePointMover& asker,
+                                                                 Handle<SceneObject> excluding) const
+{
+    const auto isFree = [&](const Handle<SceneObject>& point) {
+        return point && point != excluding && !IsHeldByAnother(point->Position(), asker);
+    };
+    int chosen = Random::Range(0, static_cast<int>(std::ranges::count_if(_points, isFree)));
+    for (const Handle<SceneObject>& point : _points) {
+        if (isFree(point) && chosen-- == 0)
+            return point;
+    }
+    return {};
 }
 
 void CreaturePointMover::Describe(Type<CreaturePointMover>& type)
@@ -46,6 +77,9 @@ void CreaturePointMover::SwitchState(EState state, std::optional<FeedSpot>)
         return;
     if (_area)
         _movePointManager = _area->GetComponentInChildren<CreatureMovePointManager>(EInactive::INCLUDE);
+    Hold(Owner().Position());
+    if (_movePointManager)
+        _movePointManager->Join(this);
     SwitchState(EState::ROAM_AREA);
 }
 
@@ -62,10 +96,14 @@ void CreaturePointMover::SetNextMoveTime()
 
 std::optional<Vec3> CreaturePointMover::TakeNextPoint()
 {
-    const Handle<SceneObject> next = CollectionExtensions::GetRandom(_movePointManager->_pPoints(), _currentPoint);
+    // Two on one stone look like a single creature stuck inside another: they share only when the pond is full.
+    Handle<SceneObject> next = _movePointManager->GetRandomFreePoint(*this, _currentPoint);
+    if (!next)
+        next = CollectionExtensions::GetRandom(_movePointManager->_pPoints(), _currentPoint);
     if (!next)
         return std::nullopt;
     _currentPoint = next;
+    Hold(next->Position());
     return next->Position();
 }
 
@@ -85,10 +123,11 @@ void Bird::MoveToPoint()
 {
     if (!HasPoints())
         return;
-    const bool isToPerch = Random::Value() <= BIRD_PERCH_CHANCE;
+    const bool isToPerch = Random::Value() <= BIRD_PERCH_CHANCE && !IsHeldByAnother(_perchPosition);
     const std::optional<Vec3> target = isToPerch ? _perchPosition : TakeNextPoint();
     if (!target)
         return SetNextMoveTime();
+    Hold(*target);
 
     _isMovingToPoint = true;
     ExtensionMethods::SetParameter(_animator, GlobalDefines::ANIM_IS_FLYING, true);

@@ -231,6 +231,47 @@ TEST(Creatures, MoveAboutEvenWithShortConnectionsAndSinglePoints)
     EXPECT_TRUE(IsNear("Frog", {3, 1, 3}, 0.01f));
 }
 
+// Two on one stone would look like one animal stuck inside another.
+TEST(Creatures, FrogsAndBirdsNeverShareAStoneWhileAnotherIsFree)
+{
+    // The corners of a pentagon, so that no way from one stone to another passes over a third.
+    QuietPark park(R"(
+    - name: Pond
+      Area: {_data: {ID: POND}}
+      children:
+        - name: Stones
+          CreatureMovePointManager: {_points: ./*}
+          children: [{name: Stone, repeat: {at: [[4, 0], [1.2, 3.8], [-3.2, 2.4], [-3.2, -2.4], [1.2, -3.8]]}}]
+        - {name: Frog, position: [4, 0, 0], Frog: {_moveDelayMinMax: [0.2, 0.6]}}
+        - {name: Frog, position: [1.2, 0, 3.8], Frog: {_moveDelayMinMax: [0.2, 0.6]}}
+        - {name: Bird, position: [-3.2, 0, 2.4], Bird: {_moveDelayMinMax: [0.2, 0.6]}}
+        - {name: Bird, position: [-3.2, 0, -2.4], Bird: {_moveDelayMinMax: [0.2, 0.6]}}
+)");
+    const std::vector<Handle<SceneObject>> stones = Scenes::Find("Stones")->Children();
+    std::vector<Handle<SceneObject>> movers;
+    for (const Handle<CreaturePointMover>& mover : Scenes::FindComponents<CreaturePointMover>())
+        movers.push_back(&mover->Owner());
+    ASSERT_EQ(movers.size(), 4u);
+    std::set<std::pair<size_t, size_t>> visits;
+    const auto isAStoneShared = [&] {
+        std::set<size_t> taken;
+        for (size_t mover = 0; mover < movers.size(); ++mover) {
+            for (size_t stone = 0; stone < stones.size(); ++stone) {
+                if (Math::Distance(movers[mover]->Position(), stones[stone]->Position()) > 0.01f)
+                    continue;
+                visits.insert({mover, stone});
+                if (!taken.insert(stone).second)
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    EXPECT_FALSE(park.StepUntil(isAStoneShared, 120));
+    for (size_t mover = 0; mover < movers.size(); ++mover)
+        EXPECT_GE(std::ranges::count(visits, mover, &std::pair<size_t, size_t>::first), 3) << "mover " << mover;
+}
+
 TEST(FerrisWheel, SeatsHangUprightWhicheverWayItFaces)
 {
     QuietPark park(R"(
