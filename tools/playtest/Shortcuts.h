@@ -8,6 +8,7 @@ namespace Velmor::Playtest::Shortcuts {
 
 // These two come before the first frame.
 void MarkLessonsDone();
+/// In a park bought but never played.
 void StartIn(EPark park);
 
 /// Opens the area without payment or construction.

@@ -123,6 +123,8 @@ GameController::ParkSaveData& GameController::SaveParkData(EPark park, EParkStat
 void GameController::UnlockPark(EPark park)
 {
     SaveParkData(park, EParkState::BEGIN_NEW_DAY, PARK_OPEN_HOUR, 0, 0, 0, 0, 0, 0, 0)._isUnlocked = true;
+    // The record was stored before it was marked as bought.
+    WriteSaveData();
 }
 
 bool GameController::IsParkUnlocked(EPark park)

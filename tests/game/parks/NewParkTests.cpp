@@ -1,5 +1,6 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/data/AreaItemData.h"
+#include "game/park/hub/GameController.h"
 #include "game/progression/research/ResearchManager.h"
 #include "tests/game/parks/StraightTo.h"
 
@@ -39,6 +40,14 @@ TEST_P(NewPark, OffersADiveForTheAnimalsOfItsGate)
     park.TapWhenReady("HUD_RESEARCH_BTN");
     EXPECT_TRUE(park.WaitUntil([&] { return park.CanTap("RESEARCH_DIVE_FREE"); }, 5));
     EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
+}
+
+// The map must not offer the park that the player stands in.
+TEST_P(NewPark, IsOneThatThePlayerHasBought)
+{
+    EXPECT_TRUE(GameController::IsParkUnlocked(GetParam()));
+    park.TapWhenReady("MAP_HUD_BTN");
+    EXPECT_TRUE(park.WaitUntil([&] { return park.Shows("📍 You are here"); }, 5));
 }
 
 } // namespace
