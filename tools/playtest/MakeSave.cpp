@@ -21,12 +21,8 @@ void BuyHalf(Player& player)
     areas.resize(areas.size() / 2 + 1);
     for (const Handle<Area>& area : areas) {
         Shortcuts::Build(area->_pId());
-        for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
-            while (item->_pLevel() < item->_pMaxLevel() / 2) {
-                item->Upgrade();
-                player.Wait(0.1);
-            }
-        }
+        for (const Handle<AreaItemBase>& item : area->_pAreaItems())
+            Shortcuts::UpgradeTo(player, *item, item->_pMaxLevel() / 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/park/areas/items/AreaItemBase.h"
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/progression/research/ResearchManager.h"
 
 namespace Velmor::Playtest::Shortcuts {
 
@@ -34,16 +35,26 @@ void Build(std::string_view areaId)
         sign->Owner().SetActive(false);
 }
 
+void UpgradeTo(Player& player, AreaItemBase& item, int level)
+{
+    const Handle<ResearchManager> research = ResearchManager::_pInstance();
+    const Handle<AreaItemData> data = item._pRuntimeData();
+    while (item._pLevel() < std::min(level, item._pMaxLevel())) {
+        // A player raises an animal only as far as they have researched it.
+        while (research && data && data->_pIsResearchable() &&
+               research->GetResearchLevelById(data->ID) <= item._pLevel())
+            research->LevelUpResearch(data->ID);
+        item.Upgrade();
+        player.Wait(0.1);
+    }
+}
+
 void BuyEverything(Player& player)
 {
     for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
         Build(area->_pId());
-        for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
-            while (!item->_pIsMaxLevel()) {
-                item->Upgrade();
-                player.Wait(0.1);
-            }
-        }
+        for (const Handle<AreaItemBase>& item : area->_pAreaItems())
+            UpgradeTo(player, *item, item->_pMaxLevel());
     }
 }
 

@@ -3,6 +3,10 @@
 #include "game/GameDefines.h"
 #include "tools/playtest/Player.h"
 
+namespace Velmor {
+class AreaItemBase;
+}
+
 /// Quick ways to a later state of the game, for tests and benchmarks. Scripts and the bot take none of them.
 namespace Velmor::Playtest::Shortcuts {
 
@@ -13,6 +17,8 @@ void StartIn(EPark park);
 
 /// Opens the area without payment or construction.
 void Build(std::string_view areaId);
+/// Raises the item to the level, or as far as it goes, researching its animal as far first.
+void UpgradeTo(Player& player, AreaItemBase& item, int level);
 /// Every area, with every item at its top level.
 void BuyEverything(Player& player);
 

@@ -3,6 +3,7 @@
 #include "game/park/camera/CameraController.h"
 #include "game/park/creatures/CreatureBase.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/progression/research/ResearchManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/parks/StraightTo.h"
@@ -56,6 +57,8 @@ TEST_P(FullPark, EveryLevelHasItsObjectAndAllOfThemMakeTheTopRating)
             EXPECT_EQ(std::ssize(item->_pUpgradeObjs()), item->_pMaxLevel());
             EXPECT_FALSE(item->_pNameText().empty());
             EXPECT_FALSE(item->_pUpgradeText().empty());
+            if (item->_pRuntimeData()->_pIsResearchable())
+                EXPECT_TRUE(ResearchManager::_pInstance()->IsResearchComplete(item->_pRuntimeData()));
         }
     }
     EXPECT_EQ(ParkManager::_pParkRating(), ParkManager::_pParkInfo()->_maxParkRating);
