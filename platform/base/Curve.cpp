@@ -34,11 +34,6 @@ float Curve::Evaluate(float time) const
     return Math::Lerp(from.value, next->value, t) + bend * t * (1 - t) * length;
 }
 
-void Curve::AddKey(Key key)
-{
-    keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key);
-}
-
 Color Gradient::Evaluate(float time) const
 {
     if (keys.empty())

@@ -24,9 +24,6 @@ struct Curve {
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
-    /// The time of the last key.
-    float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
-    void AddKey(Key key);
 
     bool operator==(const Curve&) const = default;
 

@@ -1,7 +1,6 @@
 #include "platform/base/Math.h"
 
 #include <algorithm>
-#include <glm/gtc/noise.hpp>
 
 namespace Platform::Math {
 namespace {
@@ -38,10 +37,6 @@ bool Approximately(float a, float b)
     return a == b || std::abs(b - a) < tolerance;
 }
 
-bool Approximately(Vec2 a, Vec2 b)
-{
-    return SqrLength(b - a) < 1e-10f;
-}
 bool Approximately(Vec3 a, Vec3 b)
 {
     return SqrLength(b - a) < 1e-10f;
@@ -74,22 +69,9 @@ float LerpAngle(float a, float b, float t)
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
-float SmoothStep(float a, float b, float t)
-{
-    t = Clamp01(t);
-    return LerpUnclamped(a, b, t * t * (3 - 2 * t));
-}
-
 Quat Slerp(Quat a, Quat b, float t)
 {
     return glm::normalize(glm::slerp(a, b, Clamp01(t)));
-}
-
-Vec3 Slerp(Vec3 a, Vec3 b, float t)
-{
-    if (Normalize(a) == Zero || Normalize(b) == Zero)
-        return Lerp(a, b, t);
-    return Slerp(Identity, FromToRotation(a, b), t) * Normalize(a) * Lerp(Length(a), Length(b), t);
 }
 
 float MoveTowards(float current, float target, float maxStep)
@@ -97,52 +79,9 @@ float MoveTowards(float current, float target, float maxStep)
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep)
-{
-    return MoveVectorTowards(current, target, maxStep);
-}
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep)
 {
     return MoveVectorTowards(current, target, maxStep);
-}
-
-Quat RotateTowards(Quat current, Quat target, float maxDegrees)
-{
-    const float angle = Angle(current, target);
-    return angle <= maxDegrees || angle == 0 ? target : Slerp(current, target, maxDegrees / angle);
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed)
-{
-    smoothTime = std::max(smoothTime, 1e-4f);
-    const float stiffness = 2 / smoothTime;
-    const float decay = std::exp(-stiffness * deltaTime);
-    const Vec3 offset = ClampLength(current - target, maxSpeed * smoothTime);
-    const Vec3 pull = (velocity + stiffness * offset) * deltaTime;
-    const Vec3 next = current - offset + (offset + pull) * decay;
-    velocity = (velocity - stiffness * pull) * decay;
-
-    if (glm::dot(target - current, next - target) > 0) {
-        velocity = Zero;
-        return target;
-    }
-    return next;
-}
-
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime, float maxSpeed)
-{
-    Vec3 wide(velocity, 0);
-    const Vec3 next = SmoothDamp(Vec3(current, 0), Vec3(target, 0), wide, smoothTime, deltaTime, maxSpeed);
-    velocity = Vec2(wide);
-    return Vec2(next);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
-{
-    Vec3 wide = Right * velocity;
-    const Vec3 next = SmoothDamp(Right * current, Right * target, wide, smoothTime, deltaTime, maxSpeed);
-    velocity = wide.x;
-    return next.x;
 }
 
 Vec2 ClampLength(Vec2 v, float maxLength)
@@ -152,22 +91,6 @@ Vec2 ClampLength(Vec2 v, float maxLength)
 Vec3 ClampLength(Vec3 v, float maxLength)
 {
     return ClampVectorLength(v, maxLength);
-}
-
-Vec3 Project(Vec3 v, Vec3 direction)
-{
-    const Vec3 unit = Normalize(direction);
-    return unit * glm::dot(v, unit);
-}
-
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal)
-{
-    return v - Project(v, normal);
-}
-
-float Angle(Vec2 a, Vec2 b)
-{
-    return Angle(Vec3(a, 0), Vec3(b, 0));
 }
 
 float Angle(Vec3 a, Vec3 b)
@@ -181,16 +104,6 @@ float Angle(Quat a, Quat b)
 {
     const Quat turn = glm::conjugate(a) * b;
     return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadToDeg;
-}
-
-float SignedAngle(Vec2 from, Vec2 to)
-{
-    return SignedAngle(Vec3(from, 0), Vec3(to, 0), Forward);
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis)
-{
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
 Quat Euler(Vec3 degrees)
@@ -246,11 +159,6 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale)
 {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
-}
-
-float Noise(float x, float y)
-{
-    return Clamp01(glm::perlin(Vec2(x, y)) * 0.5f + 0.5f);
 }
 
 } // namespace Platform::Math

@@ -139,7 +139,6 @@ constexpr float Sign(float value)
     return value >= 0 ? 1.f : -1.f;
 }
 bool Approximately(float a, float b);
-bool Approximately(Vec2 a, Vec2 b);
 bool Approximately(Vec3 a, Vec3 b);
 /// Wraps into [0, length].
 float Repeat(float value, float length);
@@ -179,23 +178,10 @@ constexpr float InverseLerp(float a, float b, float value)
 {
     return a == b ? 0 : Clamp01((value - a) / (b - a));
 }
-float SmoothStep(float a, float b, float t);
 Quat Slerp(Quat a, Quat b, float t);
-/// Turns the direction and blends the length.
-Vec3 Slerp(Vec3 a, Vec3 b, float t);
 
 float MoveTowards(float current, float target, float maxStep);
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
-Quat RotateTowards(Quat current, Quat target, float maxDegrees);
-
-/// One step of a critically damped spring, which never overshoots. The caller keeps `velocity` between steps.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = Infinity);
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = Infinity);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = Infinity);
 
 inline float SqrLength(Vec2 v)
 {
@@ -232,15 +218,10 @@ inline Vec3 Normalize(Vec3 v)
 }
 Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
-Vec3 Project(Vec3 v, Vec3 direction);
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 
 /// From 0 to 180; 0 when a vector is zero.
-float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
-float SignedAngle(Vec2 from, Vec2 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 degrees);
@@ -265,9 +246,6 @@ inline Vec3 TransformVector(const Mat4& matrix, Vec3 vector)
 {
     return Vec3(matrix * Vec4(vector, 0));
 }
-
-/// Smooth noise between 0 and 1.
-float Noise(float x, float y);
 
 } // namespace Math
 } // namespace Platform

@@ -44,12 +44,6 @@ void Seed(uint64_t seed)
     Source() = RandomSource(seed);
 }
 
-Vec2 InsideUnitCircle()
-{
-    const float angle = Range(0.f, 2 * Math::Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 InsideUnitSphere()
 {
     const Vec3 direction = OnUnitSphere();

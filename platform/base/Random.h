@@ -45,7 +45,6 @@ inline float Value()
 {
     return Range(0.f, 1.f);
 }
-Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 Vec3 OnUnitSphere();
 

@@ -194,10 +194,6 @@ bool Input::WasKeyClaimed(Key key)
 {
     return SwitchOf(key).pressed && SwitchOf(key).isClaimed;
 }
-bool Input::WasKeyReleased(Key key)
-{
-    return SwitchOf(key).released;
-}
 bool Input::WasKeyTyped(Key key)
 {
     return SwitchOf(key).typed && !SwitchOf(key).isClaimed;

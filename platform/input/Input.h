@@ -31,7 +31,6 @@ public:
     static bool WasKeyPressed(Key key);
     /// Pressed in this frame and taken by the UI, which then has the press alone.
     static bool WasKeyClaimed(Key key);
-    static bool WasKeyReleased(Key key);
     /// Pressed, or repeated by being held; unless the UI took the press.
     static bool WasKeyTyped(Key key);
     static const std::string& TypedText();

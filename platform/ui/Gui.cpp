@@ -39,8 +39,6 @@ struct State {
     bool hasBegun = false;
     int openViews = 0;
     int nextId = 0;
-    /// How many items the open row has; none outside a row.
-    std::optional<int> rowItems;
     /// Where a rectangle's (0, 0) lies in the content of each open view.
     std::vector<Vec2> origins;
     bool isEnabled = true;
@@ -163,8 +161,6 @@ void MoveTo(const Rect& rect)
 void MoveOn()
 {
     Begin();
-    if (state.rowItems && (*state.rowItems)++ > 0)
-        ImGui::SameLine();
 }
 
 Rect AtCursor(Vec2 size)
@@ -284,7 +280,6 @@ void GuiFrame::Run()
         return;
 
     state.nextId = 0;
-    state.rowItems.reset();
     state.isEnabled = true;
     state.tint = Color::White;
     state.isInHooks = true;
@@ -414,20 +409,6 @@ void Gui::EndArea()
 {
     CloseView();
 }
-void Gui::BeginRow()
-{
-    state.rowItems = 0;
-}
-void Gui::EndRow()
-{
-    state.rowItems.reset();
-}
-
-void Gui::Space(float pixels)
-{
-    MoveOn();
-    ImGui::Dummy(state.rowItems ? ImVec2(pixels, 0) : ImVec2(0, pixels));
-}
 
 void Gui::FlowLabel(std::string_view text, const GuiStyle& style, Vec2 size)
 {
@@ -464,10 +445,6 @@ std::string Gui::FlowTextField(std::string_view text)
     return isEdited ? std::string(buffer.c_str()) : std::string(text);
 }
 
-bool Gui::IsEnabled()
-{
-    return state.isEnabled;
-}
 void Gui::SetEnabled(bool enabled)
 {
     state.isEnabled = enabled;

@@ -40,14 +40,11 @@ void Fill(const Rect& rect, Color color);
 void BeginScroll(const Rect& view, Vec2& position, const Rect& content);
 void EndScroll();
 
-/// Inside an area, the `Flow` calls place themselves one below the other, or side by side within a row.
+/// Inside an area, the `Flow` calls place themselves one below the other.
 void BeginArea(const Rect& rect);
 void EndArea();
 /// Fills the rest of the area, and scrolls over whatever flows into it.
 void BeginFlowScroll(Vec2& position);
-void BeginRow();
-void EndRow();
-void Space(float pixels);
 /// A side of 0 is as long as the text needs.
 void FlowLabel(std::string_view text, const GuiStyle& style = {}, Vec2 size = {});
 bool FlowButton(std::string_view text);
@@ -56,7 +53,6 @@ bool FlowToggle(bool value, std::string_view text);
 std::string FlowTextField(std::string_view text);
 
 /// Both hold for what is drawn after them, until the frame ends.
-bool IsEnabled();
 void SetEnabled(bool enabled);
 Color Tint();
 void SetTint(Color tint);

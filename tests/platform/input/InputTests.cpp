@@ -90,8 +90,6 @@ TEST(Input, WindowEventsBecomeTouchesKeysAndText)
     Input::BeginFrame();
     EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
     EXPECT_FALSE(Input::WasKeyPressed(Key::Left));
-    Input::BeginFrame();
-    EXPECT_TRUE(Input::WasKeyReleased(Key::Escape));
 }
 
 } // namespace
