@@ -33,7 +33,9 @@ double Round(double value, int decimals)
 
 bool Approximately(float a, float b)
 {
-    const float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
+    // Near zero the tolerance is a few of the smallest normal floats, as denormals may be flushed to zero.
+    constexpr float NEAR_ZERO = 8 * std::numeric_limits<float>::min();
+    const float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), NEAR_ZERO);
     return a == b || std::abs(b - a) < tolerance;
 }
 

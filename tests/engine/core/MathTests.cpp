@@ -33,6 +33,8 @@ TEST(Easing, EveryCurveRunsFromStartToEndAndStaysFiniteBeyond)
     }
     EXPECT_GT(Easing::Ease(EaseType::EaseOutBack, 0.6f, 1, Vec3(0), Vec3(1)).x, 1);
     EXPECT_EQ(Easing::Ease(EaseType::EaseOutBack, 0.6f, 1, Color::Black, Color::White), Color::White);
+    // A start this close to zero counts as the start itself.
+    EXPECT_EQ(Easing::Ease(EaseType::EaseInExpo, 4 * std::numeric_limits<float>::min(), 1, 0.f, 1.f), 0);
 }
 
 TEST(Easing, AWaveRisesFallsAndAlwaysReturns)
