@@ -1,3 +1,4 @@
+#include "platform/base/Color.h"
 #include "platform/base/Math.h"
 
 #include <algorithm>
