@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-/// Digests and encodings. Bytes are held in strings.
+/// Digests. Bytes are held in strings.
 namespace Platform::Hash {
 
 /// The digest's bytes.
@@ -22,13 +21,6 @@ inline std::string Md5Hex(std::string_view bytes)
 {
     return ToHex(Md5(bytes));
 }
-
-std::string ToBase64(std::string_view bytes);
-/// None when the text is not padded Base64. Blanks are skipped.
-std::optional<std::string> FromBase64(std::string_view text);
-
-/// A random UUID in lower case, with hyphens. It comes from the game's random source, so a seeded run repeats it.
-std::string NewUuid();
 
 /// FNV-1a: a quick hash of a name that is the same in every run.
 constexpr int32_t OfName(std::string_view name)

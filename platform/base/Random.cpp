@@ -1,5 +1,6 @@
 #include "platform/base/Random.h"
 
+#include <fmt/format.h>
 #include <random>
 
 namespace Platform {
@@ -56,6 +57,14 @@ Vec3 OnUnitSphere()
     const float angle = Range(0.f, 2 * Math::Pi);
     const float radius = std::sqrt(1 - height * height);
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
+}
+
+std::string NewUuid()
+{
+    const uint64_t high = Source().Bits();
+    const uint64_t low = Source().Bits();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
+                       (low >> 48 & 0x3FFF) | 0x8000, low & 0xFFFF'FFFF'FFFF);
 }
 
 } // namespace Random

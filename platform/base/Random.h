@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Platform {
@@ -47,6 +48,8 @@ inline float Value()
 }
 Vec3 InsideUnitSphere();
 Vec3 OnUnitSphere();
+/// A version 4 UUID in lower case, with hyphens. A seeded run repeats it.
+std::string NewUuid();
 
 /// An index into a list of that size, which must not be 0.
 inline size_t Index(size_t size)

@@ -2,8 +2,8 @@
 
 #include "campaign/client/cache/IOUtils.h"
 #include "campaign/client/text/StringUtils.h"
+#include "platform/base/Base64.h"
 #include "platform/base/Files.h"
-#include "platform/base/Hash.h"
 #include "platform/base/Text.h"
 
 namespace VantrixOrbiqSDK {
@@ -90,7 +90,7 @@ std::string OrbiqAssetCache::GetCacheFilePath(const std::string& directory, std:
     const int room = maxPathLength - static_cast<int>(Text::Length(directory) + 1 + Text::Length(extension));
     if (cookie.empty() || room <= 0)
         return {};
-    const std::string name = Text::Replace(Text::Replace(Hash::ToBase64(cookie), "/", "_"), "+", "-");
+    const std::string name = Text::Replace(Text::Replace(Base64::Encode(cookie), "/", "_"), "+", "-");
     return std::filesystem::path(directory) / (StringUtils::TruncateReverse(name, room, "") + extension);
 }
 

@@ -2,7 +2,6 @@
 
 #include "campaign/client/LogUtils.h"
 #include "campaign/client/simulation/TestContent.h"
-#include "platform/base/Hash.h"
 #include "platform/base/Random.h"
 
 namespace VantrixOrbiqSDK {
@@ -36,12 +35,12 @@ std::string Description(std::string_view operation, const OptionalText& userId,
 
 std::string EnsureUserId(const OptionalText& userId)
 {
-    return IsNullOrEmpty(userId) ? Text::Replace(Hash::NewUuid(), "-", "") : *userId;
+    return IsNullOrEmpty(userId) ? Text::Replace(Random::NewUuid(), "-", "") : *userId;
 }
 
 std::string CreateSessionIdForResponse()
 {
-    return Hash::NewUuid();
+    return Random::NewUuid();
 }
 
 template <class T>

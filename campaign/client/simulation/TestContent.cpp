@@ -4,7 +4,7 @@
 #include "campaign/client/records/RedemptionUtils.h"
 #include "campaign/client/text/DateTimeUtils.h"
 #include "campaign/client/textures/PNGUtils.h"
-#include "platform/base/Hash.h"
+#include "platform/base/Base64.h"
 #include "platform/base/Random.h"
 #include "platform/content/ContentPack.h"
 
@@ -104,7 +104,7 @@ std::string TestQRCode()
     const OptionalText png = ContentPack::Read(QRCodeFile);
     if (!png)
         throw std::runtime_error(fmt::format("The content pack has no {}.", QRCodeFile));
-    return std::string(PNGUtils::DataUrlPrefix) + Hash::ToBase64(*png);
+    return std::string(PNGUtils::DataUrlPrefix) + Base64::Encode(*png);
 }
 
 ShowcaseList CreateCampaignShowcase(int count)

@@ -1,7 +1,7 @@
 #include "campaign/client/textures/PNGUtils.h"
 
 #include "campaign/client/Arguments.h"
-#include "platform/base/Hash.h"
+#include "platform/base/Base64.h"
 
 namespace VantrixOrbiqSDK::PNGUtils {
 
@@ -12,7 +12,7 @@ Handle<Texture> CreateTextureFromBase64PNG(std::string_view base64Png, bool mipC
     if (base64Png.starts_with(DataUrlPrefix))
         base64Png.remove_prefix(DataUrlPrefix.size());
 
-    const OptionalText bytes = Hash::FromBase64(base64Png);
+    const OptionalText bytes = Base64::Decode(base64Png);
     if (!bytes) {
         Log::Exception(ArgumentError("base64Png", "The text is not valid Base64."));
         return nullptr;

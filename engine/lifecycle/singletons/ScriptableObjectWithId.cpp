@@ -1,6 +1,6 @@
 #include "engine/lifecycle/singletons/ScriptableObjectWithId.h"
 
-#include "platform/base/Hash.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Application.h"
 
 namespace BrellowEngine {
@@ -70,7 +70,7 @@ void ScriptableObjectWithId::CheckRegisteredId(const std::string& registeredId)
 
 void ScriptableObjectWithId::GenerateId()
 {
-    _id = Hash::NewUuid();
+    _id = Random::NewUuid();
     _createdAtTicks = Clock::Now().Ticks();
 }
 

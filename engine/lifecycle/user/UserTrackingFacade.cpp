@@ -1,7 +1,7 @@
 #include "engine/lifecycle/user/UserTrackingFacade.h"
 
 #include "engine/lifecycle/prefs/PlayerPrefsValue.h"
-#include "platform/base/Hash.h"
+#include "platform/base/Random.h"
 #include "platform/device/Device.h"
 
 namespace BrellowEngine {
@@ -137,7 +137,7 @@ bool UserTrackingFacade::TryGetDeviceUniqueUserID()
 bool UserTrackingFacade::TryGetBrellowGuidUserID()
 {
     if (_pCachedUserID().empty())
-        _pCachedUserID(Hash::NewUuid());
+        _pCachedUserID(Random::NewUuid());
     if (IsValidGuid(_pCachedUserID()))
         return true;
     Log::Error("{}TryGetBrellowGuidUserID: Failed to create GUID user ID", LOG_TAG);

@@ -2,7 +2,7 @@
 #include "campaign/client/textures/OrbiqRenderTextures.h"
 #include "campaign/client/textures/PNGUtils.h"
 #include "campaign/client/textures/TextureUtils.h"
-#include "platform/base/Hash.h"
+#include "platform/base/Base64.h"
 #include "tests/campaign/client/ClientWorld.h"
 
 namespace VantrixOrbiqSDK {
@@ -55,7 +55,7 @@ TEST_F(Textures, APictureIsFittedBetweenBars)
 TEST_F(Textures, Base64IsReadWithoutItsPrefixTooAndRubbishGivesNothing)
 {
     LogCapture::AllowException("Base64");
-    EXPECT_TRUE(PNGUtils::CreateTextureFromBase64PNG(Hash::ToBase64(*ContentPack::Read("campaign/qr_code.png"))));
+    EXPECT_TRUE(PNGUtils::CreateTextureFromBase64PNG(Base64::Encode(*ContentPack::Read("campaign/qr_code.png"))));
     for (const char* rubbish : {"", "data:image/png;base64,!!", "AAAA"})
         EXPECT_FALSE(PNGUtils::CreateTextureFromBase64PNG(rubbish));
 }

@@ -99,3 +99,13 @@ TEST(Random, IntegerRangesLeaveOutTheirEnd)
     EXPECT_THAT(downwards, testing::ElementsAre(0, 1, 2));
     EXPECT_EQ(Random::Range(4, 4), 4);
 }
+
+TEST(Random, UuidsAreWellFormedAndFollowTheSeed)
+{
+    Random::Seed(7);
+    const std::string first = Random::NewUuid();
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(Random::NewUuid(), first);
+    Random::Seed(7);
+    EXPECT_EQ(Random::NewUuid(), first);
+}

@@ -1,3 +1,4 @@
+#include "platform/base/Base64.h"
 #include "platform/base/Hash.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
@@ -109,24 +110,14 @@ TEST(Hash, MatchesThePublishedDigests)
     EXPECT_EQ(Hash::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-TEST(Hash, Base64KeepsEveryLengthAndRefusesOtherText)
+TEST(Base64, KeepsEveryLengthAndRefusesOtherText)
 {
     const std::pair<std::string, const char*> cases[] = {
         {"", ""}, {"f", "Zg=="}, {"foo", "Zm9v"}, {{"\xFF\0", 2}, "/wA="}};
     for (const auto& [bytes, text] : cases) {
-        EXPECT_EQ(Hash::ToBase64(bytes), text);
-        EXPECT_EQ(Hash::FromBase64(text), bytes);
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
     }
     for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9*", "Zm9v----"})
-        EXPECT_EQ(Hash::FromBase64(text), std::nullopt) << text;
-}
-
-TEST(Hash, UuidsAreWellFormedAndFollowTheSeed)
-{
-    Random::Seed(7);
-    const std::string first = Hash::NewUuid();
-    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
-    EXPECT_NE(Hash::NewUuid(), first);
-    Random::Seed(7);
-    EXPECT_EQ(Hash::NewUuid(), first);
+        EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
 }
