@@ -24,7 +24,6 @@ public:
 
     /// Emitting, or with particles left.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
-    bool IsEmitting() const { return _isEmitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     /// Adds the particles, moved by the matrix, as unlit triangles of three vertices each in the plane of the two axes.

@@ -6,8 +6,6 @@ namespace Platform {
 
 namespace {
 
-constexpr float POINTS_PER_INCH = 160;
-
 Vec2i size{540, 960};
 float density = 1;
 std::optional<Rect> safeArea;
@@ -44,11 +42,6 @@ Rect Screen::SafeArea()
 void Screen::SetSafeArea(std::optional<Rect> area)
 {
     safeArea = area;
-}
-
-float Screen::Dpi()
-{
-    return POINTS_PER_INCH * density;
 }
 
 bool Screen::KeepsAwake()

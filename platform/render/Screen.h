@@ -20,8 +20,6 @@ public:
     static Rect SafeArea();
     static void SetSafeArea(std::optional<Rect> area);
 
-    static float Dpi();
-
     /// Whether the display is kept from going to sleep.
     static bool KeepsAwake();
     static void SetKeepsAwake(bool keep);

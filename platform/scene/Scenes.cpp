@@ -91,11 +91,6 @@ const std::string& Scenes::CurrentName()
     return currentName;
 }
 
-const std::vector<std::string>& Scenes::LoadedNames()
-{
-    return loadedNames;
-}
-
 std::vector<Handle<SceneObject>> Scenes::Roots()
 {
     std::vector<Handle<SceneObject>> roots;

@@ -37,7 +37,6 @@ public:
     static std::vector<std::string> Names();
     /// The scene of the last single load, which objects made by code join.
     static const std::string& CurrentName();
-    static const std::vector<std::string>& LoadedNames();
 
     static std::vector<Handle<SceneObject>> Roots();
     /// The first active object with that name, or with that path from an object of the first name.

@@ -45,13 +45,6 @@ void Slider::SetValueSilently(float value)
         _knob->SetAnchors({share, _knob->AnchorMin().y}, {share, _knob->AnchorMax().y});
 }
 
-void Slider::SetRange(float min, float max)
-{
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event)
 {
     Control::OnPointerDown(event);

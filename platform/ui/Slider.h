@@ -19,7 +19,6 @@ public:
 
     float Min() const { return _min; }
     float Max() const { return _max; }
-    void SetRange(float min, float max);
 
     bool WantsPointer() const override { return IsInteractable(); }
     void OnPointerDown(const PointerEvent& event) override;
