@@ -87,7 +87,8 @@ void Painter::Use(const Style& style)
 {
     const bool isLit = style.shading == EShading::LIT || style.shading == EShading::PLAIN;
     const bool hasValues = style.material || style.overrides;
-    const GLuint program = UseProgram({style.shading, hasValues, isLit && style.receivesShadow && _view.shadowSlant});
+    const GLuint program =
+        UseProgram({style.shading, hasValues, isLit && style.receivesShadow && _view.shadowSlant, style.inPlace});
     if (hasValues)
         SetParameters(program, style);
 

@@ -23,6 +23,8 @@ struct Style {
     bool twoSided = false;
     bool mirrored = false;
     bool receivesShadow = true;
+    /// Merged scenery, whose vertices hold their place and colour.
+    bool inPlace = false;
     /// Only when they hold more than the colours that each instance carries.
     const Material* material = nullptr;
     const MaterialValues* overrides = nullptr;

@@ -41,24 +41,31 @@ uniform vec4 transitionInfos[64];
 
 void main()
 {
+#ifdef IN_PLACE
+    vec3 position = inPosition;
+    vec3 normal = normalize(inNormal);
+    vec4 paint = inColor;
+    vec3 emission = vec3(0.0);
+#else
     vec3 position = vec4(inPosition, 1.0) * inWorld;
     vec3 normal = normalize(vec4(inNormal, 0.0) * inWorld);
-    gl_Position = viewProjection * vec4(position, 1.0);
-
     vec4 paint = inBaseColor;
+    vec3 emission = inEmission;
 #if !defined(PLAIN) && !defined(TRANSITION)
     paint *= inColor;
     if (inTraits.x > 0.5)
         paint.rgb *= (inTints * vec4(equal(inTraits.xxxx, vec4(1.0, 2.0, 3.0, 4.0)))).rgb;
 #endif
+#endif
+    gl_Position = viewProjection * vec4(position, 1.0);
 
 #if defined(UNLIT) || defined(PROGRESS) || defined(TRANSITION)
-    color = vec4(paint.rgb + inEmission, paint.a);
+    color = vec4(paint.rgb + emission, paint.a);
 #else
     float glow = inTraits.y / 255.0;
     vec3 ambient = mix(equatorColor, normal.y > 0.0 ? skyColor : groundColor, abs(normal.y));
     vec3 direct = paint.rgb * sunColor * max(dot(normal, -sunDirection), 0.0) * (1.0 - glow);
-    color = vec4(paint.rgb * mix(ambient, vec3(1.0), glow) + direct + inEmission, paint.a);
+    color = vec4(paint.rgb * mix(ambient, vec3(1.0), glow) + direct + emission, paint.a);
 #endif
 
 #ifdef GLASS
@@ -198,9 +205,9 @@ void main()
 std::string Prefix(ShaderVariant variant, std::string_view varying)
 {
     constexpr std::string_view NAMES[] = {"LIT", "PLAIN", "UNLIT", "GLASS", "WATER", "PROGRESS", "TRANSITION"};
-    return fmt::format("#define VARYING {}\n#define {}\n{}{}{}", varying, NAMES[static_cast<int>(variant.shading)],
+    return fmt::format("#define VARYING {}\n#define {}\n{}{}{}{}", varying, NAMES[static_cast<int>(variant.shading)],
                        variant.textured ? "#define TEXTURED\n" : "", variant.shadowed ? "#define SHADOWED\n" : "",
-                       VARYINGS);
+                       variant.inPlace ? "#define IN_PLACE\n" : "", VARYINGS);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ struct ShaderVariant {
     EShading shading = EShading::LIT;
     bool textured = false;
     bool shadowed = false;
+    /// For triangles already placed in the world and coloured, drawn without instance data.
+    bool inPlace = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };

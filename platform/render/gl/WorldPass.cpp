@@ -10,8 +10,6 @@ namespace {
 
 /// Above paths and floors, which are laid on the ground that figures stand on.
 constexpr float BLOB_LIFT = 0.11f;
-/// Scenery wider than this is taken for ground, and drawn after what hides it.
-constexpr float GROUND_WIDTH = 20;
 /// How far from a camera the ground gets shadows.
 constexpr float SHADOW_DISTANCE = 300;
 /// Over the triangle budget, things whose bounds span fewer pixels than this, corner to corner, may be drawn in their
@@ -77,8 +75,7 @@ void WorldPass::Draw(const Camera& camera, std::span<const Extra> extras)
     _solids.clear();
     _transparents.clear();
     _blobs.clear();
-    _mergedThings.clear();
-    _mergedGround.clear();
+    _merged.clear();
 
     const Vec3 eye = camera.Owner().Position();
     const Frustum frustum = camera.GetFrustum();
@@ -158,7 +155,7 @@ void WorldPass::Collect(const Drawable& drawable, const Camera& camera, float fa
     const bool isFar = PixelsAcross(drawable, camera) < farBelow;
     const bool isMerged = _stillLife.IsMerged(drawable);
     if (isMerged)
-        (bounds.size.x > GROUND_WIDTH ? _mergedGround : _mergedThings).push_back(StillLife::SceneryId(drawable, isFar));
+        _merged.emplace_back(bounds.Max().y, StillLife::SceneryId(drawable, isFar));
 
     const Mat4& world = drawable.Owner().WorldMatrix();
     const bool isAnimated = drawable.IsAnimated();
@@ -192,7 +189,7 @@ void WorldPass::Queue(const Piece& piece, const Mat4& world, const Tints& tints,
 
 std::optional<Vec2> WorldPass::BindShadows(const Camera& camera, const Lighting& lighting)
 {
-    const bool seesNothing = _solids.empty() && _mergedThings.empty() && _mergedGround.empty();
+    const bool seesNothing = _solids.empty() && _merged.empty();
     if (!Quality::HasShadows() || seesNothing)
         return std::nullopt;
     ShadowMap& shadows = _stillLife.shadows;
@@ -210,10 +207,21 @@ void WorldPass::DrawSolids()
                              [&](const Item& item) { return std::tuple(isSea(item), item.style, item.triangles); });
     const auto sea = std::ranges::find_if(_solids, isSea);
 
-    _mergedThings.insert(_mergedThings.end(), _mergedGround.begin(), _mergedGround.end());
-    if (!_mergedThings.empty()) {
-        _painter.Use({});
-        _stillLife.scenery.Draw(_mergedThings);
+    // The camera looks down, so what reaches highest hides what lies under it: trees and stands before the paths and
+    // lawns they stand on, and those before the ground. The depth test then spares the pixels that each would shade
+    // again.
+    std::ranges::sort(_merged, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    _mergedIds.clear();
+    for (const auto& [top, id] : _merged)
+        _mergedIds.push_back(id);
+    if (!_mergedIds.empty()) {
+        _painter.Use({.inPlace = true});
+        _stillLife.scenery.Draw(_mergedIds);
+        // A processor rasterises what it has been given only when asked: it starts on the scenery, the bulk of the
+        // picture, while the rest of the frame is still being listed.
+        glFlush();
     }
     DrawItems({sea, _solids.end()});
     // Before the figures, so that a shadow never lies over the feet that cast it.

@@ -53,8 +53,9 @@ private:
     std::vector<Item> _solids;
     std::vector<Item> _transparents;
     std::vector<Instance> _blobs;
-    std::vector<uint64_t> _mergedThings;
-    std::vector<uint64_t> _mergedGround;
+    /// The top of each piece of merged scenery, and its id.
+    std::vector<std::pair<float, uint64_t>> _merged;
+    std::vector<uint64_t> _mergedIds;
     std::vector<Piece> _pieces;
     /// Pixels across, and the triangles that the far version saves.
     std::vector<std::pair<float, int>> _savings;
