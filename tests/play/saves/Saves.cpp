@@ -5,6 +5,7 @@
 #include "game/park/areas/items/AreaItemBase.h"
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/progression/research/ResearchManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/tutorial/FtueController.h"
 #include "platform/base/Files.h"
@@ -119,6 +120,17 @@ void ExpectLevel(const Saves::Values& saved, const std::string& key, int level)
         EXPECT_EQ(level, *stored) << key;
 }
 
+/// A start places a creature that was discovered just before the game ended, and takes none away.
+void ExpectItemLevel(const Saves::Values& saved, const AreaItemBase& item)
+{
+    const std::string& id = item._pRuntimeData()->ID;
+    const std::optional<int> stored = StoredInt(saved, id + GlobalDefines::SK_AREA_ITEM_LEVEL);
+    const bool isPlacedAtStart =
+        stored == 0 && item._pLevel() == 1 && ResearchManager::_pInstance()->GetResearchLevelById(id) > 0;
+    if (!isPlacedAtStart)
+        ExpectLevel(saved, id + GlobalDefines::SK_AREA_ITEM_LEVEL, item._pLevel());
+}
+
 } // namespace
 
 int Saves::RunCount(int shortForm)
@@ -215,6 +227,6 @@ void Saves::ExpectGameShows(const Values& saved)
     for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
         ExpectLevel(saved, area->_pRuntimeData()->ID + "__AL_", area->_pLevel());
         for (const Handle<AreaItemBase>& item : area->_pAreaItems())
-            ExpectLevel(saved, item->_pRuntimeData()->ID + GlobalDefines::SK_AREA_ITEM_LEVEL, item->_pLevel());
+            ExpectItemLevel(saved, *item);
     }
 }
