@@ -6,7 +6,7 @@
 #include "campaign/client/objects/OrbiqGameObjectPool.h"
 #include "campaign/client/text/AutoTranslator.h"
 #include "campaign/client/text/TextBible.h"
-#include "campaign/client/textures/TextureUtils.h"
+#include "campaign/client/textures/OrbiqTextureTransitionUtils.h"
 
 namespace VantrixOrbiqSDK {
 

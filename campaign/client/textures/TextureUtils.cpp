@@ -163,9 +163,4 @@ void FillTexture(Handle<Texture> texture, Color color)
 
 } // namespace TextureUtils
 
-bool OrbiqTextureTransitionUtils::IsUsingTextureTransitionShader(Handle<Material> material)
-{
-    return material && material->GetShader() && material->GetShader()->Name() == TextureTransitionShaderName;
-}
-
 } // namespace VantrixOrbiqSDK

@@ -74,12 +74,4 @@ void FillTexture(Handle<Texture> texture, Color color);
 
 } // namespace TextureUtils
 
-namespace OrbiqTextureTransitionUtils {
-
-inline constexpr char TextureTransitionShaderName[] = "Orbiq/TextureTransition";
-
-bool IsUsingTextureTransitionShader(Handle<Material> material);
-
-} // namespace OrbiqTextureTransitionUtils
-
 } // namespace VantrixOrbiqSDK

@@ -1,5 +1,6 @@
 #include "campaign/client/NumberUtils.h"
 #include "campaign/client/textures/OrbiqRenderTextures.h"
+#include "campaign/client/textures/OrbiqTextureTransitionUtils.h"
 #include "campaign/client/textures/PNGUtils.h"
 #include "campaign/client/textures/TextureUtils.h"
 #include "platform/base/Base64.h"

@@ -3,6 +3,7 @@
 #include "campaign/client/LogUtils.h"
 #include "campaign/client/geometry/MeshUtils.h"
 #include "campaign/client/objects/GameObjectUtils.h"
+#include "campaign/client/textures/OrbiqTextureTransitionUtils.h"
 #include "campaign/client/textures/TextureUtils.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdClickHandler.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdImpressionTracker.h"

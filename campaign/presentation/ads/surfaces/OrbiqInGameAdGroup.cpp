@@ -1,6 +1,6 @@
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
 
-#include "campaign/client/textures/TextureUtils.h"
+#include "campaign/client/textures/OrbiqTextureTransitionUtils.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdImpressionTracker.h"
 #include "platform/base/Clock.h"
 
