@@ -1,5 +1,7 @@
 #include "campaign/integration/OrbiqDataShunt.h"
 
+#include "platform/storage/Store.h"
+
 namespace Velmor {
 
 OptionalText OrbiqDataShunt::GetUserID()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "campaign/integration/Prelude.h"
-#include "platform/storage/Store.h"
 
 namespace Velmor {
 

@@ -1,7 +1,5 @@
 #include "services/ads/AdTypes.h"
 
-#include "services/ads/IAdSystem.h"
-
 namespace BrellowEngine {
 
 void AdPlacementDefinition::Describe(Type<AdPlacementDefinition>& type)

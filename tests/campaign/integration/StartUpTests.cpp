@@ -3,7 +3,6 @@
 #include "campaign/integration/SceneComponents.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
 #include "engine/ui/localisation/LocalisationFacade.h"
-#include "platform/net/HttpRequest.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/campaign/integration/CampaignPark.h"
 #include "tests/support/World.h"

@@ -1,4 +1,3 @@
-#include "engine/boot/BootParams.h"
 #include "engine/boot/DefaultSceneLoader.h"
 #include "engine/boot/SceneLoader.h"
 #include "engine/boot/SceneObjectReference.h"

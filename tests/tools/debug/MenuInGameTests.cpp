@@ -7,7 +7,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/render/Quality.h"
-#include "platform/render/Screen.h"
 #include "platform/storage/Store.h"
 #include "tests/support/Game.h"
 #include "tools/debug/expose/DefaultExposeScreen.h"

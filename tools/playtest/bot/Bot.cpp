@@ -20,7 +20,6 @@
 #include "game/ui/screens/map/ScreenOverlayMap.h"
 #include "game/ui/screens/shop/ScreenOverlayShop.h"
 #include "platform/scene/Application.h"
-#include "platform/scene/Scenes.h"
 #include "tools/playtest/bot/Hands.h"
 #include "tools/playtest/bot/Shopping.h"
 

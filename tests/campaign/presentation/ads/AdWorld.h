@@ -1,7 +1,6 @@
 #pragma once
 
 #include "campaign/presentation/PresentationTypes.h"
-#include "campaign/presentation/ads/OrbiqInGameAdLoader.h"
 #include "tests/campaign/client/ClientWorld.h"
 
 namespace VantrixOrbiqSDK {

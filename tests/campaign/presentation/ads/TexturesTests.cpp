@@ -1,3 +1,4 @@
+#include "campaign/presentation/ads/OrbiqInGameAdLoader.h"
 #include "campaign/presentation/ads/textures/OrbiqTestInGameAds.h"
 #include "campaign/presentation/ads/textures/Texture2DPool.h"
 #include "tests/campaign/presentation/ads/AdWorld.h"

@@ -4,7 +4,6 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/client/simulation/TestContent.h"
 #include "campaign/presentation/popups/OrbiqPopups.h"
-#include "platform/device/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiProbe.h"
 #include "tests/platform/ui/UiTest.h"

@@ -12,6 +12,7 @@
 #include "campaign/presentation/popups/OrbiqInGameRewardPopup.h"
 #include "campaign/presentation/popups/OrbiqQrCodePopup.h"
 #include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Store.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextField.h"

@@ -3,7 +3,6 @@
 #include "campaign/presentation/widgets/OrbiqGestureDetector.h"
 #include "campaign/presentation/widgets/OrbiqRequestButton.h"
 #include "platform/content/ContentPack.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layouts.h"
 #include "platform/video/VideoPlayer.h"
