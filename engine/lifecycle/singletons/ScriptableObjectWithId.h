@@ -13,9 +13,6 @@ public:
 
     const std::string& _pId() const { return _id; }
 
-    /// For whoever writes the asset out: makes sure that it carries its registered id.
-    void OnBeforeSerialize() { ProcessRegistration(); }
-
 protected:
     void AfterLoad() override { ProcessRegistration(); }
     void Enabled() override { ProcessRegistration(); }
