@@ -2,7 +2,7 @@
 
 #include "campaign/client/connection/OrbiqConnect.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
-#include "campaign/client/objects/WidgetUtils.h"
+#include "campaign/client/objects/RichTextUtils.h"
 #include "campaign/presentation/Presentation.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/TextField.h"

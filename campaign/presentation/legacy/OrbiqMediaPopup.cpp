@@ -1,6 +1,6 @@
 #include "campaign/presentation/legacy/OrbiqMediaPopup.h"
 
-#include "campaign/client/objects/WidgetUtils.h"
+#include "campaign/client/objects/VideoUtils.h"
 #include "campaign/client/textures/OrbiqRenderTextures.h"
 #include "campaign/client/textures/TextureUtils.h"
 #include "campaign/presentation/legacy/OrbiqTermsPopup.h"

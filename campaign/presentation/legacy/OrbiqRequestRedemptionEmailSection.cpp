@@ -1,7 +1,7 @@
 #include "campaign/presentation/legacy/OrbiqRequestRedemptionEmailSection.h"
 
 #include "campaign/client/connection/OrbiqConnect.h"
-#include "campaign/client/objects/WidgetUtils.h"
+#include "campaign/client/objects/RichTextUtils.h"
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/redemption/StoredEmailAddress.h"
 #include "campaign/presentation/widgets/OrbiqRequestButton.h"

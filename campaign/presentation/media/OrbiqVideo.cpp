@@ -1,6 +1,6 @@
 #include "campaign/presentation/media/OrbiqVideo.h"
 
-#include "campaign/client/objects/WidgetUtils.h"
+#include "campaign/client/objects/VideoUtils.h"
 #include "campaign/client/textures/OrbiqRenderTextures.h"
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/media/OrbiqImage.h"

@@ -1,7 +1,7 @@
 #include "campaign/presentation/redemption/OrbiqRedemptionEmailSection.h"
 
 #include "campaign/client/connection/OrbiqConnect.h"
-#include "campaign/client/objects/WidgetUtils.h"
+#include "campaign/client/objects/RichTextUtils.h"
 #include "campaign/client/text/TextBible.h"
 #include "campaign/presentation/Presentation.h"
 #include "campaign/presentation/redemption/StoredEmailAddress.h"

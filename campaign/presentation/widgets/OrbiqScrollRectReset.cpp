@@ -1,6 +1,6 @@
 #include "campaign/presentation/widgets/OrbiqScrollRectReset.h"
 
-#include "campaign/client/objects/WidgetUtils.h"
+#include "campaign/client/objects/ScrollRectUtils.h"
 #include "platform/ui/ScrollView.h"
 
 namespace VantrixOrbiqSDK {
