@@ -1,5 +1,7 @@
 #include "services/review/InAppReviewFacade.h"
 
+#include "services/review/StoreReviewSystems.h"
+
 namespace BrellowEngine {
 
 void InAppReviewFacade::Initialize()

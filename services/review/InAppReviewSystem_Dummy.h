@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifecycle/prefs/PlayerPrefsValue.h"
-#include "services/review/InAppReviewFacade.h"
+#include "services/review/IReviewSystem.h"
 
 namespace BrellowEngine {
 

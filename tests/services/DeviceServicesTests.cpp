@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "services/haptics/HapticManager.h"
 #include "services/notifications/LocalPushNotificationsFacade.h"
+#include "services/review/InAppReviewFacade.h"
 #include "services/review/InAppReviewSystem_Dummy.h"
 #include "services/tracking/iOSAppTrackingFacade.h"
 #include "tests/services/ServicesRun.h"
