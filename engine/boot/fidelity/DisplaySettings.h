@@ -40,11 +40,4 @@ private:
     int _sleepTimeout = SYSTEM_SETTING;
 };
 
-/// Questions that only a build for another platform answers with yes.
-class UwpUtils {
-public:
-    static bool _pIsDeviceMobile() { return false; }
-    static bool _pIsDeviceDesktop() { return false; }
-};
-
 } // namespace BrellowEngine
