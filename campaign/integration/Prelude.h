@@ -1,6 +1,5 @@
 #pragma once
 
-#include "campaign/client/Arguments.h"
 #include "campaign/client/connection/OrbiqConnect.h"
 #include "game/Prelude.h"
 

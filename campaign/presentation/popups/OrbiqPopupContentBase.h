@@ -1,6 +1,5 @@
 #pragma once
 
-#include "campaign/client/Arguments.h"
 #include "campaign/client/Flags.h"
 #include "campaign/client/events/OrbiqEvent.h"
 
