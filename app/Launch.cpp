@@ -6,6 +6,7 @@
 #include "game/Prelude.h"
 #include "platform/base/Files.h"
 #include "platform/content/ContentPack.h"
+#include "platform/content/PackCheck.h"
 #include "platform/content/Resources.h"
 #include "platform/device/Device.h"
 #include "platform/device/Journal.h"
@@ -68,6 +69,7 @@ void Configure(const Options& options)
 void Boot()
 {
     const std::optional<std::string> recovery = Store::Open(Files::DataFolder());
+    RememberPassedPack();
     RunLoadHooks();
     Device::Description().applicationId = ForgelBuildInfo::_pBundleId();
     Scenes::Load(BOOT_SCENE);

@@ -3,7 +3,10 @@
 #include "platform/base/Text.h"
 #include "platform/content/ContentPack.h"
 
+#include <atomic>
+#include <exception>
 #include <map>
+#include <thread>
 #include <yaml-cpp/yaml.h>
 
 namespace Platform {
@@ -67,19 +70,72 @@ ContentNode ContentNode::Parse(std::string_view yaml, std::string fileName)
     }
 }
 
+namespace {
+
+/// Every file parsed so far, by its path with ".yaml".
+std::map<std::string, ContentNode, std::less<>>& Parsed()
+{
+    static auto& parsed = *new std::map<std::string, ContentNode, std::less<>>;
+    return parsed;
+}
+
+/// An absent node for a file that is not there.
+ContentNode ParseFile(const std::string& file)
+{
+    const std::optional<std::string> text = ContentPack::Read(file);
+    return text ? ContentNode::Parse(*text, file) : ContentNode();
+}
+
+} // namespace
+
 ContentNode ContentNode::Load(std::string_view path)
 {
-    static auto& parsed = *new std::map<std::string, ContentNode>;
     const size_t hash = path.find('#');
     const std::string file = std::string(path.substr(0, hash)) + ".yaml";
-    auto found = parsed.find(file);
-    if (found == parsed.end()) {
-        const std::optional<std::string> text = ContentPack::Read(file);
-        if (!text)
+    auto found = Parsed().find(file);
+    if (found == Parsed().end()) {
+        ContentNode root = ParseFile(file);
+        if (!root._data)
             return {};
-        found = parsed.emplace(file, Parse(*text, file)).first;
+        found = Parsed().emplace(file, std::move(root)).first;
     }
     return hash == path.npos ? found->second : found->second[path.substr(hash + 1)];
+}
+
+void ContentNode::Preload(std::span<const std::string> files)
+{
+    std::vector<const std::string*> unparsed;
+    for (const std::string& file : files)
+        if (!Parsed().contains(file))
+            unparsed.push_back(&file);
+
+    // Parsing shares nothing, so each worker takes the next file until none is left; the map is filled afterwards,
+    // on this thread alone.
+    std::vector<ContentNode> roots(unparsed.size());
+    std::vector<std::exception_ptr> faults(unparsed.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < unparsed.size(); i = next++) {
+            try {
+                roots[i] = ParseFile(*unparsed[i]);
+            } catch (...) {
+                faults[i] = std::current_exception();
+            }
+        }
+    };
+    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), unparsed.size());
+    std::vector<std::jthread> workers;
+    for (size_t i = 1; i < helpers; ++i)
+        workers.emplace_back(work);
+    work();
+    workers.clear();
+
+    for (size_t i = 0; i < unparsed.size(); ++i) {
+        if (faults[i])
+            std::rethrow_exception(faults[i]);
+        if (roots[i]._data)
+            Parsed().emplace(*unparsed[i], std::move(roots[i]));
+    }
 }
 
 ContentNode::operator bool() const

@@ -25,6 +25,9 @@ public:
     /// A file of the content pack, named without ".yaml" and parsed once; "file#key" names one entry of its map.
     /// The result is absent when there is no such file or entry.
     static ContentNode Load(std::string_view path);
+    /// Parses these files of the pack (named with ".yaml") side by side, so that `Load` then finds them. A fault is
+    /// thrown as `Load` would throw it, and when several files have one, the first in `files` is.
+    static void Preload(std::span<const std::string> files);
 
     /// Present, and not null.
     explicit operator bool() const;

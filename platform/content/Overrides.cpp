@@ -13,6 +13,7 @@ struct FieldOverride {
 };
 
 std::vector<FieldOverride> overrides;
+std::string assignments;
 
 } // namespace
 
@@ -35,6 +36,7 @@ void Resources::Override(std::string_view assignment)
     if (const Boxed trial(member->type()); trial.IsScalar())
         value.ReadInto(trial);
     overrides.push_back({type, value.WithEntries({{field, value}})});
+    assignments.append(assignment).push_back('\n');
 }
 
 void Overrides::Apply(Ref record)
@@ -42,6 +44,11 @@ void Overrides::Apply(Ref record)
     for (const FieldOverride& each : overrides)
         if (record.Type().Is(*each.type))
             ReadMembers(record, each.members);
+}
+
+std::string Overrides::Assignments()
+{
+    return assignments;
 }
 
 } // namespace Platform

@@ -1,6 +1,8 @@
 #include "platform/base/Curve.h"
+#include "platform/base/Files.h"
 #include "platform/content/ContentNode.h"
 #include "platform/content/JsonRecords.h"
+#include "platform/content/PackCheck.h"
 #include "tests/support/World.h"
 
 using namespace Platform;
@@ -211,6 +213,42 @@ TEST_F(Content, AFaultIsOneLineWithItsFileLineAndName)
     for (const auto& [yaml, message] : cases)
         EXPECT_THAT(ErrorOf(yaml), testing::HasSubstr(message));
     EXPECT_TRUE(Scenes::Roots().empty());
+}
+
+TEST_F(Content, ThePackCheckIsPassedOnlyByAnUnchangedPackThatPassedBefore)
+{
+    const TemporaryFolder pack;
+    ContentPack::SetRoot(pack.Path());
+    const auto fault = [] {
+        try {
+            CheckContentPack();
+            RememberPassedPack();
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no fault");
+    };
+    Files::Write(pack / "scenes/Reef.yaml", "- {name: Reef, Tank: {size: 3}}");
+    EXPECT_EQ(fault(), "no fault");
+    EXPECT_EQ(fault(), "no fault");
+
+    // Each launch checks a changed pack again, also after one that failed.
+    Files::Write(pack / "scenes/Kelp.yaml", "- {name: Kelp, Tank: {sise: 3}}");
+    EXPECT_EQ(fault(), "scenes/Kelp.yaml:1: Tank has no field 'sise'");
+    EXPECT_EQ(fault(), "scenes/Kelp.yaml:1: Tank has no field 'sise'");
+    std::filesystem::remove(pack / "scenes/Kelp.yaml");
+    EXPECT_EQ(fault(), "no fault");
+
+    // The files are parsed side by side, yet the fault reported is that of the first file, every time.
+    for (const char* name : {"data/a.yaml", "data/b.yaml", "data/c.yaml", "data/d.yaml"})
+        Files::Write(pack / name, "[unclosed");
+    EXPECT_THAT(fault(), testing::StartsWith("data/a.yaml:"));
+    EXPECT_THAT(fault(), testing::StartsWith("data/a.yaml:"));
+    for (const char* name : {"data/a.yaml", "data/b.yaml", "data/c.yaml", "data/d.yaml"})
+        std::filesystem::remove(pack / name);
+
+    Resources::Override("Tank.species=test/none");
+    EXPECT_THAT(fault(), testing::HasSubstr("nothing at 'test/none' fits"));
 }
 
 TEST_F(Content, AnOverrideReachesEveryObjectAndRecordOfItsType)
