@@ -2,8 +2,13 @@
 
 #include "app/Launch.h"
 #include "app/Notices.h"
+#include "engine/ui/screens/ScreenHelper.h"
+#include "engine/ui/screens/ScreenLoading.h"
 #include "game/Prelude.h"
-#include "game/park/hub/ParkManager.h"
+#include "game/park/hub/GameController.h"
+#include "game/ui/day/ScreenOverlaySceneFader.h"
+#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "platform/audio/Sound.h"
 #include "platform/content/PackCheck.h"
 #include "platform/content/Resources.h"
@@ -13,6 +18,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scenes.h"
 
 #include <csignal>
 
@@ -43,12 +49,32 @@ private:
         const double now = Clock::RealTime();
         FrameLoop::Step(now - std::exchange(_lastFrameTime, now));
         Window::Present();
-        // scripts/measure-start looks for this.
-        if (!_hasShownPark && ParkManager::_pIsInitialised()) {
+        ReportStart();
+        Heed(Window::PumpEvents());
+    }
+
+    /// Whether the frame just drawn showed a park: its scene is there, and neither a loading screen nor the fader
+    /// between days covers it.
+    static bool ShowsPark()
+    {
+        const std::string park = GameController::GetParkSceneName(GameController::_pCurrentPark());
+        return !park.empty() && Scenes::CurrentName() == park &&
+               !ScreenHelper::IsScreenShowing(ScreenLoading::_pInstance()) &&
+               !ScreenHelper::IsScreenShowing(ScreenLoadingParkTransition::_pInstance()) &&
+               !ScreenHelper::IsScreenShowing(ScreenOverlaySceneFader::_pInstance());
+    }
+
+    /// scripts/measure-start looks for these two lines.
+    void ReportStart()
+    {
+        if (!_hasShownPark && ShowsPark()) {
             _hasShownPark = true;
             Log::Info("[MainLoop] The park's first frame, {:.2f} s after launch", Clock::RealTime());
         }
-        Heed(Window::PumpEvents());
+        if (!_hasShownHud && ScreenHelper::IsScreenShowing(ScreenHud::_pInstance())) {
+            _hasShownHud = true;
+            Log::Info("[MainLoop] The HUD's first frame, {:.2f} s after launch", Clock::RealTime());
+        }
     }
 
     void PlayAdFrame()
@@ -99,6 +125,7 @@ private:
     bool _isMinimised = false;
     bool _hasNews = false;
     bool _hasShownPark = false;
+    bool _hasShownHud = false;
 };
 
 void OpenWindow(const Options& options)
