@@ -8,6 +8,8 @@
 #include "platform/scene/Destruction.h"
 #include "platform/scene/Scenes.h"
 
+#include <malloc.h>
+
 namespace Platform {
 namespace {
 
@@ -54,6 +56,9 @@ void BuildEveryScene(std::span<const std::string> files)
             Destroy(root);
         Destruction::EndFrame();
     }
+    // The scenes built here are gone, and so are the parsers' trees, spread over the arenas of the threads that
+    // parsed: give their pages back before the game starts.
+    malloc_trim(0);
 }
 
 } // namespace
