@@ -4,10 +4,11 @@
 
 namespace Platform {
 
-Spline::Spline(std::vector<Vec3> points, bool looped) : _points(std::move(points)), _looped(looped)
+Spline::Spline(std::span<const Vec3> points, bool looped) : _points(points.begin(), points.end()), _looped(looped)
 {
     if (_points.size() < 2)
         return;
+    _distances.reserve(SegmentCount() * SAMPLES_PER_SEGMENT + 1);
     _distances.push_back(0);
     Vec3 previous = _points.front();
     for (int sample = 1; sample <= SegmentCount() * SAMPLES_PER_SEGMENT; ++sample) {

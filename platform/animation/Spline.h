@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/base/Math.h"
+#include "platform/base/Recycled.h"
 
-#include <vector>
+#include <span>
 
 namespace Platform {
 
@@ -10,7 +11,7 @@ namespace Platform {
 class Spline {
 public:
     Spline() = default;
-    Spline(std::vector<Vec3> points, bool looped);
+    Spline(std::span<const Vec3> points, bool looped);
 
     float Length() const { return _distances.empty() ? 0 : _distances.back(); }
 
@@ -30,8 +31,9 @@ private:
     float ParameterAt(float distance) const;
     Vec3 Evaluate(float parameter) const;
 
-    std::vector<Vec3> _points;
-    std::vector<float> _distances; ///< From the start to each sample.
+    // A tween through points makes one of these each time it starts.
+    Recycled::Vector<Vec3> _points;
+    Recycled::Vector<float> _distances; ///< From the start to each sample.
     bool _looped = false;
 };
 

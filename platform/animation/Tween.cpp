@@ -2,6 +2,7 @@
 
 #include "platform/animation/TweenState.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Recycled.h"
 #include "platform/ui/Box.h"
 
 namespace Platform {
@@ -12,10 +13,10 @@ std::vector<std::shared_ptr<TweenState>> tweens;
 
 } // namespace
 
-Tween TweenState::Start(Handle<Object> target, float seconds, std::function<Motion()> plan)
+Tween TweenState::Start(Handle<Object> target, float seconds, Function<Motion()> plan)
 {
     Tween tween;
-    tween._state = std::make_shared<TweenState>(target, seconds, std::move(plan));
+    tween._state = Recycled::MakeShared<TweenState>(target, seconds, std::move(plan));
     if (target)
         tweens.push_back(tween._state);
     return tween;

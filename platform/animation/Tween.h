@@ -2,6 +2,7 @@
 
 #include "platform/animation/Ease.h"
 #include "platform/base/Callback.h"
+#include "platform/base/Recycled.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -45,7 +46,7 @@ public:
     static Tween Jump(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds);
     static Tween JumpLocal(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds);
     /// From where it stands, smoothly through the world points.
-    static Tween Through(Handle<SceneObject> target, std::vector<Vec3> points, float seconds);
+    static Tween Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, float seconds);
 
     // These end where they began. `vibrato` is swings a second.
 

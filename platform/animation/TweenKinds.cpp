@@ -2,6 +2,7 @@
 #include "platform/animation/TweenState.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/base/Random.h"
+#include "platform/base/Recycled.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Group.h"
 
@@ -9,6 +10,8 @@ namespace Platform {
 namespace {
 
 using Motion = TweenState::Motion;
+/// Shakes and punches are made by the dozen: their swings live in recycled memory.
+using Offsets = Recycled::Vector<Vec3>;
 
 template <class T>
 Motion Between(T from, T to, auto write)
@@ -32,7 +35,7 @@ Motion Hopping(Vec3 from, Vec3 to, float height, int hops, auto write)
 }
 
 /// From zero through each offset in turn, and back to zero.
-Motion Swinging(std::vector<Vec3> offsets, auto write)
+Motion Swinging(Offsets offsets, auto write)
 {
     offsets.insert(offsets.begin(), Math::Zero);
     offsets.push_back(Math::Zero);
@@ -49,9 +52,10 @@ int SwingCount(float seconds, int vibrato)
     return std::clamp(Math::ToInt(seconds * vibrato) - 1, 1, MOST);
 }
 
-std::vector<Vec3> ShakeOffsets(Vec3 strength, int count, float randomness, bool fadeOut)
+Offsets ShakeOffsets(Vec3 strength, int count, float randomness, bool fadeOut)
 {
-    std::vector<Vec3> offsets;
+    Offsets offsets;
+    offsets.reserve(count + 2);
     Vec3 direction = Math::Normalize(Math::One);
     for (int i = 0; i < count; ++i) {
         const float degrees = Random::Range(-randomness, randomness);
@@ -73,7 +77,7 @@ Handle<SceneObject> ObjectOf(Handle<Box> box)
     return box ? &box->Owner() : nullptr;
 }
 
-Tween SwingScale(Handle<SceneObject> target, std::vector<Vec3> offsets, float seconds)
+Tween SwingScale(Handle<SceneObject> target, Offsets offsets, float seconds)
 {
     const auto plan = [=] {
         return Swinging(offsets,
@@ -180,21 +184,25 @@ Tween Tween::JumpLocal(Handle<SceneObject> target, Vec3 to, float height, int ho
     });
 }
 
-Tween Tween::Through(Handle<SceneObject> target, std::vector<Vec3> points, float seconds)
+Tween Tween::Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, float seconds)
 {
-    return TweenState::Start(target, seconds, [=]() mutable {
+    return TweenState::Start(target, seconds, [target, points = std::move(points)]() mutable {
         if (points.empty() || !Math::Approximately(points.front(), target->Position()))
             points.insert(points.begin(), target->Position());
-        const Spline route(points, false);
-        return Motion{[=](float fraction) { target->SetPosition(route.PositionAt(fraction * route.Length())); },
-                      route.Length()};
+        Spline route(points, false);
+        const float length = route.Length();
+        return Motion{[target, route = std::move(route)](float fraction) {
+                          target->SetPosition(route.PositionAt(fraction * route.Length()));
+                      },
+                      length};
     });
 }
 
 Tween Tween::PunchScale(Handle<SceneObject> target, Vec3 punch, float seconds, int vibrato, float elasticity)
 {
     const int count = SwingCount(seconds, vibrato);
-    std::vector<Vec3> offsets;
+    Offsets offsets;
+    offsets.reserve(count + 2);
     for (int i = 0; i < count; ++i)
         offsets.push_back(punch * (1 - static_cast<float>(i) / count) * (i % 2 ? -Math::Clamp01(elasticity) : 1));
     return SwingScale(target, std::move(offsets), seconds);

@@ -8,11 +8,11 @@ namespace Platform {
 struct TweenState {
     struct Motion {
         /// Writes the value at a fraction of the way, which some eases take beyond 0 and 1.
-        std::function<void(float)> apply;
+        Function<void(float)> apply;
         float distance = 0;
     };
 
-    static Tween Start(Handle<Object> target, float seconds, std::function<Motion()> plan);
+    static Tween Start(Handle<Object> target, float seconds, Function<Motion()> plan);
 
     void Advance(float deltaTime);
     void Rewind();
@@ -21,7 +21,7 @@ struct TweenState {
     Handle<Object> target;
     float seconds = 0;
     /// Reads the start value, once the delay is over.
-    std::function<Motion()> plan;
+    Function<Motion()> plan;
 
     Motion motion;
     EEase ease = EEase::OUT_QUAD;

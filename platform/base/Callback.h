@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/base/Function.h"
 #include "platform/base/Handle.h"
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 namespace Platform {
@@ -106,7 +106,7 @@ private:
     }
 
     CallbackTarget _target;
-    std::function<void(Args...)> _function;
+    Function<void(Args...)> _function;
 };
 
 } // namespace Platform

@@ -46,9 +46,9 @@ void EventBase::RemoveLast(const CallbackTarget& target)
 EventBase::Subscribers& EventBase::Writable()
 {
     if (!_subscribers)
-        _subscribers = std::make_shared<Subscribers>();
+        _subscribers = Recycled::MakeShared<Subscribers>();
     else if (_subscribers.use_count() > 1)
-        _subscribers = std::make_shared<Subscribers>(*_subscribers);
+        _subscribers = Recycled::MakeShared<Subscribers>(*_subscribers);
     return *_subscribers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Callback.h"
+#include "platform/base/Recycled.h"
 
 #include <memory>
 #include <vector>
@@ -36,7 +37,7 @@ protected:
         CallbackTarget target;
         std::shared_ptr<const void> callback;
     };
-    using Subscribers = std::vector<Subscriber>;
+    using Subscribers = std::vector<Subscriber, Recycled::Allocator<Subscriber>>;
 
     void Append(const CallbackTarget& target, std::shared_ptr<const void> callback);
     void RemoveLast(const CallbackTarget& target);
@@ -66,7 +67,7 @@ public:
     {
         const CallbackTarget target = handler.Target();
         if (handler)
-            Append(target, std::make_shared<Callback<Args...>>(std::move(handler)));
+            Append(target, Recycled::MakeShared<Callback<Args...>>(std::move(handler)));
     }
 
     /// Subscribes the method unless it is subscribed already, in which case it moves to the end.

@@ -169,12 +169,12 @@ void Scheduler::StopAll()
     DropEnded();
 }
 
-Wait Until(std::function<bool()> condition)
+Wait Until(Function<bool()> condition)
 {
     return {Wait::Kind::CONDITION, 0, std::move(condition)};
 }
 
-Wait While(std::function<bool()> condition)
+Wait While(Function<bool()> condition)
 {
     return Until([condition = std::move(condition)] { return !condition(); });
 }
@@ -203,7 +203,7 @@ void Routine::Stop() const
 
 Routine Routine::promise_type::get_return_object()
 {
-    auto state = std::make_shared<RoutineState>();
+    auto state = Recycled::MakeShared<RoutineState>();
     state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
     state->subject = _subject;
     _state = state.get();

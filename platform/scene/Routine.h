@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/base/Function.h"
 #include "platform/base/Handle.h"
 
 #include <coroutine>
-#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -16,7 +16,7 @@ struct Wait {
 
     Kind kind = Kind::NEXT_FRAME;
     double seconds = 0;
-    std::function<bool()> isOver;
+    Function<bool()> isOver;
 };
 
 inline Wait NextFrame()
@@ -48,8 +48,8 @@ inline Wait FixedStep()
 }
 
 /// Tested at once, and then every frame. A condition that already holds costs no frame.
-Wait Until(std::function<bool()> condition);
-Wait While(std::function<bool()> condition);
+Wait Until(Function<bool()> condition);
+Wait While(Function<bool()> condition);
 
 /// Anything with `IsDone()` can be awaited, as can a pointer or handle to it: a tween, a request, a scene load, a task.
 /// The operand of `co_await` lives for as long as the wait.
@@ -115,6 +115,10 @@ public:
         void await_suspend(std::coroutine_handle<>) const noexcept {}
         void await_resume() const noexcept {}
     };
+
+    // Routines start and end all the time: their frames come from recycled memory.
+    static void* operator new(size_t bytes) { return Recycled::Allocate(bytes); }
+    static void operator delete(void* frame, size_t bytes) noexcept { Recycled::Free(frame, bytes); }
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -14,9 +14,10 @@ void GullyPath::Gather(SceneObject& object)
         Gather(*child);
 }
 
-std::vector<Vec3> GullyPath::GetWaypointPositions() const
+Recycled::Vector<Vec3> GullyPath::GetWaypointPositions() const
 {
-    std::vector<Vec3> positions;
+    Recycled::Vector<Vec3> positions;
+    positions.reserve(_waypoints.size());
     for (size_t i = 1; i < _waypoints.size(); ++i)
         positions.push_back(_waypoints[i]->Position());
     return positions;

@@ -12,7 +12,7 @@ public:
     /// The path's own object, then its descendants.
     const std::vector<Handle<SceneObject>>& _pWaypoints() const { return _waypoints; }
     /// In the world, without the path's own object.
-    std::vector<Vec3> GetWaypointPositions() const;
+    Recycled::Vector<Vec3> GetWaypointPositions() const;
 
 private:
     void Created() override { Gather(Owner()); }

@@ -65,7 +65,7 @@ void ScreenLayerGully::ToggleGullyActive(bool isActive, bool /*isGolden*/, Callb
 
 void ScreenLayerGully::StartFlight(Callback<> onPathComplete)
 {
-    std::vector<Vec3> waypoints = CollectionExtensions::GetRandom(_gullyPaths)->GetWaypointPositions();
+    Recycled::Vector<Vec3> waypoints = CollectionExtensions::GetRandom(_gullyPaths)->GetWaypointPositions();
     _lastPosition = waypoints.at(0);
     _gullyRect->SetPosition(_lastPosition);
     Tween::KillAll(_gullyRect);

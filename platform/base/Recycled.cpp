@@ -1,0 +1,86 @@
+#include "platform/base/Recycled.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
+
+namespace Platform::Recycled {
+namespace {
+
+constexpr size_t STEP = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+constexpr size_t SHELF_COUNT = LARGEST / STEP;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+/// A shelved block is poisoned for the sanitizer, as freed memory would be, all but while its link is read.
+struct Shelves {
+    ~Shelves()
+    {
+        isClosed = true;
+        for (size_t shelf = 0; shelf < SHELF_COUNT; ++shelf) {
+            while (FreeBlock* block = Pop(shelf))
+                ::operator delete(block);
+        }
+    }
+
+    FreeBlock* Pop(size_t shelf)
+    {
+        FreeBlock* block = top[shelf];
+        if (!block)
+            return nullptr;
+        ASAN_UNPOISON_MEMORY_REGION(block, (shelf + 1) * STEP);
+        top[shelf] = block->next;
+        return block;
+    }
+
+    void Push(size_t shelf, void* memory)
+    {
+        FreeBlock* block = new (memory) FreeBlock{top[shelf]};
+        top[shelf] = block;
+        ASAN_POISON_MEMORY_REGION(block, (shelf + 1) * STEP);
+    }
+
+    std::array<FreeBlock*, SHELF_COUNT> top{};
+    /// Blocks freed during the thread's last destructors go straight back to the heap.
+    bool isClosed = false;
+};
+
+thread_local Shelves shelves;
+
+/// The shelf of blocks that fit that many bytes.
+size_t ShelfOf(size_t bytes)
+{
+    return (std::max<size_t>(bytes, 1) - 1) / STEP;
+}
+
+} // namespace
+
+void* Allocate(size_t bytes)
+{
+    if (bytes > LARGEST)
+        return ::operator new(bytes);
+    const size_t shelf = ShelfOf(bytes);
+    if (FreeBlock* block = shelves.Pop(shelf))
+        return block;
+    return ::operator new((shelf + 1) * STEP);
+}
+
+void Free(void* block, size_t bytes) noexcept
+{
+    if (!block)
+        return;
+    if (bytes > LARGEST || shelves.isClosed)
+        return ::operator delete(block);
+    shelves.Push(ShelfOf(bytes), block);
+}
+
+} // namespace Platform::Recycled
