@@ -302,6 +302,13 @@ DateTime DateTime::ToUtc() const
 std::string DateTime::ToString(std::string_view pattern) const
 {
     std::string text;
+    WriteTo(text, pattern);
+    return text;
+}
+
+void DateTime::WriteTo(std::string& text, std::string_view pattern) const
+{
+    text.clear();
     while (!pattern.empty()) {
         const PatternPiece piece = TakePiece(pattern);
         const size_t width = piece.text.size();
@@ -319,7 +326,6 @@ std::string DateTime::ToString(std::string_view pattern) const
         default: text += piece.text;
         }
     }
-    return text;
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern)

@@ -116,6 +116,8 @@ public:
     /// A pattern is made of `yyyy yy MMMM MMM MM M dddd ddd dd d HH H hh h mm m ss s tt`, one to seven `f`, text in
     /// single quotes, and other characters that stand for themselves. Names are English.
     std::string ToString(std::string_view pattern = StoredPattern) const;
+    /// The same text in place of what `text` held, in the room that it already has.
+    void WriteTo(std::string& text, std::string_view pattern = StoredPattern) const;
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
     /// Reads the stored form, ISO 8601 (a time with a zone is given as universal time), a bare date, an HTTP date, or
     /// `M/d/yyyy` with or without a time.

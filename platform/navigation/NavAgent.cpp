@@ -29,6 +29,9 @@ bool NavAgent::SetDestination(Vec3 destination)
 {
     const NavSurface* surface = IsActiveAndEnabled() ? NavMesh::Surface() : nullptr;
     const Vec3 position = Owner().Position();
+    // Agents walk all day, and most walks fit this many corners: their room is made once.
+    constexpr size_t USUAL_CORNERS = 64;
+    _corners.reserve(USUAL_CORNERS);
     if (!surface || !surface->FindPath(position, destination, _areaMask, _corners)) {
         ClearPath();
         return false;

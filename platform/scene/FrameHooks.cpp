@@ -39,7 +39,8 @@ void FrameHooks::OptOut(Component& component, EHook hook)
 void FrameHooks::RunStarted()
 {
     while (!waitingToStart.empty()) {
-        auto batch = std::exchange(waitingToStart, {});
+        std::vector<Handle<Component>> batch;
+        batch.swap(waitingToStart);
         std::erase(batch, nullptr);
         std::ranges::sort(batch, {}, [](const Handle<Component>& component) { return component->_creationNumber; });
         for (const Handle<Component>& component : batch) {
@@ -50,6 +51,10 @@ void FrameHooks::RunStarted()
             List(*component);
             Guarded([&] { component->Started(); });
         }
+        // The list keeps its room for the next round, unless a `Started` has already begun one.
+        batch.clear();
+        if (waitingToStart.empty())
+            waitingToStart.swap(batch);
     }
 }
 

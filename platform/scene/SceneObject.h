@@ -56,6 +56,8 @@ public:
     SceneObject& Root() const;
     void SetParent(Handle<SceneObject> parent, EKeep keep = EKeep::WORLD_POSE);
     int ChildCount() const { return static_cast<int>(_children.size()); }
+    /// Makes room for that many more children, for an object that will often adopt a few from a pool.
+    void ReserveChildren(int more) { _children.reserve(_children.size() + static_cast<size_t>(std::max(more, 0))); }
     SceneObject& Child(int index) const { return *_children.at(static_cast<size_t>(index)); }
     /// A copy, which stays safe while the tree changes.
     std::vector<Handle<SceneObject>> Children() const;
@@ -152,6 +154,13 @@ public:
     std::vector<Handle<T>> GetComponentsInChildren(EInactive inactive = EInactive::SKIP) const
     {
         return All<T>(EReach::CHILDREN, inactive);
+    }
+    /// The same into the caller's list, which keeps its room from one search to the next.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Handle<T>>& found, EInactive inactive = EInactive::SKIP) const
+    {
+        found.clear();
+        Search(EReach::CHILDREN, inactive, &TakeAll<T>, &found);
     }
     /// In the order in which they were added. Do not keep the view across anything that runs hooks.
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }

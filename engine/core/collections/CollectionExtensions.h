@@ -105,10 +105,18 @@ T GetRandom(std::vector<T>& list, DoRemove removal)
     return element;
 }
 
+/// Counts the matches first and then walks to the chosen one, so that it needs no list of them.
 template <class List, std::predicate<const Element<List>&> Match>
 Element<List> GetRandom(const List& targ, Match predicate)
 {
-    return GetRandom(FindAll(targ, predicate));
+    const int count = static_cast<int>(std::ranges::count_if(targ, predicate));
+    if (count == 0)
+        return Element<List>();
+    for (int skipped = 0, chosen = Random::Range(0, count); const auto& element : targ) {
+        if (predicate(element) && skipped++ == chosen)
+            return element;
+    }
+    return Element<List>();
 }
 
 /// Any element but the first occurrence of `excluding`.

@@ -20,7 +20,8 @@ bool IsTrue(const Json& node)
 
 void TimedEventSystem::EventItem::SetExpiry(DateTime expiry)
 {
-    _expiryDateTimeStr = expiry.ToString();
+    // Some events start again every few minutes: the text is rewritten where it stands.
+    expiry.WriteTo(_expiryDateTimeStr);
     ParseExpiry();
 }
 

@@ -3,9 +3,8 @@
 #include "engine/boot/InitialisationObject.h"
 #include "game/Prelude.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Recycled.h"
 #include "platform/render/CullingGroup.h"
-
-#include <unordered_set>
 
 namespace Velmor {
 
@@ -54,7 +53,7 @@ private:
     static void OnStateChanged(int index, bool isVisible);
 
     inline static std::vector<Handle<IStaticMember>> _staticMembers;
-    inline static std::unordered_set<Handle<IDynamicMember>> _dynamicMembers;
+    inline static Recycled::UnorderedSet<Handle<IDynamicMember>> _dynamicMembers;
 
     std::optional<CullingGroup> _group;
 };

@@ -5,6 +5,7 @@
 #include "game/park/hub/TimeHandler.h"
 #include "platform/base/Curve.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/Recycled.h"
 
 #include <map>
 
@@ -25,7 +26,7 @@ enum class ECharacterType;
 /// one, run as a start-up job. Its state is class-wide, and lasts until the next park's hub starts.
 class ParkManager : public Component, public InitialisationProxy::ITarget {
 public:
-    using CharacterLookup = std::map<int, Handle<Character>>;
+    using CharacterLookup = Recycled::Map<int, Handle<Character>>;
 
     static constexpr int PARK_OPEN_HOUR = 9;
     inline static const std::vector<std::string> VISITOR_ROAMING_IGNORED_AREAS = {

@@ -140,13 +140,19 @@ Handle<Area> ParkManager::FindOpenArea(std::string_view id)
 
 Handle<Area> ParkManager::PickRoamingArea(std::string_view currentAreaId)
 {
-    std::vector<Handle<Area>> candidates = AreasOfUnlockedZones();
-    std::erase_if(candidates, [&](const Handle<Area>& area) {
-        if (!area->_pCanVisitorEnter() || !area->_pRuntimeData())
-            return true;
+    const auto isCandidate = [&](const Handle<Area>& area) {
+        if (!area || !area->_pCanVisitorEnter() || !area->_pRuntimeData())
+            return false;
         const std::string& id = area->_pRuntimeData()->ID;
-        return id.empty() || id == currentAreaId || CollectionExtensions::Contains(VISITOR_ROAMING_IGNORED_AREAS, id);
-    });
+        return !id.empty() && id != currentAreaId && !CollectionExtensions::Contains(VISITOR_ROAMING_IGNORED_AREAS, id);
+    };
+    // Visitors ask at every exit, so the list keeps its room from one to the next.
+    static auto& candidates = *new std::vector<Handle<Area>>;
+    candidates.clear();
+    for (const Handle<Zone>& zone : Zones()) {
+        if (zone && zone->_pIsUnlocked())
+            std::ranges::copy_if(zone->_pAreas(), std::back_inserter(candidates), isCandidate);
+    }
     return candidates.empty() ? nullptr : Random::Pick(candidates);
 }
 

@@ -76,10 +76,13 @@ Handle<SceneObject> ObjectPool::AllocateFromPool(Handle<PrefabPool> pool, std::o
 
 void ObjectPool::ReturnToPool(Handle<SceneObject> obj)
 {
-    // The record goes first, as an object may give itself back again while it is being put away.
-    const auto record = _objToPoolDict.extract(obj);
-    if (record && obj && record.mapped())
-        record.mapped()->ReturnToPool(obj);
+    // The record is cleared first, as an object may give itself back again while it is being put away. It stays in
+    // the table for the object's next turn.
+    const auto record = _objToPoolDict.find(obj);
+    if (record == _objToPoolDict.end())
+        return;
+    if (const Handle<PrefabPool> pool = std::exchange(record->second, nullptr); pool && obj)
+        pool->ReturnToPool(obj);
 }
 
 void ObjectPool::ReturnAllVisitorsToPool()
@@ -87,7 +90,10 @@ void ObjectPool::ReturnAllVisitorsToPool()
     const Handle<PrefabPool> visitors = Pool(&ObjectPool::_visitorPool);
     if (!visitors)
         return;
-    std::erase_if(_objToPoolDict, [&](const auto& record) { return record.second == visitors; });
+    for (auto& [obj, pool] : _objToPoolDict) {
+        if (pool == visitors)
+            pool = nullptr;
+    }
     visitors->ReturnAllToPool();
 }
 

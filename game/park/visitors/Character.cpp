@@ -48,6 +48,8 @@ void Character::OnInstantiated(Handle<PrefabPool>)
     _agent->SetEnabled(false);
 
     ReplaceShadowsWithBlob();
+    // A tip and an emoji bubble are carried at once, and visitors take them all day.
+    Owner().ReserveChildren(2);
     _animator = GetComponentInChildren<Animator>();
     _renderers = GetComponentsInChildren<Drawable>();
     _originalScale = Owner().LocalScale();
@@ -92,11 +94,16 @@ void Character::OnReturnToPool()
     ToggleNavAgentActive(false);
     _parkEvent = {};
     _hasRanToParkEvent = false;
-    // In the pool a tip would never expire, and would keep another visitor from offering one.
-    for (const Handle<TipEmojiPopup>& tip : GetComponentsInChildren<TipEmojiPopup>(EInactive::INCLUDE))
-        tip->HidePopup();
-    for (const Handle<Emoji>& emoji : GetComponentsInChildren<Emoji>(EInactive::INCLUDE))
-        emoji->Remove();
+    // In the pool a tip would never expire, and would keep another visitor from offering one. Visitors leave all the
+    // time, so the lists keep their room; they are walked by index, as a hidden tip's listeners may search again.
+    static auto& tips = *new std::vector<Handle<TipEmojiPopup>>;
+    static auto& emojis = *new std::vector<Handle<Emoji>>;
+    Owner().GetComponentsInChildren(tips, EInactive::INCLUDE);
+    for (size_t i = 0; i < tips.size(); ++i)
+        Handle<TipEmojiPopup>(tips[i])->HidePopup();
+    Owner().GetComponentsInChildren(emojis, EInactive::INCLUDE);
+    for (size_t i = 0; i < emojis.size(); ++i)
+        Handle<Emoji>(emojis[i])->Remove();
     _OnReturnToPool();
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/boot/InitialisationObject.h"
 #include "game/ui/SceneInstance.h"
-
-#include <unordered_set>
+#include "platform/base/Recycled.h"
 
 namespace Velmor {
 
@@ -34,7 +33,7 @@ private:
     void OnTipHidden(Handle<TipEmojiPopup> popup);
 
     /// The ids of the visitors whose tips show.
-    std::unordered_set<int> _activeCharacters;
+    Recycled::UnorderedSet<int> _activeCharacters;
     /// In tickets.
     float _tipAmount = 0;
     int _tipNum = 0;

@@ -40,9 +40,13 @@ void BehaviourPool::ReturnToPool(BehaviourBase& behaviour)
     _behaviours[static_cast<size_t>(behaviour._pBehaviour())].push_back(&behaviour);
 }
 
+// Doubling, as a list grows, so that a crowd at a ride reaches the most that it will ever need after a few rounds.
 void BehaviourPool::Grow(EBehaviour behaviour)
 {
-    ReturnToPool(*_allBehaviours.emplace_back(CreateNewBehaviour(behaviour)));
+    const size_t made = std::max<size_t>(_made[static_cast<size_t>(behaviour)], 1);
+    for (size_t i = 0; i < made; ++i)
+        ReturnToPool(*_allBehaviours.emplace_back(CreateNewBehaviour(behaviour)));
+    _made[static_cast<size_t>(behaviour)] += made;
 }
 
 std::unique_ptr<BehaviourBase> BehaviourPool::CreateNewBehaviour(EBehaviour behaviour)

@@ -23,6 +23,8 @@ private:
     inline static std::vector<std::unique_ptr<BehaviourBase>> _allBehaviours;
     /// The free ones, by kind.
     inline static std::array<std::vector<BehaviourBase*>, KIND_COUNT> _behaviours;
+    /// How many of each kind there are, taken or not.
+    inline static std::array<size_t, KIND_COUNT> _made{};
 };
 
 } // namespace Velmor
