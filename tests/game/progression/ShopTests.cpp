@@ -120,7 +120,7 @@ TEST(Investments, TheLessonForAStalledParkLetsWhatAnAbsenceBringsUpBeCollectedFi
     EXPECT_TRUE(park.CanTap("SHOP_INV_SPR_BTN"));
 }
 
-TEST(Offers, ACreatureIsBoughtOnceForEachPressUntilItsResearchIsComplete)
+TEST(Offers, ACreatureIsBoughtOnceForEachPressAndLeavesTheShopWhenItsResearchIsComplete)
 {
     OpenPark park({}, [] {
         SaveDataFacade::SetString("RfXm_RsXd",
@@ -144,10 +144,16 @@ TEST(Offers, ACreatureIsBoughtOnceForEachPressUntilItsResearchIsComplete)
     slot->OnBtnPressed();
     park.Step();
     EXPECT_EQ(park.Gems(), gems);
-    EXPECT_FALSE(park.CanTap("SHOP_OFFER_BTN_1"));
+    // Its only offer gone, the research section goes, and with it the tabs that had two sections to jump between.
+    EXPECT_FALSE(park.Shows("Today's field notes"));
+    EXPECT_FALSE(park.CanTap("SHOP_EARNINGS_TAB"));
+    EXPECT_FALSE(slot->Owner().IsActiveInHierarchy());
 
     park.Tap("SHOP_CLOSE_BTN");
     park.TapWhenReady("HUD_SHOP_BTN", 2);
+    park.Wait(0.5);
+    EXPECT_FALSE(slot->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(park.CanTap("SHOP_RESEARCH_TAB"));
 }
 
 TEST(Offers, AreDrawnForDamagedSaveDataAndOnceAtMidnight)

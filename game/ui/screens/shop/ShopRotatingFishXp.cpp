@@ -59,10 +59,15 @@ bool ShopRotatingFishXpSlot::IsAffordable() const
     return _gemCost <= CurrencyController::_pGems();
 }
 
-bool ShopRotatingFishXpSlot::CanPurchase() const
+bool ShopRotatingFishXpSlot::IsSpent() const
 {
     const Handle<ResearchManager> research = ResearchManager::_pInstance();
-    return _itemData && IsAffordable() && research && !research->IsResearchComplete(_itemData);
+    return !_itemData || !research || research->IsResearchComplete(_itemData);
+}
+
+bool ShopRotatingFishXpSlot::CanPurchase() const
+{
+    return IsAffordable() && !IsSpent();
 }
 
 void ShopRotatingFishXpSlot::Tick()
@@ -85,6 +90,7 @@ void ShopRotatingFishXp::Describe(Type<ShopRotatingFishXp>& type)
 {
     type.Field("_refreshTimeText", &ShopRotatingFishXp::_refreshTimeText);
     type.Field("_slots", &ShopRotatingFishXp::_slots);
+    type.Field("_shownWithOffers", &ShopRotatingFishXp::_shownWithOffers);
 }
 
 void ShopRotatingFishXp::Enabled()
@@ -101,6 +107,9 @@ void ShopRotatingFishXp::Disabled()
 
 void ShopRotatingFishXp::Tick()
 {
+    // Points bought here can complete a creature's research while the page is open.
+    if (std::ranges::any_of(_slots, [](const auto& slot) { return slot->Owner().IsActive() && slot->IsSpent(); }))
+        SetupSlots();
     const TimeSpan remaining(RotatingFishXpManager::GetTimeSpanUntilMidnight());
     SetText(_refreshTimeText, _localRefreshInText + " " + Widgets::Duration(remaining.TotalSeconds()));
 }
@@ -111,13 +120,18 @@ void ShopRotatingFishXp::SetupSlots()
     const Handle<RotatingFishXpData> data = GameData::_pRotatingFishXpData();
     const bool hasOffers = data && offers && offers->_ids.size() == _slots.size();
 
+    bool isAnyOffered = false;
     for (int i = 0; i < std::ssize(_slots); ++i) {
         const Handle<AreaItemBase> item = hasOffers ? ParkManager::GetAreaItemById(offers->_ids[i]) : nullptr;
         const RotatingFishXpData::Pool* pool = item && item->_pRuntimeData() ? data->GetPool(i) : nullptr;
-        Widgets::Show(_slots[i], pool != nullptr);
         if (pool)
             _slots[i]->Setup(pool->_gemCost, pool->_xp, item->_pRuntimeData());
+        const bool isOffered = pool && !_slots[i]->IsSpent();
+        Widgets::Show(_slots[i], isOffered);
+        isAnyOffered = isAnyOffered || isOffered;
     }
+    for (const Handle<SceneObject>& part : _shownWithOffers)
+        Widgets::Show(part, isAnyOffered);
 }
 
 } // namespace Velmor

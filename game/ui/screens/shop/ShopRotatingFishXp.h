@@ -15,6 +15,8 @@ public:
 
     void Setup(double gemCost, int xp, Handle<AreaItemData> itemData);
     void OnBtnPressed();
+    /// The creature's research is complete, so there is nothing left to sell.
+    bool IsSpent() const;
 
 private:
     void Tick() override;
@@ -35,7 +37,8 @@ private:
     Handle<AreaItemData> _itemData;
 };
 
-/// The shop's research section: the day's offers, and the time until the next.
+/// The shop's research section: the day's offers, and the time until the next. An offer whose research was
+/// completed since the draw leaves the page, and a day without offers shows no section at all.
 class ShopRotatingFishXp : public Component {
 public:
     static constexpr const char* LOCAL_REFRESH_IN = "SHOP_REFRESH_IN";
@@ -50,6 +53,7 @@ private:
 
     Handle<Label> _refreshTimeText;
     std::vector<Handle<ShopRotatingFishXpSlot>> _slots;
+    std::vector<Handle<SceneObject>> _shownWithOffers; ///< the heading, the countdown, the tabs that lead here
 
     std::string _localRefreshInText;
 };
