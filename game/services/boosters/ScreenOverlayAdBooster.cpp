@@ -9,13 +9,16 @@
 namespace Velmor {
 namespace {
 
-void RefreshBar(Handle<AdBooster> booster, SceneObject& bar, Label& expiry)
+// A boost that is not running has no time left to measure, so an empty track would only look broken.
+void RefreshBar(Handle<AdBooster> booster, SceneObject& bar, Label& expiry, Handle<SceneObject> track)
 {
     const bool isRunning = booster && booster->IsRunning();
     Vec3 scale = bar.LocalScale();
     scale.x = isRunning ? Math::Clamp01(booster->_pRemainingNormal()) : 0;
     bar.SetLocalScale(scale);
     expiry.Owner().SetActive(isRunning);
+    if (track)
+        track->SetActive(isRunning);
     if (isRunning)
         expiry.SetText(TimedEventController::TimeSpanFormattedString(booster->_pRemaingTime()));
 }
@@ -29,6 +32,8 @@ void ScreenOverlayAdBooster::Describe(Type<ScreenOverlayAdBooster>& type)
     type.Field("_imgResearchBar", &ScreenOverlayAdBooster::_imgResearchBar);
     type.Field("_txtIncomeExpiry", &ScreenOverlayAdBooster::_txtIncomeExpiry);
     type.Field("_txtResearchExpiry", &ScreenOverlayAdBooster::_txtResearchExpiry);
+    type.Field("_incomeTrack", &ScreenOverlayAdBooster::_incomeTrack);
+    type.Field("_researchTrack", &ScreenOverlayAdBooster::_researchTrack);
     type.Method("OnIncomeRVClicked", &ScreenOverlayAdBooster::OnIncomeRVClicked);
     type.Method("OnResearchRVClicked", &ScreenOverlayAdBooster::OnResearchRVClicked);
     type.Method("OnCloseClicked", &ScreenOverlayAdBooster::OnCloseClicked);
@@ -55,8 +60,8 @@ void ScreenOverlayAdBooster::Tick()
 
 void ScreenOverlayAdBooster::RefreshBars()
 {
-    RefreshBar(AdIncomeBooster::_pInstance(), *_imgIncomeBar, *_txtIncomeExpiry);
-    RefreshBar(AdResearchBooster::_pInstance(), *_imgResearchBar, *_txtResearchExpiry);
+    RefreshBar(AdIncomeBooster::_pInstance(), *_imgIncomeBar, *_txtIncomeExpiry, _incomeTrack);
+    RefreshBar(AdResearchBooster::_pInstance(), *_imgResearchBar, *_txtResearchExpiry, _researchTrack);
 }
 
 void ScreenOverlayAdBooster::OnIncomeRVClicked()

@@ -36,6 +36,8 @@ private:
     Handle<SceneObject> _imgResearchBar;
     Handle<Label> _txtIncomeExpiry;
     Handle<Label> _txtResearchExpiry;
+    Handle<SceneObject> _incomeTrack;   ///< what the bar fills; none, or shown only while the boost runs
+    Handle<SceneObject> _researchTrack; ///< likewise
 
     bool _isWatchingAd = false;
     float _updateTimer = 0;

@@ -62,6 +62,8 @@ TEST_F(GameServices, ABoosterVideoSavesMutesPaysOnceAndIsReported)
     const auto screen = ScreenOverlayAdBooster::_pInstance();
     ScreenHelper::ShowScreen(screen, true);
     Pass(1);
+    const auto isTrackShown = [&] { return screen->Owner().Find("Card/Income/Track")->IsActiveInHierarchy(); };
+    EXPECT_FALSE(isTrackShown());
 
     Click(screen, "Card/Income");
     Click(screen, "Card/Income");
@@ -70,6 +72,7 @@ TEST_F(GameServices, ABoosterVideoSavesMutesPaysOnceAndIsReported)
     Step(3);
     EXPECT_FALSE(IsMuted());
     EXPECT_NEAR(IncomeMinutes(), 15, 0.1);
+    EXPECT_TRUE(isTrackShown());
     EXPECT_THAT(Calls("analytics", "Event"),
                 Contains(R"({"name":"AdWatched","parameters":{"PlacementName":"income_booster"}})"));
     EXPECT_THAT(Calls("attribution", "Event"),
