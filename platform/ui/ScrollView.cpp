@@ -27,6 +27,7 @@ void ScrollView::Describe(Type<ScrollView>& type)
     type.Field("content", &ScrollView::_content);
     type.Field("horizontal", &ScrollView::_horizontal);
     type.Field("vertical", &ScrollView::_vertical);
+    type.Field("fitUpTo", &ScrollView::_fitUpTo);
 }
 
 void ScrollView::Created()
@@ -95,10 +96,21 @@ void ScrollView::SetNormalizedPosition(Vec2 position)
     const Handle<Box> content = Content();
     if (!content)
         return;
-    content->LayOutNow();
+    LayOut(*content);
     const Rect travel = Travel(*content);
     content->SetAnchoredPosition(travel.Max() -
                                  travel.Size() * Vec2(Math::Clamp01(position.x), Math::Clamp01(position.y)));
+}
+
+void ScrollView::LayOut(Box& content)
+{
+    content.LayOutNow();
+    const Handle<Box> viewport = Viewport();
+    if (_fitUpTo <= 0 || !viewport)
+        return;
+    const float height = std::min(content.Size().y, _fitUpTo);
+    if (std::abs(viewport->Size().y - height) > 0.01f)
+        viewport->SetSize(1, height);
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& event)
@@ -153,7 +165,7 @@ void ScrollView::LateTick()
         return;
     }
 
-    content->LayOutNow();
+    LayOut(*content);
     const Vec2 glided = position + _velocity * seconds;
     const Vec2 allowed = Within(glided, Travel(*content));
     Vec2 beyond = (glided - allowed) * std::exp(-ReturnRate * seconds);

@@ -35,11 +35,15 @@ protected:
 private:
     /// The anchored positions between which the content rests.
     Rect Travel(Box& content) const;
+    /// Lays the content out, and lets the viewport follow its height where it is set to.
+    void LayOut(Box& content);
 
     Handle<Box> _viewport;
     Handle<Box> _content;
     bool _horizontal = false;
     bool _vertical = true;
+    /// Above 0, the viewport is as high as its content, up to this; so a short page sits in a short window.
+    float _fitUpTo = 0;
 
     Vec2 _velocity;
     Vec2 _lastPosition;

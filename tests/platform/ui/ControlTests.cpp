@@ -64,6 +64,19 @@ TEST_F(Controls, AListGlidesSpringsBackAndTakesTheWheel)
     EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001f);
 }
 
+TEST_F(Controls, AListThatFitsItsContentIsAsHighAsItsRowsUpToItsLimit)
+{
+    Show(Text::Replace(List, "ScrollView:", "ScrollView: {fitUpTo: 1000}"));
+    const Handle<Box> view = Get<Box>("List");
+    EXPECT_NEAR(view->Size().y, 1000, 0.01f);
+
+    for (int row = 3; row < 20; ++row)
+        Scenes::Find("UI")->Find(fmt::format("List/Rows/Row{}", row))->SetActive(false);
+    Step();
+    EXPECT_NEAR(view->Size().y, 600, 0.01f);
+    EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre("Row 0", "Row 1", "Row 2"));
+}
+
 TEST_F(Controls, ASliderFollowsTheFingerAndReportsEveryChange)
 {
     Show("- {name: Volume, Box: [800, 100], Slider: {max: 10}, children: [{name: Bar}, {name: Knob, Box: [60, 60]}]}");
