@@ -33,7 +33,7 @@ Handle<AreaItemData> RotatingFishXpData::Pool::GetRandomItem() const
     std::vector<Handle<AreaItemData>> inOpenAreas;
     for (const Handle<AreaItemData>& data : _poolItems) {
         const Handle<AreaItemBase> item = data ? ParkManager::GetAreaItemById(data->ID) : nullptr;
-        if (!item || (research && research->IsResearchComplete(item->_pRuntimeData())))
+        if (!item || (research && !research->CanResearchRaise(*item)))
             continue;
         incomplete.push_back(data);
         if (item->_pArea()->_pIsUnlocked())

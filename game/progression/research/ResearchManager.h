@@ -62,6 +62,8 @@ public:
     /// Whether the creature has been discovered.
     bool IsResearched(std::string_view id) const { return _researchPointData.contains(id); }
     bool IsResearchComplete(Handle<AreaItemData> item) const;
+    /// Whether research can still raise this animal: it is below its top level, and so is its research.
+    bool CanResearchRaise(const AreaItemBase& item) const;
     /// Also when the only creatures left are in locked areas.
     bool IsAllResearchComplete() const;
     bool CanGiveResearchPoints(int numPoints) const;

@@ -41,6 +41,11 @@ bool ResearchManager::IsResearchComplete(Handle<AreaItemData> item) const
     return level && *level >= item->_pMaxLevel();
 }
 
+bool ResearchManager::CanResearchRaise(const AreaItemBase& item) const
+{
+    return !item._pIsMaxLevel() && !IsResearchComplete(item._pRuntimeData());
+}
+
 bool ResearchManager::IsAllResearchComplete() const
 {
     // The HUD asks every frame.
@@ -57,8 +62,8 @@ bool ResearchManager::IsAllResearchComplete() const
 bool ResearchManager::IsPossibleReward(const Handle<AreaItemBase>& item) const
 {
     const Handle<AreaItemData> data = item->_pRuntimeData();
-    return data && data->_pIsResearchable() && !item->_pIsMaxLevel() && item->_pArea()->_pIsUnlocked() &&
-           !IsResearchComplete(data) && data->_pPark() == GameController::_pCurrentPark();
+    return data && data->_pIsResearchable() && CanResearchRaise(*item) && item->_pArea()->_pIsUnlocked() &&
+           data->_pPark() == GameController::_pCurrentPark();
 }
 
 bool ResearchManager::CanGiveResearchPoints(int numPoints) const

@@ -32,6 +32,14 @@ void HearOut(OpenPark& park)
     }
 }
 
+/// Stores the first park's offers, given as a JSON list of ids, before the game starts.
+std::function<void()> StoringOffers(std::string ids)
+{
+    return [ids = std::move(ids)] {
+        SaveDataFacade::SetString("RfXm_RsXd", R"({"_parkSlotData":[{"_park":0,"_ids":)" + ids + "}]}");
+    };
+}
+
 TEST(Investments, AnInvestmentIsAnnouncedAndCollectedOnce)
 {
     OpenPark park;
@@ -122,10 +130,7 @@ TEST(Investments, TheLessonForAStalledParkLetsWhatAnAbsenceBringsUpBeCollectedFi
 
 TEST(Offers, ACreatureIsBoughtOnceForEachPressAndLeavesTheShopWhenItsResearchIsComplete)
 {
-    OpenPark park({}, [] {
-        SaveDataFacade::SetString("RfXm_RsXd",
-                                  R"({"_parkSlotData":[{"_park":0,"_ids":["ROCKPOOL_STARFISH","null","GONE"]}]})");
-    });
+    OpenPark park({}, StoringOffers(R"(["ROCKPOOL_STARFISH","null","GONE"])"));
     const Handle<AreaItemBase> starfish = ParkManager::GetAreaItemById("ROCKPOOL_STARFISH");
     const double gems = park.Gems() - GameData::_pRotatingFishXpData()->GetPool(0)->_gemCost;
     const Handle<ShopRotatingFishXpSlot> slot = park.Find<ShopRotatingFishXpSlot>();
@@ -154,6 +159,22 @@ TEST(Offers, ACreatureIsBoughtOnceForEachPressAndLeavesTheShopWhenItsResearchIsC
     park.Wait(0.5);
     EXPECT_FALSE(slot->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(park.CanTap("SHOP_RESEARCH_TAB"));
+}
+
+// A save whose research lags behind its levels, as older ones may.
+TEST(Offers, AnAnimalAtItsTopLevelIsNeitherShownNorDrawnWhateverItsResearch)
+{
+    OpenPark park({}, StoringOffers(R"(["ROCKPOOL_STARFISH","null","null"])"));
+    const Handle<AreaItemBase> starfish = ParkManager::GetAreaItemById("ROCKPOOL_STARFISH");
+    while (!starfish->_pIsMaxLevel())
+        starfish->_pIsUnlocked() ? starfish->Upgrade() : starfish->Purchase();
+    ASSERT_FALSE(park.Research().IsResearchComplete(starfish->_pRuntimeData()));
+
+    park.TapWhenReady("HUD_SHOP_BTN");
+    park.Wait(0.5);
+    EXPECT_FALSE(park.Shows("Today's field notes"));
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_NE(GameData::_pRotatingFishXpData()->GetPool(0)->GetRandomItem()->ID, "ROCKPOOL_STARFISH");
 }
 
 TEST(Offers, AreDrawnForDamagedSaveDataAndOnceAtMidnight)

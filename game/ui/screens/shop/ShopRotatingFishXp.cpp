@@ -62,7 +62,8 @@ bool ShopRotatingFishXpSlot::IsAffordable() const
 bool ShopRotatingFishXpSlot::IsSpent() const
 {
     const Handle<ResearchManager> research = ResearchManager::_pInstance();
-    return !_itemData || !research || research->IsResearchComplete(_itemData);
+    const Handle<AreaItemBase> item = _itemData ? ParkManager::GetAreaItemById(_itemData->ID) : nullptr;
+    return !item || !research || !research->CanResearchRaise(*item);
 }
 
 bool ShopRotatingFishXpSlot::CanPurchase() const

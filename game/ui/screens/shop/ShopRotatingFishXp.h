@@ -6,7 +6,7 @@ namespace Velmor {
 
 class AreaItemData;
 
-/// One offer: research points for a creature, for gems. It can be bought again until that research is complete.
+/// One offer: research points for a creature, for gems. It can be bought again until research can raise it no further.
 class ShopRotatingFishXpSlot : public Component {
 public:
     static constexpr const char* LOCAL_SHOP_UNLOCK = "SHOP_UNLOCK";
@@ -15,7 +15,7 @@ public:
 
     void Setup(double gemCost, int xp, Handle<AreaItemData> itemData);
     void OnBtnPressed();
-    /// The creature's research is complete, so there is nothing left to sell.
+    /// Research can raise the creature no further, so there is nothing left to sell.
     bool IsSpent() const;
 
 private:
@@ -37,8 +37,8 @@ private:
     Handle<AreaItemData> _itemData;
 };
 
-/// The shop's research section: the day's offers, and the time until the next. An offer whose research was
-/// completed since the draw leaves the page, and a day without offers shows no section at all.
+/// The shop's research section: the day's offers, and the time until the next. An offer that research can no longer
+/// raise leaves the page, and a day without offers shows no section at all.
 class ShopRotatingFishXp : public Component {
 public:
     static constexpr const char* LOCAL_REFRESH_IN = "SHOP_REFRESH_IN";
