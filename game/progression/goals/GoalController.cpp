@@ -207,8 +207,14 @@ std::optional<int> GoalController::Measure(const Goal& goal)
     } else if (goal._action == EGoalAction::ACCUMULATE) {
         if (goal._accumulate == EGoalAccumulate::PARK_RATING)
             return ParkManager::_pParkRating();
-        if (const int* counter = Counter(goal._accumulate))
-            return *counter;
+        const int* counter = Counter(goal._accumulate);
+        if (!counter)
+            return std::nullopt;
+        // With every species of the park found and raised, no dive can start, so a goal of dives is met.
+        if (goal._accumulate == EGoalAccumulate::RESEARCH && ResearchManager::_pExists() &&
+            ResearchManager::_pInstance()->IsAllResearchComplete())
+            return std::max(*counter, goal._target);
+        return *counter;
     }
     return std::nullopt;
 }

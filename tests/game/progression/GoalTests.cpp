@@ -90,6 +90,40 @@ TEST(Goals, OneThatIsMetBeforeItsTurnIsDoneWithoutPay)
     EXPECT_EQ(park.Gems(), gems + 1);
 }
 
+TEST(Goals, DivesAreMetOnceNothingIsLeftToFind)
+{
+    std::string goals;
+    for (const int target : {2, 1, 5})
+        goals += fmt::format("{{_id: dives{0}, _action: ACCUMULATE, _accumulate: RESEARCH, _target: {0}}}, ", target);
+    OpenPark park(OpenPark::With(
+        {"GoalData._goals=[" + goals + "{_id: later, _action: ACCUMULATE, _accumulate: " + "RESEARCH, _target: 8}]"}));
+    const Handle<Goal> first = GoalController::GetActiveGoals().begin()->first;
+    ASSERT_EQ(first->_pId(), "dives2");
+    GoalController::UpdateAccumulativeTracking(EGoalAccumulate::RESEARCH, 1);
+    EXPECT_EQ(GoalController::GetGoalProgressStr(first), "1/2");
+    Handle<Goal> next;
+    EXPECT_FALSE(GoalController::ClaimGoal(first, next));
+
+    // Every species of the built areas researched to the top, as dives and daily rewards can do.
+    for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+        for (const Handle<AreaItemBase>& item : area->_pAreaItems()) {
+            const Handle<AreaItemData> data = item->_pRuntimeData();
+            while (area->_pIsUnlocked() && data && data->_pIsResearchable() &&
+                   !park.Research().IsResearchComplete(data))
+                park.Research().LevelUpResearch(data->ID);
+        }
+    }
+    ASSERT_TRUE(park.Research().IsAllResearchComplete());
+    GoalController::UpdateGoals();
+    park.Wait(0.5);
+
+    EXPECT_EQ(GoalController::GetGoalProgressStr(first), "2/2");
+    EXPECT_EQ(GoalController::GetGoalProgress(first), 1);
+    EXPECT_TRUE(GoalController::ClaimGoal(first, next));
+    EXPECT_EQ(next, nullptr) << "the waiting goal of dives is done as well";
+    EXPECT_TRUE(park.Shows("All found"));
+}
+
 TEST(Goals, ATapLeadsToTheItem)
 {
     OpenPark park(WithStandGoals(), [] {
