@@ -415,6 +415,11 @@ TEST_F(ParkRules, GoalsAndOffersAskOnlyForWhatTheirParkHas)
 
         const Ref goals =
             ofThisPark(Field(Field(Only("GoalController"), "_gameGoalData").Dereferenced(), "_parkGoals"));
+        int creatureLevels = 0;
+        for (const Handle<Area>& area : ParkManager::GetAllAreas())
+            for (const Handle<AreaItemBase>& item : area->_pAreaItems())
+                if (item->_pRuntimeData() && item->_pRuntimeData()->_pIsResearchable())
+                    creatureLevels += item->_pMaxLevel();
         std::map<std::string, int64_t> lastTargets;
         for (const Ref reference : Items(Field(Field(goals, "_goalData").Dereferenced(), "_goals"))) {
             const Ref goal = reference.Dereferenced();
@@ -431,6 +436,10 @@ TEST_F(ParkRules, GoalsAndOffersAskOnlyForWhatTheirParkHas)
                 EXPECT_LE(target, item->_pMaxLevel());
             } else if (subject == "PARK_RATING") {
                 EXPECT_LE(target, park._maxParkRating);
+            } else if (subject == "DISPLAY_FISH") {
+                EXPECT_LE(target, creatureLevels);
+            } else if (subject == "COLLECT_CONCESSIONS") {
+                EXPECT_FALSE(All("AreaItemMoneyGenerator").empty()) << "no stand to collect from";
             }
             EXPECT_GT(target, std::exchange(lastTargets[subject], target));
         }
