@@ -249,15 +249,6 @@ void Box::FixSize(int axis, float size)
     Place();
 }
 
-std::array<Vec3, 4> Box::WorldCorners()
-{
-    const Rect rect = LocalRect();
-    const auto corner = [&](float x, float y) {
-        return Owner().ToWorldPoint({rect.Min() + rect.Size() * Vec2(x, y), 0});
-    };
-    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
-}
-
 Rect Box::ScreenRect()
 {
     const Rect local = LocalRect();

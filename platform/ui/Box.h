@@ -70,8 +70,6 @@ public:
     Rect LocalRect();
     /// What it hangs in, in the space of the object's parent.
     Rect ParentRect();
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners();
     /// The smallest rectangle around it in pixels from the bottom left. Outside a canvas, world units count as pixels.
     Rect ScreenRect();
     /// Where a pixel lies on its plane, in the object's own space; none when it is flat or seen from the edge.

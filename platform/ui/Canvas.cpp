@@ -7,6 +7,7 @@
 namespace Platform {
 namespace {
 
+constexpr Vec2 ReferenceSize{1080, 1920};
 constexpr float WorldHeight = 10;
 constexpr float DistanceFromCamera = 10;
 
@@ -14,7 +15,7 @@ std::vector<Handle<Canvas>> enabledCanvases;
 
 float PixelsPerUnit()
 {
-    const Vec2 fits = glm::max(Screen::Size(), 1.f) / Canvas::ReferenceSize;
+    const Vec2 fits = glm::max(Screen::Size(), 1.f) / ReferenceSize;
     return std::min(fits.x, fits.y);
 }
 
@@ -62,12 +63,6 @@ void Canvas::Enabled()
 void Canvas::Disabled()
 {
     std::erase(enabledCanvases, Handle(this));
-}
-
-void Canvas::SetSpace(CanvasSpace space)
-{
-    _space = space;
-    _fittedTo = {};
 }
 
 Handle<Camera> Canvas::ViewCamera() const

@@ -15,8 +15,6 @@ class Canvas final : public Widget {
 public:
     static void Describe(Type<Canvas>& type);
 
-    static constexpr Vec2 ReferenceSize{1080, 1920};
-
     /// The outermost canvas at or above the object, active or not.
     static Handle<Canvas> RootOf(const SceneObject& object);
     /// The enabled ones, in the order in which they were enabled.
@@ -25,7 +23,6 @@ public:
     static void LayOutAll();
 
     CanvasSpace Space() const { return _space; }
-    void SetSpace(CanvasSpace space);
     /// A screen canvas stands in front of its camera, which must be orthographic and not below it in the tree.
     /// A world canvas is seen through its camera, or through the main one.
     Handle<Camera> ViewCamera() const;

@@ -9,13 +9,11 @@ class Dropdown : public Control {
 public:
     static void Describe(Type<Dropdown>& type);
 
-    const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
 
     int Index() const { return _index; }
     /// Clamps, and raises `OnChanged` when that changes it.
     void SetIndex(int index);
-    void SetIndexSilently(int index);
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -26,6 +24,7 @@ protected:
     void Disabled() override;
 
 private:
+    void SetIndexSilently(int index);
     void Open();
     void Close();
 

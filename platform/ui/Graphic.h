@@ -30,7 +30,6 @@ public:
 
     /// Panels do by default; images and labels do not.
     bool BlocksPointer() const { return _blocksPointer; }
-    void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
     virtual void Paint(Painter&) {}
 

@@ -267,6 +267,13 @@ void PaintTriangles(Painter& painter, const ImDrawList& list, const ImDrawCmd& c
     }
 }
 
+bool FlowButton(std::string_view text)
+{
+    MoveOn();
+    const GuiStyle style{.align = Align::Center};
+    return AddButton(style.Measure(text) + Vec2(6, 2) * ButtonPadding, text, style);
+}
+
 } // namespace
 
 void GuiFrame::Run()
@@ -419,13 +426,6 @@ void Gui::FlowLabel(std::string_view text, const GuiStyle& style, Vec2 size)
         size.y = style.HeightFor(text, size.x);
     AddText(AtCursor(size), text, style, false);
     ImGui::Dummy(ToIm(size));
-}
-
-bool Gui::FlowButton(std::string_view text)
-{
-    MoveOn();
-    const GuiStyle style{.align = Align::Center};
-    return AddButton(style.Measure(text) + Vec2(6, 2) * ButtonPadding, text, style);
 }
 
 bool Gui::FlowToggle(bool value, std::string_view text)

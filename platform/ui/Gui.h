@@ -47,7 +47,6 @@ void EndArea();
 void BeginFlowScroll(Vec2& position);
 /// A side of 0 is as long as the text needs.
 void FlowLabel(std::string_view text, const GuiStyle& style = {}, Vec2 size = {});
-bool FlowButton(std::string_view text);
 /// These return the value as the player has left it.
 bool FlowToggle(bool value, std::string_view text);
 std::string FlowTextField(std::string_view text);

@@ -21,7 +21,6 @@ public:
     void SetTexture(Handle<Texture> texture) { _texture = texture; }
 
     /// The share of it that shows, from 0 to 1.
-    float Fill() const { return _fill; }
     void SetFill(float fill) { _fill = Math::Clamp01(fill); }
 
     void Paint(Painter& painter) final;

@@ -20,7 +20,6 @@ public:
     /// Without its tags.
     std::string PlainText();
 
-    const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
 

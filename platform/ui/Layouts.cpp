@@ -49,18 +49,6 @@ void Layout::Describe(Type<Layout>& type)
     type.Field("fit", &Layout::_fit);
 }
 
-void Layout::SetPadding(const Insets& padding)
-{
-    _padding = padding;
-    GetBox().RequestLayout();
-}
-
-void Layout::SetAlignment(Align align)
-{
-    _align = align;
-    GetBox().RequestLayout();
-}
-
 void Layout::Arrange()
 {
     std::vector<Box*> items = std::move(_items);
@@ -93,12 +81,6 @@ void LineLayout::Describe(Type<LineLayout>& type)
 {
     type.Base<Layout>();
     type.Field("spacing", &LineLayout::_spacing);
-}
-
-void LineLayout::SetSpacing(float spacing)
-{
-    _spacing = spacing;
-    GetBox().RequestLayout();
 }
 
 void LineLayout::ArrangeItems(std::span<Box* const> items)

@@ -32,13 +32,10 @@ class Layout : public Widget, public ILayout {
 public:
     static void Describe(Type<Layout>& type);
 
-    const Insets& Padding() const { return _padding; }
-    void SetPadding(const Insets& padding);
-    void SetAlignment(Align align);
-
     void Arrange() final;
 
 protected:
+    const Insets& Padding() const { return _padding; }
     explicit Layout(Align align) : _align(align) {}
 
     void Created() override { GetBox(); }
@@ -63,7 +60,6 @@ public:
     static void Describe(Type<LineLayout>& type);
 
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing);
 
 protected:
     LineLayout(int axis, Align align) : Layout(align), _axis(axis) {}
@@ -121,7 +117,6 @@ class AspectFit final : public Widget, public ILayout {
 public:
     static void Describe(Type<AspectFit>& type);
 
-    float Ratio() const { return _ratio; }
     void SetRatio(float ratio);
 
     void Arrange() override;

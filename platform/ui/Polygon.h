@@ -14,13 +14,12 @@ public:
     /// The nearest enabled polygon along a ray in the world's x and y. One that holds the origin is hit at once.
     static Handle<Polygon> Raycast(Vec2 origin, Vec2 direction, float maxDistance);
 
-    void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
-    /// A piece of a ring: inner radius, outer radius, and the two angles in degrees clockwise from twelve o'clock.
-    void SetSector(Vec4 sector);
-
     void Paint(Painter& painter) override;
 
 private:
+    /// A piece of a ring: inner radius, outer radius, and the two angles in degrees clockwise from twelve o'clock.
+    void SetSector(Vec4 sector);
+
     void Enabled() override;
     void Disabled() override;
 

@@ -14,11 +14,6 @@ public:
     /// Clamps, takes NaN for the minimum, and raises `OnChanged` when that changes the value.
     void SetValue(float value);
     void SetValueSilently(float value);
-    float NormalizedValue() const { return Math::InverseLerp(_min, _max, _value); }
-    void SetNormalizedValue(float share) { SetValue(Math::Lerp(_min, _max, share)); }
-
-    float Min() const { return _min; }
-    float Max() const { return _max; }
 
     bool WantsPointer() const override { return IsInteractable(); }
     void OnPointerDown(const PointerEvent& event) override;
@@ -30,6 +25,9 @@ protected:
     void Enabled() override;
 
 private:
+    float NormalizedValue() const { return Math::InverseLerp(_min, _max, _value); }
+    void SetNormalizedValue(float share) { SetValue(Math::Lerp(_min, _max, share)); }
+
     float _value = 0;
     float _min = 0;
     float _max = 1;

@@ -16,7 +16,6 @@ class Sprite final : public Asset {
 public:
     static void Describe(Type<Sprite>& type);
 
-    static Handle<Sprite> FromEmoji(std::string emoji);
     static Handle<Sprite> FromTexture(Handle<Texture> texture);
 
     /// Empty for an emoji or a panel. A portrait is drawn when it is first asked for.
@@ -27,6 +26,7 @@ public:
     void Paint(Painter& painter, const Rect& rect, Color tint) const;
 
 private:
+    static Handle<Sprite> FromEmoji(std::string emoji);
     static Handle<Sprite> Load(std::string_view path);
 
     std::string _emoji;

@@ -17,7 +17,6 @@ public:
     /// Puts the caret and the view back at the start of the text.
     void ResetView();
 
-    bool IsEditing() const { return _isEditing; }
     void BeginEditing();
     /// Enter, Escape and a touch elsewhere do this too. Raises `OnEndEdit`.
     void EndEditing();

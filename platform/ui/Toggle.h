@@ -12,7 +12,6 @@ public:
     bool IsOn() const { return _isOn; }
     /// Raises `OnChanged` when that changes it.
     void SetOn(bool on);
-    void SetOnSilently(bool on);
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -22,6 +21,8 @@ protected:
     void Enabled() override;
 
 private:
+    void SetOnSilently(bool on);
+
     bool _isOn = false;
     Handle<SceneObject> _onMark;
     Handle<SceneObject> _offMark;
