@@ -18,7 +18,6 @@ public:
     void SetBool(int id, bool value) { SetFloat(id, value ? 1 : 0); }
     void SetTrigger(int id) { SetFloat(id, 1); }
     float GetFloat(int id);
-    bool GetBool(int id) { return GetFloat(id) != 0; }
 
     /// Empty while it rests.
     std::string_view StateName() const { return _state ? std::string_view(_state->clip.Name()) : ""; }

@@ -12,7 +12,6 @@ public:
     static void Describe(Type<Path>& type);
 
     void SetPoints(std::vector<Vec3> points, bool looped);
-    const std::vector<Vec3>& Points() const { return _points; }
     bool IsLooped() const { return _looped; }
 
     float Length() const { return Route().Length(); }

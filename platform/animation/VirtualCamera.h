@@ -36,7 +36,6 @@ public:
     /// Changes at once with the priorities. None until one has been above 0.
     static Handle<VirtualCamera> Live();
 
-    int Priority() const { return _priority; }
     void SetPriority(int priority);
 
     /// Its next move is made without damping.

@@ -7,6 +7,8 @@
 namespace Platform {
 namespace {
 
+constexpr float SILENT_DECIBELS = -80;
+
 /// The group of that name in the file that the node was written in.
 Handle<MixerGroup> GroupBeside(const ContentNode& node, std::string_view name)
 {

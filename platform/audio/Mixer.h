@@ -7,8 +7,6 @@ namespace Platform {
 /// A fader that sources play through, and that plays through its parent.
 class MixerGroup : public Asset {
 public:
-    static constexpr float SILENT_DECIBELS = -80;
-
     static void Describe(Type<MixerGroup>& type);
 
     /// The factor that it and its ancestors apply together.

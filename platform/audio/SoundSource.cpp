@@ -127,8 +127,8 @@ void SoundSource::KeepChannelInStep()
         return _channel->Adjust(Heard());
     // Music that took a moment to synthesise is better a little late than without its first notes.
     if (const auto samples = _clip->Samples())
-        _channel =
-            std::make_unique<SoundDevice::Channel>(samples, loop && _time < JOINS_FROM_START ? 0 : Time(), Heard());
+        _channel = std::make_unique<SoundDevice::Channel>(
+            samples, loop && _time < JOINS_FROM_START ? 0 : static_cast<float>(_time), Heard());
 }
 
 void SoundSource::FadeOut()

@@ -34,7 +34,6 @@ public:
     bool IsPlaying() const { return static_cast<bool>(_place); }
 
     /// Seconds into the clip.
-    float Time() const { return static_cast<float>(_time); }
     void SetTime(float seconds);
 
     Handle<SoundClip> Clip() const { return _clip; }

@@ -19,8 +19,6 @@ public:
     bool SetDestination(Vec3 destination);
     void ClearPath();
     bool HasPath() const { return static_cast<bool>(_place); }
-    /// The end of its latest path.
-    Vec3 Destination() const { return _corners.empty() ? Owner().Position() : _corners.back(); }
     /// Along the path; 0 without one.
     float RemainingDistance() const { return _place ? _walkers[_place].remaining : 0; }
     /// Full speed towards the next corner; zero when it stands.
@@ -29,7 +27,6 @@ public:
     bool IsOnMesh() const;
 
     /// A stopped agent keeps its path.
-    bool IsStopped() const { return _isStopped; }
     void SetStopped(bool stopped);
 
     float Speed() const { return _speed; }

@@ -13,7 +13,7 @@ class dtNavMeshQuery;
 namespace Platform {
 
 /// What a piece of ground is for. An area mask has bit n set for the area numbered n.
-enum class ENavArea { WALKABLE, BLOCKED, ENCLOSURE, BACKSTAGE };
+enum class ENavArea { WALKABLE, BLOCKED, ENCLOSURE };
 
 inline constexpr int ALL_NAV_AREAS = -1;
 inline constexpr int WALKABLE_NAV_AREA = 1 << static_cast<int>(ENavArea::WALKABLE);
