@@ -53,7 +53,6 @@ struct State {
     std::array<Switch, 3> buttons;
     std::array<Switch, KeyCount> keys;
     std::string typed;
-    std::optional<Vec3> gravity;
     Input::Claim wheelClaim;
     Input::Claim touchClaim;
     std::function<bool(Key)> keyClaim;
@@ -204,7 +203,7 @@ const std::string& Input::TypedText()
 }
 std::optional<Vec3> Input::Gravity()
 {
-    return state.gravity;
+    return std::nullopt;
 }
 void Input::SetWheelClaim(Claim claim)
 {
@@ -323,11 +322,6 @@ void InputFeed::ReleaseAll()
         state.pinch.Stop();
         return isDone;
     });
-}
-
-void InputFeed::SetGravity(std::optional<Vec3> gravity)
-{
-    state.gravity = gravity;
 }
 
 bool InputFeed::IsIdle()

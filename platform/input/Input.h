@@ -39,7 +39,7 @@ public:
     /// Throws std::invalid_argument for another name.
     static float Axis(std::string_view name);
 
-    /// The direction of gravity as the device feels it; none without a gyroscope.
+    /// The direction of gravity as the device feels it; none without a gyroscope, as on the desktop.
     static std::optional<Vec3> Gravity();
 
     /// Takes what was fed since the last frame. A press and its release never fall in the same frame.

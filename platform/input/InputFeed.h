@@ -31,8 +31,6 @@ public:
     /// Cancels every touch and lets go of every key and button, as when the window loses the focus.
     static void ReleaseAll();
 
-    static void SetGravity(std::optional<Vec3> gravity);
-
     /// Whether everything fed has been shown, and no wheel pinch is still running.
     static bool IsIdle();
 

@@ -226,12 +226,6 @@ void Delete(std::string_view key)
     }
 }
 
-void DeleteAll()
-{
-    for (const std::string& key : Keys())
-        Delete(key);
-}
-
 bool Flush()
 {
     try {

@@ -45,7 +45,6 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
-void DeleteAll();
 
 /// Writes the changed keys, all or none. A failure is logged as an error, and the next flush tries them again.
 bool Flush();
