@@ -33,12 +33,6 @@ Preset PresetOf(Anchor anchor)
     }
 }
 
-Handle<Box> BoxAbove(const SceneObject& object)
-{
-    const Handle<SceneObject> parent = object.Parent();
-    return parent ? parent->GetComponentInParents<Box>(EInactive::INCLUDE) : nullptr;
-}
-
 std::optional<Mat4> LocalToClip(const SceneObject& object)
 {
     const Handle<Canvas> canvas = Canvas::RootOf(object);
@@ -47,6 +41,12 @@ std::optional<Mat4> LocalToClip(const SceneObject& object)
 }
 
 } // namespace
+
+Handle<Box> Box::Above(const SceneObject& object)
+{
+    const Handle<SceneObject> parent = object.Parent();
+    return parent ? parent->GetComponentInParents<Box>(EInactive::INCLUDE) : nullptr;
+}
 
 void Box::Describe(Type<Box>& type)
 {
@@ -86,7 +86,7 @@ void Box::Read(Box& box, const ContentNode& node)
 
 Rect Box::ParentRect()
 {
-    const Handle<Box> above = BoxAbove(Owner());
+    const Handle<Box> above = Above(Owner());
     if (!above)
         return {};
     Insets inset = _inset;
@@ -266,7 +266,7 @@ std::optional<Vec2> Box::ScreenToLocal(Vec2 screenPoint)
 
 void Box::RequestLayout()
 {
-    for (Handle<Box> box = this; box; box = BoxAbove(box->Owner()))
+    for (Handle<Box> box = this; box; box = Above(box->Owner()))
         box->_needsLayout = true;
 }
 

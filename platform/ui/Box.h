@@ -31,6 +31,9 @@ class Box final : public Component {
 public:
     static void Describe(Type<Box>& type);
 
+    /// The box that the object hangs in: the nearest one above it, active or not.
+    static Handle<Box> Above(const SceneObject& object);
+
     /// Anchors and pivot are shares of a rectangle, from its bottom left.
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }

@@ -7,7 +7,10 @@
 namespace Platform {
 namespace {
 
-constexpr Vec2 ReferenceSize{1080, 1920};
+constexpr float ColumnWidth = 1080;
+/// A phone's column is 1920 high. A wide window's is shorter, so that its letters are as large as a phone's, and
+/// screens make room for that.
+constexpr float LeastHeight = 1440;
 constexpr float WorldHeight = 10;
 constexpr float DistanceFromCamera = 10;
 
@@ -15,7 +18,7 @@ std::vector<Handle<Canvas>> enabledCanvases;
 
 float PixelsPerUnit()
 {
-    const Vec2 fits = glm::max(Screen::Size(), 1.f) / ReferenceSize;
+    const Vec2 fits = glm::max(Screen::Size(), 1.f) / Vec2(ColumnWidth, LeastHeight);
     return std::min(fits.x, fits.y);
 }
 
@@ -90,7 +93,7 @@ void Canvas::FitToScreen()
         const SceneObject& eye = _camera->Owner();
         Owner().SetPositionAndRotation(eye.Position() + eye.Forward() * DistanceFromCamera, eye.Rotation());
     }
-    GetBox().SetExtraSize({ReferenceSize.x, height});
+    GetBox().SetExtraSize({ColumnWidth, height});
     // Boxes that cover the window change with its width even when the column does not.
     Box::PlaceChildren(Owner(), true);
 }
@@ -103,7 +106,7 @@ float Canvas::ScaleFactor() const
 float Canvas::SideMargin() const
 {
     const bool isOnScreen = RootOf(Owner())->_space == CanvasSpace::Screen;
-    return isOnScreen ? (Screen::Size().x / PixelsPerUnit() - ReferenceSize.x) / 2 : 0;
+    return isOnScreen ? (Screen::Size().x / PixelsPerUnit() - ColumnWidth) / 2 : 0;
 }
 
 std::optional<Mat4> Canvas::WorldToClip() const

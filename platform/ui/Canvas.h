@@ -9,7 +9,7 @@ class Camera;
 enum class CanvasSpace { Screen, World };
 
 /// The root of a tree of boxes; disabling it hides the tree. On the screen it is a centred column 1080 units wide and
-/// at least 1920 high, ten world units from top to bottom. In the world it keeps its own pose and size.
+/// at least 1440 high, ten world units from top to bottom. In the world it keeps its own pose and size.
 /// A canvas inside another takes the outer one's space, and sorts by itself once it has an order.
 class Canvas final : public Widget {
 public:

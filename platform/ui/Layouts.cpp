@@ -20,6 +20,18 @@ float GrowthOf(Box& box)
     return item ? item->Grow() : 0;
 }
 
+float ShrinkageOf(Box& box)
+{
+    const Handle<LayoutItem> item = box.GetComponent<LayoutItem>();
+    return item ? item->Shrink() : 0;
+}
+
+float LeastLength(Box& box, int axis)
+{
+    const Handle<LayoutItem> item = box.GetComponent<LayoutItem>();
+    return item ? item->MinSize()[axis] : 0;
+}
+
 } // namespace
 
 void LayoutItem::Describe(Type<LayoutItem>& type)
@@ -27,6 +39,7 @@ void LayoutItem::Describe(Type<LayoutItem>& type)
     type.Field("size", &LayoutItem::_preferredSize);
     type.Field("minSize", &LayoutItem::_minSize);
     type.Field("grow", &LayoutItem::_grow);
+    type.Field("shrink", &LayoutItem::_shrink);
     type.Field("ignore", &LayoutItem::_ignore);
 }
 
@@ -81,6 +94,22 @@ void LineLayout::Describe(Type<LineLayout>& type)
 {
     type.Base<Layout>();
     type.Field("spacing", &LineLayout::_spacing);
+    type.Field("fitMargin", &LineLayout::_fitMargin);
+}
+
+void LineLayout::Created()
+{
+    Layout::Created();
+    // A box of fixed size hears nothing of its parent's changes, and the room depends on them.
+    if (const Handle<Box> above = _fitMargin ? Box::Above(Owner()) : nullptr)
+        above->OnResized.Add(this, &LineLayout::RoomChanged);
+}
+
+std::optional<float> LineLayout::Room()
+{
+    if (!Fits() || !_fitMargin)
+        return std::nullopt;
+    return GetBox().ParentRect().Size()[_axis] - 2 * *_fitMargin - Padding().Total()[_axis];
 }
 
 void LineLayout::ArrangeItems(std::span<Box* const> items)
@@ -89,6 +118,7 @@ void LineLayout::ArrangeItems(std::span<Box* const> items)
     const Insets& padding = Padding();
     float length = items.empty() ? 0 : -_spacing;
     float growth = 0;
+    float shrinkage = 0;
     for (Box* item : items) {
         if (!item->IsStretched(across)) {
             const float breadth = WantedLength(*item, across, false);
@@ -101,13 +131,24 @@ void LineLayout::ArrangeItems(std::span<Box* const> items)
         item->LayOutNow();
         length += WantedLength(*item, _axis, true) + _spacing;
         growth += GrowthOf(*item);
+        shrinkage += ShrinkageOf(*item);
     }
+    const std::optional<float> room = shrinkage > 0 ? Room() : std::nullopt;
+    const float shortfall = room ? std::max(0.f, length - std::max(0.f, *room)) : 0;
+    // What an item gives up of its length: its share of the shortfall, down to its minimum.
+    const auto cutOf = [&](Box& item) {
+        const float share = shortfall > 0 ? shortfall * ShrinkageOf(item) / shrinkage : 0;
+        return std::clamp(WantedLength(item, _axis, true) - LeastLength(item, _axis), 0.f, share);
+    };
+    for (Box* item : items)
+        length -= cutOf(*item);
     FitAround(_axis, length);
 
     const float spare = growth > 0 ? std::max(0.f, GetBox().Size()[_axis] - padding.Total()[_axis] - length) : 0;
     float offset = StartOffset(_axis, length + spare);
     for (Box* item : items) {
-        const float size = WantedLength(*item, _axis, true) + (spare > 0 ? spare * GrowthOf(*item) / growth : 0);
+        const float size =
+            WantedLength(*item, _axis, true) - cutOf(*item) + (spare > 0 ? spare * GrowthOf(*item) / growth : 0);
         item->PlaceFromEdge(_axis, offset, size);
         offset += size + _spacing;
     }

@@ -16,6 +16,9 @@ public:
     void SetMinSize(Vec2 size);
     /// Its weight in sharing what the others leave of a row or column.
     float Grow() const { return _grow; }
+    /// Its weight in giving up length when a fitted row or column has less room than its items want. It gives up no
+    /// more than down to its minimum, and always wants its `size` back, so give it one on that axis.
+    float Shrink() const { return _shrink; }
     bool IsIgnored() const { return _ignore; }
 
 private:
@@ -24,6 +27,7 @@ private:
     Vec2 _preferredSize;
     Vec2 _minSize;
     float _grow = 0;
+    float _shrink = 0;
     bool _ignore = false;
 };
 
@@ -46,6 +50,7 @@ protected:
     float StartOffset(int axis, float length) const;
     /// When it is set to fit, makes its box just long enough for a block of this length.
     void FitAround(int axis, float length);
+    bool Fits() const { return _fit; }
 
 private:
     Insets _padding;
@@ -55,6 +60,8 @@ private:
 };
 
 /// Items one after another. Each keeps its size; one that is stretched across the line stays so.
+/// One that fits its items within a margin of its parent keeps inside that, where items can shrink to allow it: so a
+/// card in a short window gives up the height of its list, and keeps its buttons in view.
 class LineLayout : public Layout {
 public:
     static void Describe(Type<LineLayout>& type);
@@ -64,11 +71,19 @@ public:
 protected:
     LineLayout(int axis, Align align) : Layout(align), _axis(axis) {}
 
+    void Created() override;
+
 private:
     void ArrangeItems(std::span<Box* const> items) override;
 
+    /// The length that the parent leaves its items, or none when they may take what they want.
+    std::optional<float> Room();
+    void RoomChanged() { GetBox().RequestLayout(); }
+
     int _axis;
     float _spacing = 0;
+    /// From each end of the parent's length, for a line that fits its items.
+    std::optional<float> _fitMargin;
 };
 
 class Row final : public LineLayout {

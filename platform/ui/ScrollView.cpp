@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/base/Clock.h"
+#include "platform/ui/Layouts.h"
 #include "platform/ui/Mask.h"
 
 namespace Platform {
@@ -109,6 +110,9 @@ void ScrollView::LayOut(Box& content)
     if (_fitUpTo <= 0 || !viewport)
         return;
     const float height = std::min(content.Size().y, _fitUpTo);
+    // In a line, the layout has the last word, and may give the view less when its room runs short.
+    if (const Handle<LayoutItem> item = viewport->GetComponent<LayoutItem>())
+        return item->SetPreferredSize({item->PreferredSize().x, height});
     if (std::abs(viewport->Size().y - height) > 0.01f)
         viewport->SetSize(1, height);
 }

@@ -54,7 +54,7 @@ TEST_F(Programs, ARealWindowTakesClicksDragsResizingAndClosing)
     ASSERT_TRUE(game.Prints("rows scrolled"));
 
     desktop.Do("windowfocus --sync %w windowsize %w 1280 720");
-    ASSERT_TRUE(game.Prints("button at 569 66")) << game.Output();
+    ASSERT_TRUE(game.Prints("button at 545 650")) << game.Output();
 
     desktop.TakeFocusAway();
     ASSERT_TRUE(game.Prints("paused"));

@@ -37,7 +37,7 @@ void PrintTo(const Display& display, std::ostream* stream)
 
 class Overlays : public testing::TestWithParam<Display> {};
 
-/// On a phone of 540 x 960, no letter is smaller than this, nor any touch target.
+/// On a phone of 540 x 960 and in a window of 1280 x 720, no letter is smaller than this, nor any touch target.
 constexpr float SMALLEST_LETTER_PIXELS = 13;
 constexpr float SMALLEST_TARGET_PIXELS = 44;
 /// Letters closer than this to the side of the window look cut off.
@@ -96,13 +96,13 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 
     const auto inspect = [&](std::string_view stop) {
         SCOPED_TRACE(stop);
-        const bool isPhone = GetParam().width == 540 && GetParam().height == 960;
+        const bool isMeasured = GetParam().width == 540 || GetParam().width == 1280;
         for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
             EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
             EXPECT_EQ(label->PlainText().find_first_of("_{<"), std::string::npos) << label->Text();
             if (!IsOnTheScreen(label->Owner()))
                 continue;
-            if (isPhone)
+            if (isMeasured)
                 EXPECT_GE(SmallestLetterPixels(*label), SMALLEST_LETTER_PIXELS)
                     << label->Owner().Path() << ": " << label->Text();
             if (const auto ink = InkSpanPixels(*label)) {
@@ -113,7 +113,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         }
         for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
             const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
-            if (isPhone && IsOnTheScreen(reachable.button->Owner()))
+            if (isMeasured && IsOnTheScreen(reachable.button->Owner()))
                 EXPECT_GE(std::min(size.x, size.y), SMALLEST_TARGET_PIXELS) << reachable.button->Owner().Path();
         }
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))

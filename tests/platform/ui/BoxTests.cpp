@@ -24,7 +24,8 @@ TEST_F(Boxes, KeepAPortraitColumnWhileBackdropsFillTheWindow)
     } cases[] = {
         {{540, 960}, "Plain/Title", {120, 880}, {420, 940}},    {{540, 960}, "Plain/Card/Close", {473, 17}, {523, 67}},
         {{540, 1200}, "Plain/Title", {120, 1120}, {420, 1180}}, {{540, 960}, "Backdrop", {0, 0}, {540, 960}},
-        {{1540, 960}, "Backdrop", {0, 0}, {1540, 960}},         {{1540, 960}, "Plain/Card", {512, 12}, {1028, 948}},
+        {{1540, 960}, "Backdrop", {0, 0}, {1540, 960}},         {{1540, 960}, "Plain/Card", {426, 16}, {1114, 944}},
+        {{1280, 720}, "Plain/Title", {490, 640}, {790, 700}},   {{1280, 720}, "Plain/Card", {382, 12}, {898, 708}},
     };
     for (const auto& [screen, path, min, max] : cases) {
         Screen::SetSize(screen.x, screen.y);
@@ -32,6 +33,63 @@ TEST_F(Boxes, KeepAPortraitColumnWhileBackdropsFillTheWindow)
         EXPECT_THAT(Get(path)->ScreenRect().Min(), IsNear(min)) << path << " at " << screen.x;
         EXPECT_THAT(Get(path)->ScreenRect().Max(), IsNear(max)) << path << " at " << screen.x;
     }
+}
+
+TEST_F(Boxes, AWideWindowShowsLettersAsLargeAsAPhoneDoes)
+{
+    Show("- {name: Title, Box: [600, 120]}");
+    const struct {
+        Vec2i screen;
+        float pixelsPerUnit;
+    } cases[] = {
+        {{540, 960}, 0.5f},         {{1080, 1920}, 1},   {{412, 915}, 412 / 1080.f},
+        {{600, 960}, 600 / 1080.f}, {{1280, 720}, 0.5f}, {{1920, 1080}, 0.75f},
+    };
+    for (const auto& [screen, pixelsPerUnit] : cases) {
+        Screen::SetSize(screen.x, screen.y);
+        Step();
+        EXPECT_NEAR(Find<Canvas>()->ScaleFactor(), pixelsPerUnit, 1e-4) << screen.x << " x " << screen.y;
+        EXPECT_NEAR(Get("Title")->ScreenRect().height, 120 * pixelsPerUnit, 0.05f) << screen.x << " x " << screen.y;
+    }
+}
+
+TEST_F(Boxes, AFittedColumnKeepsWithinItsMarginByShortening)
+{
+    Show(R"(
+- name: Frame
+  Box: [800, 2000]
+  children:
+    - name: Card
+      Box: {anchor: center, width: 600}
+      Column: {padding: 20, spacing: 10, fit: true, fitMargin: 100}
+      children:
+        - {name: Title, Box: {height: 200}}
+        - name: List
+          Box: {height: 1000}
+          LayoutItem: {size: [0, 1000], shrink: 1, minSize: [0, 300]}
+          ScrollView: {fitUpTo: 1000}
+          children: [{name: Items, Box: stretch-top, Column: {fit: true}, children: [{name: Row$i, repeat: 12, Box: {height: 100}}]}]
+        - {name: Button, Box: {height: 120}})");
+
+    // The room is the frame less the margins and the card's padding; the title, button and spacing need 340 of it.
+    const struct {
+        float frame;
+        float list;
+    } cases[] = {{2000, 1000}, {1400, 1160 - 340}, {800, 300}, {1600, 1000}};
+    for (const auto& [frame, list] : cases) {
+        Get("Frame")->SetSize({800, frame});
+        Step(2);
+        EXPECT_NEAR(Get("Frame/Card/List")->Size().y, list, 0.05f) << "in " << frame;
+        EXPECT_NEAR(Get("Frame/Card")->Size().y, 40 + 340 + list, 0.05f) << "in " << frame;
+        EXPECT_NEAR(Get("Frame/Card/Button")->ScreenRect().y, Get("Frame/Card")->ScreenRect().y + 10, 0.05f)
+            << "in " << frame;
+    }
+
+    // A short page still gets a short view.
+    for (int row = 5; row < 12; ++row)
+        Get(fmt::format("Frame/Card/List/Items/Row{}", row))->Owner().SetActive(false);
+    Step(2);
+    EXPECT_NEAR(Get("Frame/Card/List")->Size().y, 500, 0.05f);
 }
 
 TEST_F(Boxes, FollowTheirObjectWhenCodeMovesItInWorldUnits)
