@@ -13,6 +13,7 @@
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -40,13 +41,29 @@ class Overlays : public testing::TestWithParam<Display> {};
 /// On a phone of 540 x 960 and in a window of 1280 x 720, no letter is smaller than this, nor any touch target.
 constexpr float SMALLEST_LETTER_PIXELS = 13;
 constexpr float SMALLEST_TARGET_PIXELS = 44;
-/// Letters closer than this to the side of the window look cut off.
+/// Letters closer than this to an edge of the window look cut off.
 constexpr float EDGE_MARGIN_PIXELS = 8;
 
 bool IsOnTheScreen(const SceneObject& object)
 {
     const Handle<Canvas> canvas = Canvas::RootOf(object);
     return canvas && canvas->Space() == CanvasSpace::Screen;
+}
+
+/// The whole of it lies in the window, clear of the edges.
+bool IsInTheWindow(const Rect& pixels)
+{
+    const Vec2 window = Screen::Size();
+    return glm::all(glm::greaterThanEqual(pixels.Min(), Vec2(EDGE_MARGIN_PIXELS))) &&
+           glm::all(glm::lessThanEqual(pixels.Max(), window - EDGE_MARGIN_PIXELS));
+}
+
+/// The banner that a card's title is written on.
+Handle<Box> RibbonOf(const Label& label)
+{
+    const Handle<SceneObject> parent = label.Owner().Parent();
+    return label.Owner().Name() == "Title" && parent && parent->Name() == "Ribbon" ? parent->GetComponent<Box>()
+                                                                                   : nullptr;
 }
 
 /// The height of its smallest letter as it shows now.
@@ -62,25 +79,29 @@ float SmallestLetterPixels(Label& label)
     return smallest * layout.FontSize() * box.ScreenRect().Size().y / box.LocalRect().Size().y;
 }
 
-/// From the left of the window to the left of its first letter and to the right of its last, in pixels.
-std::optional<std::pair<float, float>> InkSpanPixels(Label& label)
+/// Around its letters, in pixels from the bottom left of the window; their heights are those of a capital and a tail.
+std::optional<Rect> InkPixels(Label& label)
 {
+    constexpr float CAPITAL = 0.75f;
+    constexpr float TAIL = 0.25f;
     const TextLayout& layout = label.LaidOut();
     Box& box = label.GetBox();
     const Rect local = box.LocalRect();
     const Rect screen = box.ScreenRect();
-    const float scale = screen.width / local.width;
-    std::optional<std::pair<float, float>> span;
+    const Vec2 scale = screen.Size() / local.Size();
+    std::optional<Rect> ink;
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (layout.IsBlank(glyph))
             continue;
+        const float size = layout.FontSize() * glyph.scale;
         const float left = glyph.position.x + glyph.offset.x * layout.FontSize();
-        const float right = left + glyph.advance * layout.FontSize();
-        span = span ? std::pair(std::min(span->first, left), std::max(span->second, right)) : std::pair(left, right);
+        const Vec2 min(left, glyph.position.y - TAIL * size);
+        const Vec2 max(left + glyph.advance * layout.FontSize(), glyph.position.y + CAPITAL * size);
+        ink = ink ? Rect::FromMinMax(glm::min(ink->Min(), min), glm::max(ink->Max(), max)) : Rect::FromMinMax(min, max);
     }
-    if (span)
-        *span = {screen.x + span->first * scale, screen.x + span->second * scale};
-    return span;
+    if (ink)
+        *ink = Rect::FromMinMax(screen.Min() + ink->Min() * scale, screen.Min() + ink->Max() * scale);
+    return ink;
 }
 
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
@@ -105,11 +126,13 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
             if (isMeasured)
                 EXPECT_GE(SmallestLetterPixels(*label), SMALLEST_LETTER_PIXELS)
                     << label->Owner().Path() << ": " << label->Text();
-            if (const auto ink = InkSpanPixels(*label)) {
-                EXPECT_GE(ink->first, EDGE_MARGIN_PIXELS) << label->Owner().Path() << ": " << label->Text();
-                EXPECT_LE(ink->second, GetParam().width - EDGE_MARGIN_PIXELS)
-                    << label->Owner().Path() << ": " << label->Text();
+            if (const std::optional<Rect> ink = InkPixels(*label)) {
+                EXPECT_TRUE(IsInTheWindow(*ink))
+                    << label->Owner().Path() << ": " << label->Text() << " lies from (" << ink->x << ", " << ink->y
+                    << ") to (" << ink->Max().x << ", " << ink->Max().y << ")";
             }
+            if (const Handle<Box> ribbon = RibbonOf(*label))
+                EXPECT_TRUE(IsInTheWindow(ribbon->ScreenRect())) << "the ribbon of " << label->Text() << " is cut off";
         }
         for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
             const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
