@@ -48,9 +48,18 @@ private:
     {
         const double now = Clock::RealTime();
         FrameLoop::Step(now - std::exchange(_lastFrameTime, now));
-        Window::Present();
+        // Start-up and park loads advance a step a frame: under a loading screen a frame comes as soon as the last
+        // is done, which also keeps the bar moving smoothly.
+        Window::Present(IsLoading() ? EFramePacing::AS_SOON_AS_DONE : EFramePacing::TARGET_FRAME_RATE);
         ReportStart();
         Heed(Window::PumpEvents());
+    }
+
+    /// Whether a loading screen, the one of start-up or the one between parks, covers the frame just drawn.
+    static bool IsLoading()
+    {
+        return ScreenHelper::IsScreenShowing(ScreenLoading::_pInstance()) ||
+               ScreenHelper::IsScreenShowing(ScreenLoadingParkTransition::_pInstance());
     }
 
     /// Whether the frame just drawn showed a park: its scene is there, and neither a loading screen nor the fader
@@ -58,9 +67,7 @@ private:
     static bool ShowsPark()
     {
         const std::string park = GameController::GetParkSceneName(GameController::_pCurrentPark());
-        return !park.empty() && Scenes::CurrentName() == park &&
-               !ScreenHelper::IsScreenShowing(ScreenLoading::_pInstance()) &&
-               !ScreenHelper::IsScreenShowing(ScreenLoadingParkTransition::_pInstance()) &&
+        return !park.empty() && Scenes::CurrentName() == park && !IsLoading() &&
                !ScreenHelper::IsScreenShowing(ScreenOverlaySceneFader::_pInstance());
     }
 

@@ -24,7 +24,8 @@ SDL_GLContext context = nullptr;
 bool isOnDisplay = false;
 float pixelsPerPoint = 1;
 std::optional<bool> appliedVerticalSync;
-SteadyClock::time_point frameDue;
+/// When the frame shown last was let go.
+SteadyClock::time_point lastShown;
 std::function<void(const SDL_Event&)> eventHook;
 
 [[noreturn]] void Fail(std::string_view what)
@@ -113,12 +114,10 @@ void ApplySettings()
         SDL_EnableScreenSaver();
 }
 
-void WaitOutTheFrame()
+std::chrono::nanoseconds FramePeriod()
 {
     const int rate = Clock::TargetFrameRate();
-    const auto period = std::chrono::nanoseconds(rate > 0 ? 1'000'000'000 / rate : 0);
-    frameDue = std::max(frameDue + period, SteadyClock::now());
-    std::this_thread::sleep_until(frameDue);
+    return std::chrono::nanoseconds(rate > 0 ? 1'000'000'000 / rate : 0);
 }
 
 } // namespace
@@ -226,13 +225,19 @@ void Window::SetEventHook(std::function<void(const SDL_Event&)> hook)
     eventHook = std::move(hook);
 }
 
-void Window::Present()
+void Window::Present(EFramePacing pacing)
 {
     if (!IsOpen())
         return;
     ApplySettings();
     SDL_GL_SwapWindow(window);
-    WaitOutTheFrame();
+    if (pacing == EFramePacing::AS_SOON_AS_DONE) {
+        // A paced frame that follows still waits out a whole period.
+        lastShown = SteadyClock::now();
+        return;
+    }
+    lastShown = std::max(lastShown + FramePeriod(), SteadyClock::now());
+    std::this_thread::sleep_until(lastShown);
 }
 
 } // namespace Platform

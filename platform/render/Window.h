@@ -12,6 +12,10 @@ namespace Platform {
 
 class Texture;
 
+/// Whether a frame, once shown, sleeps for the rest of the period that the target frame rate allows, or lets the next
+/// one come at once.
+enum class EFramePacing { TARGET_FRAME_RATE, AS_SOON_AS_DONE };
+
 enum class EWindowNotice { FOCUS_GAINED, FOCUS_LOST, MINIMISED, RESTORED, EXPOSED, RESIZED, CLOSE_REQUESTED };
 
 struct WindowOptions {
@@ -45,8 +49,8 @@ public:
 
     static void SetEventHook(std::function<void(const SDL_Event&)> hook);
 
-    /// Shows what was drawn, then sleeps for the rest of the frame that the target frame rate allows.
-    static void Present();
+    /// Shows what was drawn, as `pacing` says.
+    static void Present(EFramePacing pacing = EFramePacing::TARGET_FRAME_RATE);
 
     /// Makes sure that there is a context to draw with, offscreen when no window is open. Throws when it cannot.
     static void RequireContext();
