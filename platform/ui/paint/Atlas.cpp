@@ -47,14 +47,11 @@ Atlas::Tile Atlas::Add(const TileKey& key, const Bitmap& bitmap)
     const Vec2i corner(shelf->used, shelf->y);
     shelf->used += padded.x;
 
-    _pixels.resize(static_cast<size_t>(Side) * UsedRows());
-    for (int y = 0; y < padded.y; ++y) {
-        const auto row = _pixels.begin() + (corner.y + y) * Side + corner.x;
-        std::fill_n(row, padded.x, Bitmap::Pixel{});
-        if (y >= 1 && y <= bitmap.size.y)
-            std::copy_n(bitmap.pixels.begin() + (y - 1) * bitmap.size.x, bitmap.size.x, row + 1);
-    }
-    _changes.push_back(Rect::FromMinMax(corner, corner + padded));
+    Change& change = _changes.emplace_back(Rect::FromMinMax(corner, corner + padded),
+                                           std::vector<Bitmap::Pixel>(static_cast<size_t>(padded.x) * padded.y));
+    for (int y = 0; y < bitmap.size.y; ++y)
+        std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
+                    change.pixels.begin() + (y + 1) * padded.x + 1);
     return _tiles[key] = {Rect::FromMinMax(corner + 1, corner + 1 + bitmap.size), bitmap.origin};
 }
 

@@ -26,7 +26,8 @@ struct Bitmap {
 };
 
 /// The one texture that holds the glyphs, emoji and panel corners in use, each at the size at which it shows.
-/// Shapes are worked out once on the processor, so that drawing them is a plain textured quad.
+/// Shapes are worked out once on the processor, so that drawing them is a plain textured quad. The texture is the
+/// only whole copy: here a tile's pixels are kept only until they have been uploaded.
 class Atlas {
 public:
     static constexpr int Side = 2048;
@@ -54,10 +55,14 @@ public:
     bool IsFull() const { return _isFull; }
     void Clear();
 
-    std::span<const Bitmap::Pixel> Pixels() const { return _pixels; }
     int UsedRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
-    /// The areas that were written since the last call.
-    std::vector<Rect> TakeChanges() { return std::exchange(_changes, {}); }
+    /// An area of the atlas with its pixels, rows of the area's width, bottom row first.
+    struct Change {
+        Rect area;
+        std::vector<Bitmap::Pixel> pixels;
+    };
+    /// The areas that were written since the last call, with their clear borders.
+    std::vector<Change> TakeChanges() { return std::exchange(_changes, {}); }
 
 private:
     struct Shelf {
@@ -74,8 +79,7 @@ private:
 
     std::unordered_map<TileKey, Tile, KeyHash> _tiles;
     std::vector<Shelf> _shelves;
-    std::vector<Bitmap::Pixel> _pixels;
-    std::vector<Rect> _changes;
+    std::vector<Change> _changes;
     bool _isFull = false;
 };
 

@@ -66,14 +66,12 @@ struct Program {
     GLint edge;
 };
 
-void Upload(const Atlas& atlas, const Rect& area)
+void Upload(const Atlas::Change& change)
 {
-    const Vec2i corner(area.Min());
-    const Vec2i size(area.Size());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, Atlas::Side);
+    const Vec2i corner(change.area.Min());
+    const Vec2i size(change.area.Size());
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &atlas.Pixels()[corner.y * Atlas::Side + corner.x]);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                    change.pixels.data());
 }
 
 /// Its names go with the context that they were made in.
@@ -99,13 +97,16 @@ struct Device {
         MakeAtlasTexture(atlas);
     }
 
-    /// Makes the texture taller, with all that the atlas holds, when the atlas has outgrown it.
+    /// Makes the texture taller, with all that it held, when the atlas has outgrown it.
     void FitAtlas(const Atlas& atlas)
     {
         if (atlas.UsedRows() <= atlasRows)
             return;
-        glDeleteTextures(1, &atlasTexture);
+        const GLuint outgrown = atlasTexture;
+        const int heldRows = atlasRows;
         MakeAtlasTexture(atlas);
+        CopyRows(outgrown, heldRows);
+        glDeleteTextures(1, &outgrown);
     }
 
     /// The texture holds only the rows in use, rounded up to a power of two so that scaling a coordinate to it is
@@ -122,8 +123,20 @@ struct Device {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (atlas.UsedRows() > 0)
-            Upload(atlas, Rect::FromMinMax({}, Vec2(Atlas::Side, atlas.UsedRows())));
+    }
+
+    /// Copies the lowest rows of another texture into the bound atlas texture, on the device.
+    static void CopyRows(GLuint from, int rows)
+    {
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Atlas::Side, rows);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+        glDeleteFramebuffers(1, &framebuffer);
     }
 
     void BindAtlas() const
@@ -160,20 +173,29 @@ struct Device {
     int atlasRows = 0;
 };
 
+std::optional<Device> device;
+
 } // namespace
+
+void DrawList::ForgetLostAtlas(Atlas& atlas)
+{
+    if (!device || device->context == Gl::ContextNumber())
+        return;
+    device.reset();
+    atlas.Clear();
+}
 
 void DrawList::Draw(Atlas& atlas) const
 {
     if (batches.empty())
         return;
 
-    static std::optional<Device> device;
     if (!device || device->context != Gl::ContextNumber())
         device.emplace(atlas);
     device->FitAtlas(atlas);
     device->BindAtlas();
-    for (const Rect& area : atlas.TakeChanges())
-        Upload(atlas, area);
+    for (const Atlas::Change& change : atlas.TakeChanges())
+        Upload(change);
 
     glBindVertexArray(device->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);

@@ -57,6 +57,9 @@ struct DrawList {
 
     /// Into the current framebuffer. Only from a draw hook.
     void Draw(Atlas& atlas) const;
+    /// The atlas's texture goes with its context, and only it holds the tiles: after a new context they are
+    /// painted again. Call before painting.
+    static void ForgetLostAtlas(Atlas& atlas);
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

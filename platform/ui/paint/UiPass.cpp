@@ -33,6 +33,7 @@ void PaintItems()
 
 void Draw(Vec2 pixelSize, void (*paint)())
 {
+    DrawList::ForgetLostAtlas(painter.GetAtlas());
     painter.Begin(pixelSize);
     paint();
     if (painter.GetAtlas().IsFull()) {

@@ -1,4 +1,5 @@
 #include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "platform/ui/Label.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -20,6 +21,15 @@ public:
                 count += picture->Pixel(x, y).r > 0.5f;
         }
         return count;
+    }
+
+    /// The whole picture, to compare with another.
+    std::vector<std::array<uint8_t, 4>> Texels() const
+    {
+        std::vector<std::array<uint8_t, 4>> texels;
+        for (const Rgba& pixel : picture->Pixels())
+            texels.push_back({pixel.r, pixel.g, pixel.b, pixel.a});
+        return texels;
     }
 
     Owned<Texture> picture;
@@ -73,6 +83,27 @@ TEST_F(Drawing, LooksTheSameAfterTheGlyphAtlasHasFilledUp)
     Get<Label>("Line")->SetFontSize(200);
     picture = Renderer::Screenshot();
     EXPECT_EQ(LitPixels(), before);
+}
+
+TEST_F(Drawing, KeepsItsTilesWhenTheAtlasGrowsAndWhenTheContextIsMadeAgain)
+{
+    const std::string card = R"(
+- {name: Card, Box: {anchor: bottom, size: [500, 300]}, Panel: {color: FF0000, radius: 40, shadow: 20}}
+- {name: Line, Label: {text: "Sea 🐠 <b>life</b>", size: 90, color: FFFFFF}})";
+    Draw(card);
+    const auto before = Texels();
+
+    // Each text adds large glyphs, so that the atlas outgrows its first texture.
+    for (const char* text : {"abcdefghijklm", "nopqrstuvwxyz", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "<b>abcdefghijklm</b>",
+                             "<b>NOPQRSTUVWXYZ</b>"})
+        Draw(card +
+             fmt::format("\n- {{name: Other, Box: {{size: [1080, 1920]}}, Label: {{text: '{}', size: 300}}}}", text));
+    Draw(card);
+    EXPECT_TRUE(Texels() == before) << "after the atlas grew";
+
+    Window::Close();
+    picture = Renderer::Screenshot();
+    EXPECT_TRUE(Texels() == before) << "in a new context";
 }
 
 } // namespace
