@@ -1,6 +1,7 @@
 #include "platform/content/PackCheck.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/base/Hash.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/ObjectReader.h"
@@ -56,7 +57,7 @@ void BuildEveryScene(std::span<const std::string> files)
             Destroy(root);
         Destruction::EndFrame();
     }
-    // The scenes built here are gone, and so are the parsers' trees, spread over the arenas of the threads that
+    // The scenes built here are gone, and so are the parsers' scraps, spread over the arenas of the threads that
     // parsed: give their pages back before the game starts.
     malloc_trim(0);
 }
@@ -68,6 +69,8 @@ void CheckContentPack()
     if (Scenes::Names().empty())
         throw ContentError(ContentPack::Root().string() + ": there is no content pack here");
 
+    // What the parsers' threads free must go back to the system, not stay with their heaps.
+    FreedMemory::ReturnPromptly();
     const std::vector<std::string> files = ContentPack::List(".");
     const std::string fingerprint = Fingerprint(files);
     if (Files::TryRead(VerdictFile()) == fingerprint)

@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -65,6 +66,8 @@ void CreateWithContext(const WindowOptions& options, Uint32 flags)
                               options.height, flags | SDL_WINDOW_OPENGL);
     if (!window)
         Fail("The window could not be opened");
+    // A software renderer starts threads of its own here, which compile and draw.
+    FreedMemory::ReturnPromptly();
     context = SDL_GL_CreateContext(window);
     if (!context)
         Fail("OpenGL ES 3 is not available");
