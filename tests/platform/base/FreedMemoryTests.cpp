@@ -29,6 +29,9 @@ size_t ResidentBytes()
 
 TEST(FreedMemory, LargeBlocksGoBackWhileSmallOnesAroundThemStay)
 {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed a while, to catch late uses";
+#endif
     Platform::FreedMemory::ReturnPromptly();
     // A large block come and gone is what would raise the allocator's own thresholds.
     Touched(16 << 20);
