@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/paint/Atlas.h"
 #include "tests/platform/ui/UiTest.h"
 
 namespace {
@@ -74,13 +75,23 @@ TEST_F(Drawing, TextEmojiAndPanelsShareOneDrawCall)
 
 TEST_F(Drawing, LooksTheSameAfterTheGlyphAtlasHasFilledUp)
 {
-    Draw("- {name: Line, Label: {text: ABCDEFGHKMNOPQRSUVWXYZ, size: 200, color: FFFFFF}}");
+    // The line wraps between its words in its box, so that it keeps each size that it is given: each is a new set of
+    // tiles.
+    Draw("- {name: Line, Box: [1080, 1920], Label: {text: AB CD EF GH KM NO PQ RS UV WX YZ, size: 150, wrap: true, "
+         "color: FFFFFF}}");
     const int before = LitPixels();
-    for (float size = 201; size < 280; ++size) {
+    // A tile holds at least the pixels that its glyph lights: once the sizes shown have lit more than the atlas holds,
+    // it has filled up.
+    long long lit = before;
+    for (float size = 151; lit <= Atlas::Side * Atlas::Side; ++size) {
         Get<Label>("Line")->SetFontSize(size);
-        Renderer::DrawOffscreen();
+        Step();
+        picture = Renderer::Screenshot();
+        ASSERT_GT(LitPixels(), before) << "the line did not grow to " << size;
+        lit += LitPixels();
     }
-    Get<Label>("Line")->SetFontSize(200);
+    Get<Label>("Line")->SetFontSize(150);
+    Step();
     picture = Renderer::Screenshot();
     EXPECT_EQ(LitPixels(), before);
 }
