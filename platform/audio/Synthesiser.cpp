@@ -170,32 +170,52 @@ void AddVoice(std::span<float> mix, const Voice& voice, double beat)
     }
 }
 
-/// Damped echoes side by side, then smeared by two all-pass filters.
+/// A delay line that is read and written at one place, which then moves on by a sample.
+class DelayLine {
+public:
+    explicit DelayLine(size_t length) : _line(length) {}
+
+    float& Here() { return _line[_at]; }
+    void Advance() { _at = _at + 1 == _line.size() ? 0 : _at + 1; }
+
+private:
+    std::vector<float> _line;
+    size_t _at = 0;
+};
+
+/// Damped echoes side by side, then smeared by two all-pass filters. It runs sample by sample, each echo and filter
+/// keeping only its delay line: a copy of a minute of music for the echoes would double the memory that synthesis
+/// takes while the park loads.
 void AddReverb(std::span<float> mix, float amount)
 {
     constexpr float FEEDBACK = 0.8f;
     constexpr float BRIGHTNESS = 0.45f;
 
-    std::vector<float> wet(mix.size());
-    for (const size_t delay : {1231, 1427, 1613, 1811}) {
-        std::vector<float> line(delay);
+    struct Echo {
+        DelayLine line;
         float damped = 0;
-        for (size_t i = 0, at = 0; i < mix.size(); ++i, at = at + 1 == delay ? 0 : at + 1) {
-            wet[i] += line[at];
-            damped += BRIGHTNESS * (line[at] - damped);
-            line[at] = mix[i] + damped * FEEDBACK + 1e-12f;
+    };
+    std::array<Echo, 4> echoes{Echo{DelayLine(1231)}, Echo{DelayLine(1427)}, Echo{DelayLine(1613)},
+                               Echo{DelayLine(1811)}};
+    std::array<DelayLine, 2> smears{DelayLine(521), DelayLine(211)};
+    for (float& sample : mix) {
+        float wet = 0;
+        for (Echo& echo : echoes) {
+            float& delayed = echo.line.Here();
+            wet += delayed;
+            echo.damped += BRIGHTNESS * (delayed - echo.damped);
+            delayed = sample + echo.damped * FEEDBACK + 1e-12f;
+            echo.line.Advance();
         }
-    }
-    for (const size_t delay : {521, 211}) {
-        std::vector<float> line(delay);
-        for (size_t i = 0, at = 0; i < wet.size(); ++i, at = at + 1 == delay ? 0 : at + 1) {
-            const float stored = wet[i] + 0.5f * line[at];
-            wet[i] = line[at] - 0.5f * stored;
-            line[at] = stored;
+        for (DelayLine& smear : smears) {
+            float& delayed = smear.Here();
+            const float stored = wet + 0.5f * delayed;
+            wet = delayed - 0.5f * stored;
+            delayed = stored;
+            smear.Advance();
         }
+        sample += wet * amount / 4;
     }
-    for (size_t i = 0; i < mix.size(); ++i)
-        mix[i] += wet[i] * amount / 4;
 }
 
 float LastSecond(const SoundRecipe& recipe, bool withTails)

@@ -81,6 +81,21 @@ TEST_F(Recipes, ALoopsTailRunsOnIntoItsStart)
     EXPECT_NEAR(samples.front(), samples.back(), 200);
 }
 
+TEST_F(Recipes, AReverbRingsOnAfterTheNoteAndFades)
+{
+    // A tenth of a second of A4: without reverb the sound ends with it, with reverb its echoes fill the silence after.
+    const auto samplesWith = [](float reverb) {
+        return Synthesise(
+            Clip(fmt::format("{{reverb: {}, voices: {{notes: A4, step: 0.1, release: 0.01}}}}", reverb))->Recipe());
+    };
+    const size_t noteEnd = SOUND_SAMPLE_RATE / 5;
+    EXPECT_LT(samplesWith(0).size(), noteEnd);
+    const std::vector<int16_t> wet = samplesWith(0.5f);
+    const int echo = Peak(std::span(wet).subspan(noteEnd, SOUND_SAMPLE_RATE / 5));
+    EXPECT_GT(echo, 1000);
+    EXPECT_LT(Peak(std::span(wet).last(SOUND_SAMPLE_RATE / 10)), echo / 4);
+}
+
 TEST_F(Recipes, EverySoundOfThePackCanBeHeard)
 {
     std::vector<std::string> paths{"sounds/music"};
