@@ -90,10 +90,14 @@ void ShadowMap::Bind(const Rect& ground, int unit)
     glActiveTexture(GL_TEXTURE0 + unit);
     if (_texture == 0) {
         constexpr int SIDE = TILES * TILE_TEXELS;
-        const std::vector<Texel> sunlit(SIDE * SIDE);
         glGenTextures(1, &_texture);
         glBindTexture(GL_TEXTURE_2D, _texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, SIDE, SIDE, 0, GL_RG, GL_UNSIGNED_BYTE, sunlit.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, SIDE, SIDE, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+        // Sunlit everywhere until baked, a row of tiles at a time: a whole map's worth of zeros would cost as much
+        // memory again as the texture, just when the park is loading.
+        const std::vector<Texel> sunlit(SIDE * TILE_TEXELS);
+        for (int row = 0; row < SIDE; row += TILE_TEXELS)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, SIDE, TILE_TEXELS, GL_RG, GL_UNSIGNED_BYTE, sunlit.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     glBindTexture(GL_TEXTURE_2D, _texture);
