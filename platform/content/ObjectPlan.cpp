@@ -154,11 +154,17 @@ void PlanObjects(const ContentNode& node, const Parameters& parameters, int dept
     }
 }
 
+std::map<std::string, std::vector<ObjectPlan>>& PlannedScenes()
+{
+    static auto& planned = *new std::map<std::string, std::vector<ObjectPlan>>;
+    return planned;
+}
+
 } // namespace
 
 const std::vector<ObjectPlan>& PlanScene(const std::string& name)
 {
-    static auto& planned = *new std::map<std::string, std::vector<ObjectPlan>>;
+    std::map<std::string, std::vector<ObjectPlan>>& planned = PlannedScenes();
     if (const auto found = planned.find(name); found != planned.end())
         return found->second;
 
@@ -168,6 +174,11 @@ const std::vector<ObjectPlan>& PlanScene(const std::string& name)
     std::vector<ObjectPlan> plans;
     PlanObjects(file, {}, 0, plans);
     return planned[name] = std::move(plans);
+}
+
+void ForgetScenePlans()
+{
+    PlannedScenes().clear();
 }
 
 ObjectPlan PlanTemplate(const ContentNode& file, std::string_view path)

@@ -26,8 +26,10 @@ struct ObjectPlan {
     std::vector<std::string> files;
 };
 
-/// The objects of `scenes/<name>.yaml`. Worked out once.
+/// The objects of `scenes/<name>.yaml`. Worked out once, until forgotten.
 const std::vector<ObjectPlan>& PlanScene(const std::string& name);
+/// Drops the plans of every scene, to be worked out again when a scene is next built. Hold no plan across it.
+void ForgetScenePlans();
 
 /// A template file's object, with its parameters at their defaults.
 ObjectPlan PlanTemplate(const ContentNode& file, std::string_view path);

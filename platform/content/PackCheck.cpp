@@ -57,6 +57,9 @@ void BuildEveryScene(std::span<const std::string> files)
             Destroy(root);
         Destruction::EndFrame();
     }
+    // Their plans go too: kept, those of the scenes that this run never opens would cost it memory for nothing, and
+    // the run plans its own scenes again as any later launch does.
+    ForgetScenePlans();
     // The scenes built here are gone, and so are the parsers' scraps, spread over the arenas of the threads that
     // parsed: give their pages back before the game starts.
     malloc_trim(0);
