@@ -103,6 +103,9 @@ GLuint BuildProgram(std::string_view vertexSource, std::string_view fragmentSour
         glDeleteShader(shader);
     }
     glLinkProgram(program);
+    // Once linked the program needs its shaders no more: detached, they are freed with their compiled code.
+    for (GLuint shader : shaders)
+        glDetachShader(program, shader);
 
     RequireBuilt(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     return program;
