@@ -7,6 +7,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The sanitizer's allocator keeps what is freed a while, to catch late uses, so this holds only with glibc's.
+#if !__has_feature(address_sanitizer)
+
 namespace {
 
 /// Where blocks are shown, so that the compiler keeps their allocation.
@@ -29,9 +32,6 @@ size_t ResidentBytes()
 
 TEST(FreedMemory, LargeBlocksGoBackWhileSmallOnesAroundThemStay)
 {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed a while, to catch late uses";
-#endif
     Platform::FreedMemory::ReturnPromptly();
     // A large block come and gone is what would raise the allocator's own thresholds.
     Touched(16 << 20);
@@ -50,3 +50,5 @@ TEST(FreedMemory, LargeBlocksGoBackWhileSmallOnesAroundThemStay)
 }
 
 } // namespace
+
+#endif
