@@ -28,18 +28,25 @@ void AdBooster::SaveData()
 
 void AdBooster::LoadData()
 {
-    _endTime = SaveDataFacade::GetDateTime(_endTimeKey, Clock::Now());
+    _endTime = SaveDataFacade::GetDateTime(_endTimeKey, NO_END_TIME);
     const TimeSpan remainingAtSave(SaveDataFacade::GetLong(_remainingTimeKey));
     // More time left than at the last save: the clock has been set back.
     if (remainingAtSave < _pRemaingTime())
-        _endTime = Clock::Now();
+        _endTime = NO_END_TIME;
     if (IsRunning())
         return;
 
     if (remainingAtSave > TimeSpan::Zero())
         OnBoosterEnded();
+    ForgetEndTime();
     SaveDataFacade::DeleteKey(_endTimeKey);
     SaveDataFacade::DeleteKey(_remainingTimeKey);
+}
+
+void AdBooster::Tick()
+{
+    if (!IsRunning())
+        ForgetEndTime();
 }
 
 void AdBooster::AppPaused(bool)

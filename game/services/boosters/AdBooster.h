@@ -5,7 +5,8 @@
 namespace Velmor {
 
 /// A boost that runs for a time which the player buys with videos. It goes by the device's clock, also while the app
-/// is closed; setting that clock back cancels it at the next load.
+/// is closed; setting that clock back cancels it at the next load. A boost that is over keeps no end time, so that no
+/// later setting of the clock can bring it back.
 class AdBooster : public Component {
 public:
     /// In minutes: what one video adds, and how far ahead a boost may reach.
@@ -29,6 +30,8 @@ protected:
 
     virtual void OnBoosterStarted() {}
     virtual void OnBoosterEnded() {}
+    /// Forgets the end of a boost that is over. Subclasses that tick call this first.
+    void Tick() override;
 
     /// For `Created`: becomes the instance and loads, unless there is one already.
     template <class Booster>
@@ -42,7 +45,11 @@ protected:
     }
 
 private:
+    /// Before every date that a device clock can show.
+    static constexpr DateTime NO_END_TIME = DateTime::Min();
+
     void AppPaused(bool paused) override;
+    void ForgetEndTime() { _endTime = NO_END_TIME; }
 
     std::string_view _endTimeKey;
     std::string_view _remainingTimeKey;

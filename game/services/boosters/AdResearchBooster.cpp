@@ -44,6 +44,7 @@ void AdResearchBooster::Created()
 
 void AdResearchBooster::Tick()
 {
+    AdBooster::Tick();
     if (_isEndWaiting)
         OnBoosterEnded();
     _updateTimer += Clock::DeltaTime();

@@ -1,6 +1,7 @@
 #include "engine/lifecycle/time/TimedEventController.h"
 #include "game/progression/research/ResearchManager.h"
 #include "game/services/ads/ProjectAdFacade.h"
+#include "game/services/boosters/AdIncomeBooster.h"
 #include "game/services/boosters/AdResearchBooster.h"
 #include "platform/device/AdMediation.h"
 #include "services/ads/AdFacade.h"
@@ -32,7 +33,45 @@ void PassMinutes(World& world, double minutes)
     world.Pass(1.5);
 }
 
+/// What a player who sets the device's clock back by that much while the game runs gets without watching a video.
+void ExpectNoBoostAfterSettingTheClockBack(World& world, double minutes)
+{
+    Clock::MoveWallClock(TimeSpan::FromMinutes(-minutes));
+    world.Pass(1.5);
+    EXPECT_FALSE(AdIncomeBooster::_pHasAdBooster());
+    EXPECT_FALSE(AdResearchBooster::_pHasAdBooster());
+}
+
 } // namespace
+
+TEST(Boosters, NeverRunWithoutAVideoWhenTheClockIsSetBack)
+{
+    Restarts restarts;
+    const auto run = [&](double minutesLater, const std::function<void(World&)>& play) {
+        restarts.Run([&] {
+            Clock::UseVirtual(DateTime(2030, 1, 7, 9, 0, 0).AddMinutes(minutesLater));
+            SmallPark park(restarts.Folder(), WITH_RESEARCH);
+            park.Step(2);
+            play(park);
+            park.Away(0);
+        });
+    };
+    run(0, [](World& park) {
+        ExpectNoBoostAfterSettingTheClockBack(park, 30);
+        // So the first video still halves the dive.
+        BeginDive(40);
+        AdResearchBooster::_pInstance()->AddTime();
+        EXPECT_NEAR(DiveMinutes(), 20, 0.2);
+    });
+    // The boost ran out while the game was closed, and its end was saved.
+    run(60, [](World& park) { ExpectNoBoostAfterSettingTheClockBack(park, 50); });
+    run(120, [](World& park) {
+        AdIncomeBooster::_pInstance()->AddTime();
+        AdResearchBooster::_pInstance()->AddTime();
+        PassMinutes(park, 16);
+        ExpectNoBoostAfterSettingTheClockBack(park, 10);
+    });
+}
 
 TEST(ResearchBooster, DoublesWhatIsLeftOfAHalvedDiveExactlyOnce)
 {

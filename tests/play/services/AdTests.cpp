@@ -3,6 +3,7 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/services/ads/ProjectAdFacade.h"
 #include "game/services/boosters/AdIncomeBooster.h"
+#include "game/services/boosters/AdResearchBooster.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/Resources.h"
 #include "platform/device/AdMediation.h"
@@ -71,6 +72,14 @@ TEST_F(Ads, AVideoSavesMutesAndPaysOnceAndIsNoAbsence)
 
     game.Away(5);
     EXPECT_TRUE(game.WaitUntil([&] { return OffersOfflineEarnings(); }, 3)) << "a real absence as long must earn";
+}
+
+TEST_F(Ads, SettingTheClockBackStartsNoBoost)
+{
+    game.Away(-30 * 60);
+    game.Wait(2);
+    EXPECT_FALSE(AdIncomeBooster::_pHasAdBooster());
+    EXPECT_FALSE(AdResearchBooster::_pHasAdBooster());
 }
 
 TEST_F(Ads, EveryFailedVideoGivesOneResultAndLeavesTheGameRunning)
