@@ -281,6 +281,16 @@ std::string GoalController::GetGoalProgressStr(Handle<Goal> goal)
     return reached ? fmt::format("{}/{}", *reached, goal->_target) : "";
 }
 
+bool GoalController::HasPlace(const Goal& goal)
+{
+    switch (goal._action) {
+    case EGoalAction::PURCHASE_AREA: return static_cast<bool>(FindArea(goal));
+    case EGoalAction::UPGRADE_ITEM: return static_cast<bool>(FindItem(goal));
+    case EGoalAction::ACCUMULATE: return goal._accumulate == EGoalAccumulate::RESEARCH && ResearchManager::_pExists();
+    }
+    return false;
+}
+
 void GoalController::OnGoalSlotCTAPressed(Handle<Goal> goal)
 {
     InteractionManager::ForceEndInteraction();

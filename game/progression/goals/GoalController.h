@@ -52,6 +52,9 @@ public:
     /// From 0 to 1.
     static float GetGoalProgress(Handle<Goal> goal);
     static std::string GetGoalProgressStr(Handle<Goal> goal);
+    /// Whether the goal has a place in the park where it is worked on: an area, an item or the submarine. Stands,
+    /// shown animals and the rating are all over the park.
+    static bool HasPlace(const Goal& goal);
     /// Takes the player to where the goal is worked on.
     static void OnGoalSlotCTAPressed(Handle<Goal> goal);
 

@@ -1,11 +1,15 @@
 #include "engine/ui/sound/SoundFacade.h"
+#include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/park/gull/GullyRewardSegment.h"
 #include "game/park/hub/GameController.h"
 #include "game/progression/buffs/BuffController.h"
+#include "game/progression/goals/Goal.h"
+#include "game/progression/goals/GoalController.h"
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/ui/area/ScreenOverlayArea.h"
+#include "game/ui/screens/goals/GoalSlot.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
 #include "game/ui/screens/info/ScreenOverlayEarningsBoosts.h"
@@ -15,6 +19,7 @@
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiProbe.h"
@@ -104,6 +109,22 @@ std::optional<Rect> InkPixels(Label& label)
     return ink;
 }
 
+/// A goal of the lists that has no place to lead to neither takes a tap nor looks raised like a button.
+void ExpectGoalsToLookTappableOnlyWhereTheyLead()
+{
+    for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
+        const Handle<SceneObject> tile = label->Owner().Parent();
+        const Handle<SceneObject> row = tile ? tile->Parent() : nullptr;
+        const Handle<GoalSlot> slot = row ? row->GetComponent<GoalSlot>() : nullptr;
+        if (!slot || !slot->_pGoal() || GoalController::HasPlace(*slot->_pGoal()))
+            continue;
+        const Handle<ProjectButton> button = tile->GetComponent<ProjectButton>();
+        const Handle<Panel> panel = tile->GetComponent<Panel>();
+        EXPECT_FALSE(button && button->IsActiveAndEnabled()) << label->Text() << " takes a tap that leads nowhere";
+        EXPECT_FALSE(panel && panel->Style().lip > 0) << label->Text() << " looks raised like a button";
+    }
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -139,6 +160,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
             if (isMeasured && IsOnTheScreen(reachable.button->Owner()))
                 EXPECT_GE(std::min(size.x, size.y), SMALLEST_TARGET_PIXELS) << reachable.button->Owner().Path();
         }
+        ExpectGoalsToLookTappableOnlyWhereTheyLead();
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
             park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
     };

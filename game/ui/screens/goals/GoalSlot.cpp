@@ -8,6 +8,7 @@
 #include "game/ui/screens/goals/ScreenOverlayGoals.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Image.h"
 
 namespace Velmor {
 
@@ -59,6 +60,8 @@ bool GoalSlot::FillWithActiveGoals(const std::vector<Handle<GoalSlot>>& slots)
 void GoalSlot::Created()
 {
     GoalController::_OnGoalReadyToClaim.Add(this, &GoalSlot::OnGoalReadyToClaim);
+    if (const Handle<Panel> tile = _panel ? _panel->GetComponent<Panel>() : nullptr)
+        _raisedLip = tile->Style().lip;
 }
 
 // Its routine has just ended with it, and nobody else would unlock the buttons.
@@ -82,7 +85,19 @@ void GoalSlot::Setup(Handle<Goal> goal, bool isClaimable)
     Show(_gemIcon, goal->_gems > 0);
     Show(_progressPanel, !isClaimable);
     ShowClaimable(isClaimable);
+    ShowWhetherItLeads(GoalController::HasPlace(*goal));
     UpdateProgress();
+}
+
+// A goal of stands, shown animals or the rating is a plain card that takes no tap: a tap would lead nowhere.
+void GoalSlot::ShowWhetherItLeads(bool hasPlace)
+{
+    if (!_panel)
+        return;
+    if (const Handle<ProjectButton> button = _panel->GetComponent<ProjectButton>())
+        button->SetEnabled(hasPlace);
+    if (const Handle<Panel> tile = _panel->GetComponent<Panel>())
+        tile->Style().lip = hasPlace ? _raisedLip : 0;
 }
 
 void GoalSlot::ShowClaimable(bool isClaimable)

@@ -30,6 +30,7 @@ private:
     void Disabled() override;
     void OnGoalReadyToClaim(Handle<Goal> goal);
     void ShowClaimable(bool isClaimable);
+    void ShowWhetherItLeads(bool hasPlace);
     Routine ClaimRoutine();
     void Slide(float x, float alpha, float seconds);
     void EndClaim();
@@ -50,6 +51,8 @@ private:
 
     Handle<Goal> _goal;
     Handle<Goal> _nextGoal;
+    /// The panel's lip, which makes a goal that leads somewhere look raised like a button.
+    float _raisedLip = 0;
     bool _isClaiming = false;
     const Wait _waitHalfSecond = Seconds(0.5);
 };
