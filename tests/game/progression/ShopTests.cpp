@@ -203,6 +203,31 @@ TEST(Shop, ThePageCannotBeScrolledByHandWhileItGlides)
     EXPECT_NEAR(shop._pScrollRect()->NormalizedPosition().y, 0, 0.01);
 }
 
+TEST(Shop, ShowsItsTabsOnlyOnAPageTooLongToBeSeenWhole)
+{
+    OpenPark park;
+    const auto openShop = [&] {
+        park.TapWhenReady("HUD_SHOP_BTN");
+        park.Wait(1);
+        return ScreenOverlayShop::_pInstance()->_pScrollRect();
+    };
+    Handle<ScrollView> page = openShop();
+    ASSERT_LE(page->Content()->Size().y, page->Viewport()->Size().y) << "the first park's shop is seen whole";
+    EXPECT_FALSE(park.CanTap("SHOP_RESEARCH_TAB") || park.CanTap("SHOP_EARNINGS_TAB"));
+    park.TapWhenReady("SHOP_CLOSE_BTN");
+    park.Wait(1);
+
+    // An investment comes on top of the offers, and the earnings go out of view.
+    Investor().SetupNewInvestment(10, false, "");
+    page = openShop();
+    park.TapWhenReady("SHOP_EARNINGS_TAB");
+    park.Wait(0.5);
+    EXPECT_NEAR(page->NormalizedPosition().y, 0, 0.01);
+    park.TapWhenReady("SHOP_RESEARCH_TAB");
+    park.Wait(0.5);
+    EXPECT_NEAR(page->NormalizedPosition().y, 1, 0.01);
+}
+
 TEST(Map, AParkWithoutASceneIsNeitherSoldNorVisited)
 {
     OpenPark park(OpenPark::With({"GameController._parkScenes=[[OCEAN_BAY, OceanBay]]"}));

@@ -21,6 +21,7 @@ void ScreenOverlayShop::Describe(Type<ScreenOverlayShop>& type)
     type.Field("_scrollRect", &ScreenOverlayShop::_scrollRect);
     type.Field("_content", &ScreenOverlayShop::_content);
     type.Field("_investorSupport", &ScreenOverlayShop::_investorSupport);
+    type.Field("_tabStrip", &ScreenOverlayShop::_tabStrip);
     type.Method("OnBtnClose", &ScreenOverlayShop::OnBtnClose);
 }
 
@@ -44,6 +45,7 @@ void ScreenOverlayShop::OnShowScreen()
 
     if (_scrollRect)
         _scrollRect->SetNormalizedPosition({0, 1});
+    ShowTabsWhereTheyLead();
     ParkManager::PauseTime(true);
 }
 
@@ -51,6 +53,26 @@ void ScreenOverlayShop::OnExitScreen()
 {
     Overlay::OnExitScreen();
     ParkManager::UnPauseTime();
+}
+
+// Offers sold out and an investment taken change the page's length while it is open.
+void ScreenOverlayShop::LateTick()
+{
+    if (_content && IsOpen() && std::abs(_content->Size().y - _measuredHeight) > 0.5f)
+        ShowTabsWhereTheyLead();
+}
+
+void ScreenOverlayShop::ShowTabsWhereTheyLead()
+{
+    if (!_tabStrip || !_scrollRect || !_content)
+        return;
+    _tabStrip->SetActive(true);
+    std::vector<float> places;
+    for (const Handle<ShopTab>& tab : _tabs)
+        if (const Handle<Box> mark = FindBookmark(tab->_pTab()))
+            places.push_back(GetTargetOffset(*mark).y);
+    _tabStrip->SetActive(!places.empty() && std::ranges::max(places) - std::ranges::min(places) > 1);
+    _measuredHeight = _content->Size().y;
 }
 
 Handle<Box> ScreenOverlayShop::FindBookmark(ShopTab::EShopTab tab) const

@@ -7,7 +7,9 @@ namespace Velmor {
 
 class ShopInvestorSupport;
 
-/// One long page of sections, with tabs that jump to them. The park's clock stands still meanwhile.
+/// One long page of sections, with tabs that jump to them. The tabs show only while their sections lie at different
+/// places of the page: a page short enough to be seen whole has nothing for them to jump between. The park's clock
+/// stands still meanwhile.
 class ScreenOverlayShop : public Overlay<ScreenOverlayShop> {
 public:
     static void Describe(Type<ScreenOverlayShop>& type);
@@ -25,15 +27,22 @@ private:
     void OnRegisterScreen() override;
     void OnShowScreen() override;
     void OnExitScreen() override;
+    void LateTick() override;
+    /// Measured with the strip shown, as it takes room from the page.
+    void ShowTabsWhereTheyLead();
     Handle<Box> FindBookmark(ShopTab::EShopTab tab) const;
     Vec2 GetTargetOffset(Box& target) const;
 
     Handle<ScrollView> _scrollRect;
     Handle<Box> _content;
     Handle<ShopInvestorSupport> _investorSupport;
+    /// The row that holds the tabs.
+    Handle<SceneObject> _tabStrip;
 
     std::vector<Handle<ShopTab>> _tabs;
     std::vector<Handle<ShopBookmark>> _bookmarks;
+    /// The page's height when the tabs were last shown or hidden.
+    float _measuredHeight = -1;
 };
 
 } // namespace Velmor

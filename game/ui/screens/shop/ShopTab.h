@@ -15,6 +15,8 @@ public:
     void OnPressed();
     void OnAnyTabPressed(EShopTab tab);
 
+    EShopTab _pTab() const { return _tab; }
+
     inline static Event<EShopTab> _OnAnyTabPressed;
 
 private:
