@@ -14,6 +14,7 @@
 #include "game/ui/screens/info/EventScheduleSlot.h"
 #include "game/ui/screens/info/ScreenOverlayEarningsBoosts.h"
 #include "game/ui/screens/map/ScreenOverlayMap.h"
+#include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
@@ -125,6 +126,19 @@ void ExpectGoalsToLookTappableOnlyWhereTheyLead()
     }
 }
 
+/// The small picture by a reward card's bar is the creature that the card names, as its large one is.
+void ExpectTheRewardCardToShowOneCreature()
+{
+    const Handle<ScreenOverlayResearchRewards> rewards = ScreenOverlayResearchRewards::_pInstance();
+    const Handle<SceneObject> card = rewards ? rewards->Owner().Find("Stage/Rewards/Creature") : nullptr;
+    if (!card || !card->IsActiveInHierarchy())
+        return;
+    const Handle<Image> large = card->Find("Portrait/Icon")->GetComponent<Image>();
+    const Handle<Image> small = card->Find("Details/Small")->GetComponent<Image>();
+    EXPECT_TRUE(large->GetSprite() && small->GetSprite() == large->GetSprite())
+        << card->Find("Details/Name")->GetComponent<Label>()->Text() << " shows another creature by its bar";
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -161,6 +175,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
                 EXPECT_GE(std::min(size.x, size.y), SMALLEST_TARGET_PIXELS) << reachable.button->Owner().Path();
         }
         ExpectGoalsToLookTappableOnlyWhereTheyLead();
+        ExpectTheRewardCardToShowOneCreature();
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
             park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
     };
