@@ -15,6 +15,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Box.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -28,6 +29,21 @@ constexpr float POP_SECONDS = 0.5f;
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float INTERSTITIAL_DELAY = 1;
 constexpr auto AD_PLACEMENT = EAdPlacementIDs::AREA_CONSTRUCTION;
+
+/// Past this share of the screen's shorter side from an edge, a sign is slid back in.
+constexpr float SCREEN_MARGIN = 0.02f;
+
+/// How far a span that starts at `low` must move to lie within `margin` of both ends of `[0, size]`. It moves by no
+/// more than its length, so that it still touches the place that it belongs to.
+float Inwards(float low, float length, float size, float margin)
+{
+    float shift = 0;
+    if (low < margin)
+        shift = margin - low;
+    else if (low + length > size - margin)
+        shift = size - margin - low - length;
+    return std::clamp(shift, -length, length);
+}
 
 bool IsCameraBeingMoved()
 {
@@ -95,8 +111,10 @@ void ConstructionManager::Describe(Type<ConstructionManager>& type)
 
 void ConstructionManager::Created()
 {
-    if (_uiCanvas)
+    if (_uiCanvas) {
         _canvasScale = _uiCanvas->LocalScale();
+        _signPlace = _uiCanvas->LocalPosition();
+    }
     Show(_uiCanvas, false);
 
     _area = GetComponentInParents<Area>();
@@ -303,6 +321,28 @@ void ConstructionManager::FaceCamera()
         return;
     _uiCanvas->SetRotation(_cameraTrans->Rotation());
     Owner().SetLocalScale(Vec3(_scaleCurve.Evaluate(_cameraTrans->Position().y)));
+    KeepOnScreen();
+}
+
+void ConstructionManager::KeepOnScreen()
+{
+    _uiCanvas->SetLocalPosition(_signPlace);
+    const Handle<Camera> camera = _cameraTrans->GetComponent<Camera>();
+    const Handle<SceneObject> shown = _state == EState::READY && _buildBtn ? &_buildBtn->Owner() : _construction.Get();
+    const Handle<Box> box = shown ? shown->GetComponent<Box>() : nullptr;
+    if (!camera || !box)
+        return;
+
+    const Rect sign = box->ScreenRect();
+    const Vec2 screen = camera->PixelSize();
+    const float margin = SCREEN_MARGIN * std::min(screen.x, screen.y);
+    const Vec2 shift(Inwards(sign.x, sign.width, screen.x, margin), Inwards(sign.y, sign.height, screen.y, margin));
+    const Vec3 place = _uiCanvas->Position();
+    const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());
+    if (shift == Vec2(0) || depth <= camera->nearClip)
+        return;
+    const Vec2 units = shift / camera->PixelsPerUnitAt(depth);
+    _uiCanvas->SetPosition(place + _cameraTrans->Right() * units.x + _cameraTrans->Up() * units.y);
 }
 
 void ConstructionManager::OnNoAdsBtn()

@@ -69,6 +69,8 @@ private:
     void UpdateButtons();
     void ShowSpeedUp(ESpeedUp offer);
     void FaceCamera();
+    /// Slides the sign of a site near the edge of the view inwards, until the whole of it shows.
+    void KeepOnScreen();
     void OnVideoEnded(bool isRewarded);
     void SpeedUp();
 
@@ -99,6 +101,8 @@ private:
 
     Handle<SceneObject> _cameraTrans;
     Vec3 _canvasScale{1, 1, 1};
+    /// Where the sign stands over the site, before it is slid into the screen.
+    Vec3 _signPlace;
     Handle<Area> _area;
     EState _state = EState::WAITING;
     bool _hasLoaded = false;
