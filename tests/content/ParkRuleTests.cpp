@@ -318,6 +318,26 @@ TEST_F(ParkRules, TheViewLooksDownOnTheParkFromEveryPixel)
     });
 }
 
+// Dawn and dusk warm the park and night turns it blue, but at no moment of the day does the light make its paths, sand
+// and water pink or purple: that is green falling below both red and blue.
+TEST_F(ParkRules, TheDaysLightTintsTheParkWithoutTurningItPink)
+{
+    static constexpr float MOST_GREEN_SHORTFALL = 0.03f;
+    static constexpr int STEPS = 100;
+    InEveryPark([] {
+        const Handle<Component> hub = Only("ParkManager");
+        for (const char* light : {"_sunColour", "_skyColour", "_equatorColour", "_groundColour"}) {
+            const Gradient& gradient = *Field(hub, light).As<Gradient>();
+            for (int step = 0; step <= STEPS; ++step) {
+                const float time = static_cast<float>(step) / STEPS;
+                const Color color = gradient.Evaluate(time);
+                EXPECT_LE(std::min(color.r, color.b) - color.g, MOST_GREEN_SHORTFALL)
+                    << light << " at " << time << " is pink";
+            }
+        }
+    });
+}
+
 TEST_F(ParkRules, TheDayAndItsShowsFitTogether)
 {
     InEveryPark([] {
