@@ -8,7 +8,6 @@
 #include "game/park/areas/rides/AttractionSimulator.h"
 #include "game/park/areas/scenery/AreaGround.h"
 #include "game/park/areas/scenery/AreaUnlockEffect.h"
-#include "game/park/areas/scenery/FacingBoard.h"
 #include "game/park/areas/scenery/FerrisWheel.h"
 #include "game/park/areas/scenery/Hoop.h"
 #include "game/park/areas/scenery/StarShowStand.h"
@@ -22,8 +21,7 @@ void RegisterAreaTypes()
                     ConstructionManager>();
     Types::Register<AreaItemVisual, AreaItemExit, AreaItemAttraction, AreaItemQueue, AreaItemQueueAttraction,
                     AreaItemViewingPoints, ViewPoint, AreaItemMoneyGenerator>();
-    Types::Register<AreaGround, AreaUnlockEffect, FacingBoard, StarShowStand, Hoop, FerrisWheel_Rotation,
-                    FerrisWheel_SeatsPos>();
+    Types::Register<AreaGround, AreaUnlockEffect, StarShowStand, Hoop, FerrisWheel_Rotation, FerrisWheel_SeatsPos>();
 }
 
 } // namespace Velmor
