@@ -183,6 +183,7 @@ void RemoteConfigFacade::DownloadTextFile(const std::string& fileUrl, bool useCa
     request->requestUrl(fileUrl);
     request->SetAssetType(EDownloadAssetType::TEXT);
     request->remoteDeadline = _networkDeadline;
+    request->maxBodyBytes = LARGEST_FILE_BYTES;
     request->refuseBody = RefuseAllButJsonObject;
 
     request->onSuccessCallBack.Add([onComplete](DownloadRequest& done) { onComplete(*done._pResponseString()); });

@@ -13,6 +13,9 @@ class ScreenBase;
 /// A record applies its section at once when `_pIsConfigDataReady`, and otherwise on `_OnConfigDataReady`.
 class RemoteConfigFacade : public Component, public InitialisationProxy::ITarget {
 public:
+    /// The most that a file of the configuration may hold once unpacked: many times what all the texts need.
+    static constexpr size_t LARGEST_FILE_BYTES = size_t{4} << 20;
+
     template <class T>
     using DOnProcessArrayElement = std::function<bool(const T& elementId, const Json& elementData)>;
     template <class T>

@@ -112,6 +112,7 @@ Routine SceneLoader::LoadFromBundle(Attempt attempt, std::string path)
     const auto request = std::make_shared<DownloadRequest_LocalOnly>();
     request->requestUrl(FileHelper::AddLocalFileUrlScheme(path));
     request->localFilePath = path;
+    request->maxBodyBytes = AssetBundle::LARGEST_FILE_BYTES;
     request->SetAssetType(EDownloadAssetType::ASSET_BUNDLE);
     if (const auto queue = GlobalDownloadQueue::_pInstance(); queue && queue->Download(request) >= 0)
         co_await Until([request] { return request->_pCurrentStatus() > DownloadStatus::DOWNLOADING; });

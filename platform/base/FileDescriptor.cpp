@@ -19,13 +19,16 @@ FileDescriptor::~FileDescriptor()
     close(_descriptor);
 }
 
-std::string FileDescriptor::ReadAll()
+std::string FileDescriptor::ReadAll(size_t atMost)
 {
     std::string bytes;
     char block[1 << 16];
-    while (const ssize_t count = read(_descriptor, block, sizeof block)) {
+    while (bytes.size() < atMost) {
+        const ssize_t count = read(_descriptor, block, std::min(sizeof block, atMost - bytes.size()));
         if (count > 0)
             bytes.append(block, count);
+        else if (count == 0)
+            break;
         else if (errno != EINTR)
             Fail("cannot read");
     }

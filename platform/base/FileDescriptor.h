@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
 
-    std::string ReadAll();
+    /// Stops after `atMost` bytes.
+    std::string ReadAll(size_t atMost = SIZE_MAX);
     void Write(std::string_view bytes);
     /// Returns once what was written is on the disk.
     void Sync();

@@ -54,10 +54,10 @@ std::string Read(const fs::path& file)
     return FileDescriptor(file, O_RDONLY).ReadAll();
 }
 
-std::optional<std::string> TryRead(const fs::path& file)
+std::optional<std::string> TryRead(const fs::path& file, size_t atMost)
 {
     try {
-        return Read(file);
+        return FileDescriptor(file, O_RDONLY).ReadAll(atMost);
     } catch (const fs::filesystem_error&) {
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ bool Exists(const std::filesystem::path& file);
 
 /// The file's bytes.
 std::string Read(const std::filesystem::path& file);
-std::optional<std::string> TryRead(const std::filesystem::path& file);
+/// None when it cannot be read. It stops after `atMost` bytes, so that a caller can tell a file that is too large.
+std::optional<std::string> TryRead(const std::filesystem::path& file, size_t atMost = SIZE_MAX);
 /// The same without a leading byte-order mark.
 std::string ReadText(const std::filesystem::path& file);
 

@@ -44,11 +44,11 @@ bool Exists(std::string_view path)
     return provided.contains(path) || (file && Files::Exists(*file));
 }
 
-std::optional<std::string> Read(std::string_view path)
+std::optional<std::string> Read(std::string_view path, size_t atMost)
 {
     if (const auto inMemory = provided.find(path); inMemory != provided.end())
-        return inMemory->second;
-    return Exists(path) ? Files::TryRead(*Resolve(path)) : std::nullopt;
+        return inMemory->second.substr(0, atMost);
+    return Exists(path) ? Files::TryRead(*Resolve(path), atMost) : std::nullopt;
 }
 
 std::vector<std::string> List(std::string_view folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@ void SetRoot(std::filesystem::path root);
 /// Where the file would be; none for a path that is absolute or climbs out of the pack.
 std::optional<std::filesystem::path> Resolve(std::string_view path);
 bool Exists(std::string_view path);
-/// The file's bytes.
-std::optional<std::string> Read(std::string_view path);
+/// The file's bytes, or its first `atMost` bytes.
+std::optional<std::string> Read(std::string_view path, size_t atMost = SIZE_MAX);
 /// The files in a folder and below it, as sorted paths from the root.
 std::vector<std::string> List(std::string_view folder);
 

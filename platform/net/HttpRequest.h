@@ -14,6 +14,9 @@ using HttpHeaders = OrderedMap<std::string, std::string>;
 
 /// What to ask for. Besides http and https, `content://PATH` reads a file of the content pack.
 struct HttpOptions {
+    /// Enough for any reply but a picture, a video or a bundle.
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = size_t{1} << 20;
+
     std::string url;
     std::string method = "GET";
     std::optional<std::string> body;
@@ -28,6 +31,9 @@ struct HttpOptions {
     bool failOnErrorStatus = true;
     /// Lets `file://PATH` read that path, taken as it stands. Never set this for an address that came from outside.
     bool allowFiles = false;
+    /// The most that the body may hold once unpacked, read from a file too. The exchange stops as soon as the body
+    /// passes it, and fails with `TOO_LARGE`.
+    size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
 
     static HttpOptions Post(std::string url, std::string body, std::string contentType);
     static HttpOptions PostForm(std::string url, const Url::Fields& fields);
@@ -39,6 +45,7 @@ enum class EHttpFailure {
     TIMEOUT,
     STATUS, ///< the server answered with 400 or more
     ABORTED,
+    TOO_LARGE, ///< the body passed `maxBodyBytes`: no whole response, as with `NETWORK`, but a retry meets it again
 };
 
 class HttpTransfer;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/base/Text.h"
 #include "platform/content/ContentPack.h"
@@ -26,6 +27,12 @@ Client& client()
 {
     static Client& instance = *new Client;
     return instance;
+}
+
+/// A count to read that tells a body that is too large from one that is not.
+size_t OneMoreThan(size_t limit)
+{
+    return limit == SIZE_MAX ? limit : limit + 1;
 }
 
 bool IsOneLine(std::string_view text)
@@ -74,7 +81,7 @@ void HttpTransfer::Fail(EHttpFailure failure, std::string error)
     _outcome.failure = failure;
     _outcome.error = std::move(error);
     if (failure != EHttpFailure::STATUS)
-        _outcome.body.clear();
+        _outcome.body = {};
     Detach();
 }
 
@@ -90,6 +97,10 @@ void HttpTransfer::Update()
 
 void HttpTransfer::OnExchangeEnded(CURLcode result)
 {
+    if (_stop == EStop::TOO_LARGE)
+        return FailTooLarge();
+    if (_stop == EStop::OUT_OF_MEMORY)
+        return Fail(EHttpFailure::NETWORK, "Out of memory for the response");
     if (result != CURLE_OK)
         return Fail(EHttpFailure::NETWORK, _errorText[0] ? _errorText : curl_easy_strerror(result));
     if (_options.failOnErrorStatus && _outcome.status >= FirstErrorStatus)
@@ -174,9 +185,12 @@ void HttpTransfer::ReadLocal()
         return Fail(EHttpFailure::NETWORK, "Unsupported address");
 
     const std::string path = _options.url.substr(scheme.size() + 3);
-    auto bytes = scheme == "content" ? ContentPack::Read(path) : Files::TryRead(path);
+    const size_t atMost = OneMoreThan(_options.maxBodyBytes);
+    auto bytes = scheme == "content" ? ContentPack::Read(path, atMost) : Files::TryRead(path, atMost);
     if (!bytes)
         return Fail(EHttpFailure::NETWORK, "Cannot read " + path);
+    if (bytes->size() > _options.maxBodyBytes)
+        return FailTooLarge();
     _outcome.status = StatusOk;
     _outcome.body = std::move(*bytes);
     Detach();
@@ -196,6 +210,29 @@ void HttpTransfer::TakeHeaderLine(std::string_view line)
     }
 }
 
+bool HttpTransfer::TakeBodyBytes(std::string_view bytes) noexcept
+{
+    if (bytes.size() > _options.maxBodyBytes - _outcome.body.size()) {
+        _stop = EStop::TOO_LARGE;
+        return false;
+    }
+    try {
+        _outcome.body.append(bytes);
+        return true;
+    } catch (...) {
+        _stop = EStop::OUT_OF_MEMORY;
+        return false;
+    }
+}
+
+void HttpTransfer::FailTooLarge()
+{
+    std::string error =
+        fmt::format("The response from {} passed its limit of {} bytes", _options.url, _options.maxBodyBytes);
+    Log::Warning(error);
+    Fail(EHttpFailure::TOO_LARGE, std::move(error));
+}
+
 void HttpTransfer::Detach()
 {
     if (_curl)
@@ -205,16 +242,22 @@ void HttpTransfer::Detach()
     std::erase(client().inFlight, this);
 }
 
+// A count other than the one given stops the exchange.
 size_t HttpTransfer::OnHeaderBytes(char* bytes, size_t, size_t count, void* transfer) noexcept
 {
-    static_cast<HttpTransfer*>(transfer)->TakeHeaderLine({bytes, count});
-    return count;
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    try {
+        self.TakeHeaderLine({bytes, count});
+        return count;
+    } catch (...) {
+        self._stop = EStop::OUT_OF_MEMORY;
+        return 0;
+    }
 }
 
 size_t HttpTransfer::OnBodyBytes(char* bytes, size_t, size_t count, void* transfer) noexcept
 {
-    static_cast<HttpTransfer*>(transfer)->_outcome.body.append(bytes, count);
-    return count;
+    return static_cast<HttpTransfer*>(transfer)->TakeBodyBytes({bytes, count}) ? count : 0;
 }
 
 void Http::Poll()

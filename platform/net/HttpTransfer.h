@@ -34,12 +34,17 @@ public:
     void OnExchangeEnded(CURLcode result);
 
 private:
+    /// Why a callback of libcurl stopped the exchange. They may not throw, so they leave the failing to later.
+    enum class EStop { NONE, TOO_LARGE, OUT_OF_MEMORY };
+
     bool IsWellFormed() const;
     void Send();
     void SetMethodAndBody();
     void SetHeaders();
     void ReadLocal();
     void TakeHeaderLine(std::string_view line);
+    bool TakeBodyBytes(std::string_view bytes) noexcept;
+    void FailTooLarge();
     void Detach();
 
     static size_t OnHeaderBytes(char* bytes, size_t, size_t count, void* transfer) noexcept;
@@ -48,6 +53,7 @@ private:
     HttpOptions _options;
     Outcome _outcome;
     double _startTime;
+    EStop _stop = EStop::NONE;
     char _errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{nullptr, curl_slist_free_all};
     /// Null unless an exchange with a server is under way.

@@ -30,6 +30,8 @@ struct PixelRect {
 class Texture : public Asset {
 public:
     static constexpr int LARGEST_SIDE = 8192;
+    /// The largest picture file that is fetched. A poster or a board needs a small part of it.
+    static constexpr size_t LARGEST_FILE_BYTES = size_t{16} << 20;
 
     static void Describe(Type<Texture>& type);
 

@@ -11,6 +11,9 @@ class Texture;
 /// else, so a file cannot send it to another file or address. Failures throw `std::runtime_error`.
 class VideoDecoder {
 public:
+    /// The largest video file that is fetched. A minute at 720p for a phone needs about a third.
+    static constexpr size_t LARGEST_FILE_BYTES = size_t{64} << 20;
+
     /// Stands on the first frame.
     explicit VideoDecoder(std::string bytes);
     ~VideoDecoder();

@@ -50,7 +50,8 @@ Routine VideoPlayer::Load(std::string address)
 {
     co_await NextFrame();
     if (Url::IsWeb(address)) {
-        HttpRequest request({.url = address, .timeoutSeconds = DOWNLOAD_SECONDS});
+        HttpRequest request(
+            {.url = address, .timeoutSeconds = DOWNLOAD_SECONDS, .maxBodyBytes = VideoDecoder::LARGEST_FILE_BYTES});
         co_await request;
         request.Failed() ? Fail(request.Error()) : Open(request.Body());
     } else if (std::optional<std::string> bytes = Files::Exists(address) ? Files::TryRead(address) : std::nullopt) {

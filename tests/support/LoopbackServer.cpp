@@ -5,13 +5,16 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <zlib.h>
 
 namespace {
 
 constexpr const char* Host = "127.0.0.1";
+constexpr size_t EndlessChunkBytes = 64 * 1024;
 
 template <class T>
 std::unique_ptr<T, void (*)(T*)> Own(T* object, void (*release)(T*))
@@ -46,7 +49,8 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::filesystem::path& c
 
 struct LoopbackServer::State {
     Reply Answer(const httplib::Request& incoming);
-    void Deliver(const Reply& reply, httplib::Response& response) const;
+    void Deliver(const Reply& reply, httplib::Response& response);
+    bool SendEndlessly(const std::string& body, httplib::DataSink& sink);
 
     TemporaryFolder folder;
     std::string origin;
@@ -58,6 +62,7 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
     std::vector<Request> requests;
+    std::atomic<size_t> endlessBytesSent = 0;
 };
 
 LoopbackServer::Reply LoopbackServer::State::Answer(const httplib::Request& incoming)
@@ -75,7 +80,7 @@ LoopbackServer::Reply LoopbackServer::State::Answer(const httplib::Request& inco
     return handler ? handler(request) : Reply{.status = 404};
 }
 
-void LoopbackServer::State::Deliver(const Reply& reply, httplib::Response& response) const
+void LoopbackServer::State::Deliver(const Reply& reply, httplib::Response& response)
 {
     if (reply.delivery == EDelivery::SILENCE)
         ended.wait();
@@ -84,6 +89,10 @@ void LoopbackServer::State::Deliver(const Reply& reply, httplib::Response& respo
         response.set_header(name, value);
     if (reply.delivery == EDelivery::WHOLE || reply.delivery == EDelivery::SILENCE)
         return response.set_content(reply.body, reply.contentType);
+    if (reply.delivery == EDelivery::ENDLESS)
+        return response.set_chunked_content_provider(
+            "application/octet-stream",
+            [body = reply.body, this](size_t, httplib::DataSink& sink) { return SendEndlessly(body, sink); });
 
     response.set_content_provider(reply.body.size(), reply.contentType,
                                   [reply, this](size_t, size_t, httplib::DataSink& sink) {
@@ -92,6 +101,20 @@ void LoopbackServer::State::Deliver(const Reply& reply, httplib::Response& respo
                                           ended.wait();
                                       return false;
                                   });
+}
+
+bool LoopbackServer::State::SendEndlessly(const std::string& body, httplib::DataSink& sink)
+{
+    std::string chunk;
+    while (chunk.size() < EndlessChunkBytes)
+        chunk += body.empty() ? " " : body;
+    for (size_t sent = 0; sent < ENDLESS_BYTES; sent += chunk.size()) {
+        if (!sink.write(chunk.data(), chunk.size()))
+            return false;
+        endlessBytesSent += chunk.size();
+    }
+    sink.done();
+    return true;
 }
 
 LoopbackServer::LoopbackServer(EScheme scheme) : _state(std::make_unique<State>())
@@ -149,4 +172,28 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const
 std::filesystem::path LoopbackServer::Certificate() const
 {
     return _state->folder / "certificate.pem";
+}
+
+size_t LoopbackServer::EndlessBytesSent() const
+{
+    return _state->endlessBytesSent;
+}
+
+std::string LoopbackServer::Gzip(std::string_view bytes)
+{
+    constexpr int GzipWindowBits = 15 + 16;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zlib cannot compress");
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("zlib cannot compress");
+    return packed;
 }

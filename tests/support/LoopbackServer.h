@@ -26,7 +26,12 @@ public:
         SILENCE, ///< nothing is sent for as long as the server lives
         STALL,   ///< half of the body is sent, and then nothing
         CUT,     ///< half of the body is sent, and then the connection is closed
+        /// The body over and over, in chunks, until the client hangs up. One that never does gets `ENDLESS_BYTES`,
+        /// and then the end of the reply, so that a test of a fault stays within memory. It is never compressed, so
+        /// that what was sent is what the client had to take.
+        ENDLESS,
     };
+    static constexpr size_t ENDLESS_BYTES = size_t{64} << 20;
 
     struct Reply {
         int status = 200;
@@ -61,6 +66,12 @@ public:
     std::vector<Request> Requests() const;
     /// The self-signed certificate of an HTTPS server, for `Http::TrustCertificates`.
     std::filesystem::path Certificate() const;
+    /// What the endless replies have sent so far, before any compression.
+    size_t EndlessBytesSent() const;
+
+    /// Gzip's form of the bytes, for a reply that says `Content-Encoding: gzip` and is not text, which would be
+    /// compressed again.
+    static std::string Gzip(std::string_view bytes);
 
 private:
     struct State;

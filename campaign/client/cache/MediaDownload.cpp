@@ -7,9 +7,9 @@ bool IsAllowed(std::string_view url)
     return Url::IsWeb(url) || Url::SchemeOf(url) == "content";
 }
 
-HttpRequest Start(std::string url)
+HttpRequest Start(std::string url, size_t maxBytes)
 {
-    return HttpRequest({.url = std::move(url), .allowFiles = false});
+    return HttpRequest({.url = std::move(url), .allowFiles = false, .maxBodyBytes = maxBytes});
 }
 
 } // namespace VantrixOrbiqSDK::MediaDownload

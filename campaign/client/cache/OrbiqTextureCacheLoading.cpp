@@ -53,7 +53,8 @@ Routine OrbiqTextureCache::LoadTextureFromDiskAsync(std::string url, Listener ca
     const std::string path = OrbiqAssetCache::GetTextureCacheFilePath(url);
     Handle<Texture> texture;
     if (OrbiqAssetCache::FileExistsInCache(path)) {
-        const HttpRequest request({.url = "file://" + path, .allowFiles = true});
+        const HttpRequest request(
+            {.url = "file://" + path, .allowFiles = true, .maxBodyBytes = Texture::LARGEST_FILE_BYTES});
         co_await request;
         texture = Decode(url, request.Body());
         if (!texture)
@@ -64,7 +65,7 @@ Routine OrbiqTextureCache::LoadTextureFromDiskAsync(std::string url, Listener ca
 
 Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callback)
 {
-    const HttpRequest request = MediaDownload::Start(url);
+    const HttpRequest request = MediaDownload::Start(url, Texture::LARGEST_FILE_BYTES);
     co_await request;
 
     const Handle<Texture> texture = request.Succeeded() ? Decode(url, request.Body()) : nullptr;

@@ -73,7 +73,7 @@ void OrbiqVideoCache::FinishVideoDownloadListeners(const std::string& url, const
 
 Routine OrbiqVideoCache::DownloadVideoAsync(std::string url, Listener callback)
 {
-    const HttpRequest request = MediaDownload::Start(url);
+    const HttpRequest request = MediaDownload::Start(url, VideoDecoder::LARGEST_FILE_BYTES);
     co_await request;
     if (request.Failed())
         Log::Error(request.Error());

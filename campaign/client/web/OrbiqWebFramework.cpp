@@ -38,6 +38,7 @@ HttpOptions CreateHttpRequest(const OrbiqWebRequest& request)
         .timeoutSeconds = static_cast<double>(request.TimeoutSeconds),
         .followRedirects = false,
         .failOnErrorStatus = false,
+        .maxBodyBytes = OrbiqWebRequest::MaxResponseBytes,
     };
     if (request.Data)
         options.headers["Content-Type"] = "application/json; charset=utf-8";

@@ -15,6 +15,8 @@ inline constexpr char Post[] = "POST";
 struct OrbiqWebRequest {
     static constexpr int DefaultTimeoutSeconds = 15;
     static constexpr int DefaultMaxRedirects = 32;
+    /// The most that a response may hold once unpacked. A reply lists tens of records.
+    static constexpr size_t MaxResponseBytes = size_t{2} << 20;
 
     static OrbiqWebRequest Post(std::string url, std::string data, int timeoutSeconds = DefaultTimeoutSeconds,
                                 int maxRedirectCount = DefaultMaxRedirects)

@@ -9,6 +9,9 @@ namespace BrellowEngine {
 /// A scene that comes as a file of its own instead of with the content pack. The file is the scene's YAML.
 class AssetBundle {
 public:
+    /// The largest file that is read as a bundle. A scene takes a few kilobytes.
+    static constexpr size_t LARGEST_FILE_BYTES = size_t{4} << 20;
+
     explicit AssetBundle(std::string bytes) : _bytes(std::move(bytes)) {}
 
     /// Makes it loadable under that name.

@@ -137,7 +137,7 @@ void DownloadRequest::StartLocalAttempt()
 
     const std::string url = LocalUrl(localFilePath, streamingFilePath);
     Debug(fmt::format("Downloading from Local file path [{}]", url));
-    _http.emplace(HttpOptions{.url = url, .allowFiles = true});
+    _http.emplace(HttpOptions{.url = url, .allowFiles = true, .maxBodyBytes = maxBodyBytes});
 }
 
 void DownloadRequest::StartRemoteAttempt()
@@ -155,6 +155,7 @@ void DownloadRequest::StartRemoteAttempt()
     }
     for (const auto& [name, value] : formHeaders)
         options.headers[name] = value;
+    options.maxBodyBytes = maxBodyBytes;
 
     _http.emplace(std::move(options));
     Debug(fmt::format("Request sent [{}]", _requestURL));
@@ -278,7 +279,9 @@ std::string DownloadRequest::DecodeResponse()
 void DownloadRequest::RetryOrFail(std::string_view reason)
 {
     Debug(reason);
-    if (numAttempts >= maxAttempts || IsPastDeadline()) {
+    // A body past its limit would be as large the next time.
+    const bool isHopeless = _http && _http->Failure() == EHttpFailure::TOO_LARGE;
+    if (isHopeless || numAttempts >= maxAttempts || IsPastDeadline()) {
         _currentStatus = DownloadStatus::FAILED;
         fail();
         return;

@@ -104,6 +104,8 @@ public:
     /// the cache, and so never replaces the cached copy: a network's sign-in page answers with 200 too.
     std::function<std::string(std::string_view body)> refuseBody;
 
+    /// The most that the body may hold, wherever it comes from. A larger one fails its attempt, and is not tried again.
+    size_t maxBodyBytes = HttpOptions::DEFAULT_MAX_BODY_BYTES;
     /// Seconds without progress after which an attempt fails; negative for never.
     float _requestTimeout = DEFAULT_TIMEOUT;
     /// The `Clock::RunningTime` at which the network is given up, however steadily it trickles.

@@ -114,7 +114,8 @@ TEST_F(Media, APreDownloadFillsOnlyTheDisk)
 TEST_F(Media, AFailedDownloadLeavesNothingAndIsTriedAgain)
 {
     const LoopbackServer::Reply failures[] = {{.status = 500},
-                                              {.body = "half a picture", .delivery = LoopbackServer::EDelivery::CUT}};
+                                              {.body = "half a picture", .delivery = LoopbackServer::EDelivery::CUT},
+                                              {.body = "frame", .delivery = LoopbackServer::EDelivery::ENDLESS}};
     for (const auto& failure : failures) {
         AnswerAllWith(failure);
         EXPECT_FALSE(Picture(server.Url("/a")));

@@ -176,6 +176,9 @@ TEST_F(Server, EveryKindOfReplyEndsInOneCallbackWithTheRightCode)
     LogCapture::AllowException("WebError");
     const std::string failed = "RequestCampaigns failed due to a network error.";
     const std::string ok = R"({"response_code":1000})";
+    const auto padded = [](size_t bytes) {
+        return R"({"response_code":1000,"data":7,"padding":")" + std::string(bytes, 'x') + "\"}";
+    };
     const struct {
         LoopbackServer::Reply reply;
         int code;
@@ -193,9 +196,8 @@ TEST_F(Server, EveryKindOfReplyEndsInOneCallbackWithTheRightCode)
         {{.status = 502, .body = "<html>"}, 2001, ""},
         {{.body = ok.substr(0, 12)}, 2001, ""},
         {{.body = std::string(100'000, '[')}, 2001, ""},
-        {{.body = R"({"response_code":1000,"data":7,"padding":")" + std::string(8'000'000, 'x') + "\"}"},
-         1000,
-         "<null>"},
+        {{.body = padded(OrbiqWebRequest::MaxResponseBytes - 100)}, 1000, "<null>"},
+        {{.body = padded(OrbiqWebRequest::MaxResponseBytes)}, 2003, failed},
         {LoopbackServer::Reply::Redirect(307, server.Url("/again")), 2001, ""},
         {{.body = ok, .delivery = CUT}, 2003, failed},
     };

@@ -102,6 +102,20 @@ TEST_F(Web, EitherTransportDeliversTextAndErrorBodies)
               "0 - OrbiqWeb is missing framework. Set it via SetFrameworkType. - ");
 }
 
+TEST_F(Web, AReplyWithoutEndIsANetworkError)
+{
+    server.On("/endless", ServerReply{.body = R"({"data": [)", .delivery = LoopbackServer::EDelivery::ENDLESS});
+    const std::string limit = fmt::format("passed its limit of {} bytes", OrbiqWebRequest::MaxResponseBytes);
+    for (const auto type : {OrbiqWebFrameworkType::Engine, OrbiqWebFrameworkType::Orbiq}) {
+        OrbiqWeb::SetFrameworkType(type);
+        const OrbiqWebResponse response = Send(OrbiqWebRequest::Post(server.Url("/endless"), "{}"));
+        EXPECT_THAT(response.StatusDescription, HasSubstr(limit));
+        EXPECT_EQ(response.Data.size(), 0u);
+    }
+    EXPECT_TRUE(Send(OrbiqWebRequest::Post(server.Url("/endless"), "{}")).IsNetworkError());
+    EXPECT_LT(server.EndlessBytesSent(), LoopbackServer::ENDLESS_BYTES);
+}
+
 TEST(UserAgent, DescribesEachPlatformInCleanedWords)
 {
     const std::tuple<DeviceDescription, std::string> cases[] = {

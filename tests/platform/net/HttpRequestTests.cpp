@@ -161,3 +161,41 @@ TEST_F(HttpTest, ReadsLocalFilesOnlyWhenAllowed)
         EXPECT_TRUE(Fetch({.url = url}).Failed()) << url;
     EXPECT_TRUE(Fetch({.url = server.Url("/"), .allowFiles = true}).Failed());
 }
+
+TEST_F(HttpTest, ABodyPastItsLimitStopsThereAndFailsWithOneLine)
+{
+    constexpr size_t Limit = HttpOptions::DEFAULT_MAX_BODY_BYTES;
+    const std::string tooLarge(Limit + 1, 'x');
+    server.On("/endless", Reply{.body = "tide ", .delivery = EDelivery::ENDLESS});
+    server.On("/unpacks", Reply{.body = LoopbackServer::Gzip(std::string(16 * Limit, '\0')),
+                                .contentType = "application/octet-stream",
+                                .headers = {{"Content-Encoding", "gzip"}}});
+    server.On("/whole", Reply{.body = tooLarge, .contentType = "application/octet-stream"});
+    const std::string file = Files::DataFolder() / "large.bin";
+    Files::Write(file, tooLarge);
+    ContentPack::Provide("large.bin", tooLarge);
+
+    const HttpOptions cases[] = {
+        {.url = server.Url("/endless")},
+        {.url = server.Url("/unpacks")},
+        {.url = server.Url("/whole"), .failOnErrorStatus = false},
+        {.url = "file://" + file, .allowFiles = true},
+        {.url = "content://large.bin"},
+    };
+    for (const HttpOptions& options : cases) {
+        SCOPED_TRACE(options.url);
+        log.Clear();
+        const HttpRequest request = Fetch(options);
+        EXPECT_EQ(request.Failure(), EHttpFailure::TOO_LARGE);
+        EXPECT_EQ(request.Body().size(), 0u);
+        EXPECT_EQ(log.Count(fmt::format("{} passed its limit of {} bytes", options.url, Limit)), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    EXPECT_LT(server.EndlessBytesSent(), LoopbackServer::ENDLESS_BYTES);
+
+    // At its limit, a body is whole.
+    for (HttpOptions options : std::span(cases).last(3)) {
+        options.maxBodyBytes = tooLarge.size();
+        EXPECT_EQ(Fetch(options).Body().size(), tooLarge.size()) << options.url;
+    }
+}

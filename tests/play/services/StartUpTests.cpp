@@ -1,3 +1,4 @@
+#include "engine/boot/RemoteConfigFacade.h"
 #include "engine/ui/screens/ScreenLoading.h"
 #include "game/park/data/GameData.h"
 #include "game/park/hub/GameController.h"
@@ -100,6 +101,20 @@ TEST(StartUp, AServerWithoutFilesLeavesTheBuiltInValues)
     ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
     EXPECT_FALSE(server.Requests().empty());
     EXPECT_EQ(game.State()["gems"].AsDouble(), 25);
+}
+
+TEST(StartUp, AFileWithoutEndIsDroppedAtItsLimitAndTheBuiltInValuesStay)
+{
+    constexpr size_t Limit = BrellowEngine::RemoteConfigFacade::LARGEST_FILE_BYTES;
+    LoopbackServer server;
+    server.On("/balancing.json", Reply{.body = R"({"GlobalData": [{"Key": "GD_SG", "Value": 77}], )",
+                                       .delivery = LoopbackServer::EDelivery::ENDLESS});
+    Game game({.options = {.configUrl = server.Url()}});
+    ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
+    EXPECT_EQ(game.State()["gems"].AsDouble(), 25);
+    EXPECT_EQ(game.log.Count(fmt::format("{} passed its limit of {} bytes", server.Url("/balancing.json"), Limit)), 1);
+    EXPECT_LT(server.EndlessBytesSent(), LoopbackServer::ENDLESS_BYTES);
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
 TEST(StartUp, ABuildThatIsTooOldIsAskedToUpdateAndCanOnlyQuit)
