@@ -20,10 +20,29 @@ bool IsValidSize(int width, int height)
     return std::min(width, height) >= 1 && std::max(width, height) <= Texture::LARGEST_SIDE;
 }
 
-void AppendBytes(void* text, void* bytes, int count)
-{
-    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
-}
+/// What the encoders write into. They are C, so a failure to grow waits until they return.
+struct Encoded {
+    std::string bytes;
+    bool isShort = false;
+
+    static void Append(void* self, void* bytes, int count) noexcept
+    {
+        auto& encoded = *static_cast<Encoded*>(self);
+        try {
+            if (!encoded.isShort)
+                encoded.bytes.append(static_cast<const char*>(bytes), count);
+        } catch (...) {
+            encoded.isShort = true;
+        }
+    }
+
+    std::string Take() &&
+    {
+        if (isShort)
+            throw std::bad_alloc();
+        return std::move(bytes);
+    }
+};
 
 Color Over(Color top, Color bottom)
 {
@@ -99,16 +118,17 @@ Handle<Texture> Texture::Decode(std::string_view bytes)
 
 std::string Texture::EncodePng() const
 {
-    std::string bytes;
-    stbi_write_png_to_func(AppendBytes, &bytes, _width, _height, CHANNELS, PixelsTopDown().data(), _width * CHANNELS);
-    return bytes;
+    Encoded encoded;
+    stbi_write_png_to_func(Encoded::Append, &encoded, _width, _height, CHANNELS, PixelsTopDown().data(),
+                           _width * CHANNELS);
+    return std::move(encoded).Take();
 }
 
 std::string Texture::EncodeJpeg(int quality) const
 {
-    std::string bytes;
-    stbi_write_jpg_to_func(AppendBytes, &bytes, _width, _height, CHANNELS, PixelsTopDown().data(), quality);
-    return bytes;
+    Encoded encoded;
+    stbi_write_jpg_to_func(Encoded::Append, &encoded, _width, _height, CHANNELS, PixelsTopDown().data(), quality);
+    return std::move(encoded).Take();
 }
 
 void Texture::Reset(int width, int height, Color fill)

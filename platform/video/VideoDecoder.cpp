@@ -24,11 +24,12 @@ int Checked(int result)
     throw std::runtime_error(std::string("The video cannot be read: ") + reason);
 }
 
+/// What FFmpeg reads from. It calls back from C, so nothing here may throw.
 struct MemoryFile {
     std::string bytes;
     int64_t position = 0;
 
-    static int Read(void* self, uint8_t* buffer, int size)
+    static int Read(void* self, uint8_t* buffer, int size) noexcept
     {
         auto& file = *static_cast<MemoryFile*>(self);
         const auto count = static_cast<int>(std::min<int64_t>(size, std::ssize(file.bytes) - file.position));
@@ -39,7 +40,7 @@ struct MemoryFile {
         return count;
     }
 
-    static int64_t Seek(void* self, int64_t offset, int whence)
+    static int64_t Seek(void* self, int64_t offset, int whence) noexcept
     {
         auto& file = *static_cast<MemoryFile*>(self);
         if (whence & AVSEEK_SIZE)
