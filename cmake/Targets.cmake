@@ -41,18 +41,29 @@ endfunction()
 
 include(GoogleTest)
 
-# velmor_tests(<name> [LONG] SOURCES ... LIBRARIES ...): CTest runs each of its tests in a process of its own.
-# LONG tests are left out under the sanitizers.
+# velmor_tests(<name> [LONG] [TIMEOUT <seconds>] SOURCES ... LIBRARIES ...): CTest runs each of its tests in a process of
+# its own. LONG tests are left out under the sanitizers. TIMEOUT fails a test that runs longer, such as one whose fault
+# is a wait without end; the sanitizers get four times as long.
 function(velmor_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "TIMEOUT" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${programSupport} ${arg_LIBRARIES} velmor_test_support)
     target_precompile_headers(${name} REUSE_FROM velmor_precompiled_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+    set(properties)
     if(arg_LONG)
-        set(labels PROPERTIES LABELS long)
+        list(APPEND properties LABELS long)
     endif()
-    gtest_discover_tests(${name} TEST_PREFIX ${name}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${labels})
+    if(arg_TIMEOUT)
+        if(VELMOR_SANITIZE)
+            math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * 4")
+        endif()
+        list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+    endif()
+    if(properties)
+        list(PREPEND properties PROPERTIES)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX ${name}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
 # velmor_fuzz_target(<name> SOURCES ... LIBRARIES ...): a libFuzzer program, and a test that runs it over its seeds in

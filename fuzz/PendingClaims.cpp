@@ -30,9 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     // Removing nothing still writes the file.
-    cache.RemovePendingClaims(read.begin()->first, {});
+    const auto& [userId, campaignIds] = *read.begin();
+    cache.RemovePendingClaims(userId, {});
     SamplePendingClaimCache again;
     again.Init(file);
     Fuzz::Require(Pending(again) == read, "the written file reads back otherwise");
+
+    // A confirmation of all that was sent leaves the others.
+    again.RemovePendingClaims(userId, campaignIds);
+    auto others = read;
+    others.erase(userId);
+    Fuzz::Require(Pending(again) == others, "a confirmation removes other claims, or leaves some of its own");
     return 0;
 }

@@ -63,9 +63,9 @@ std::optional<std::string> TryRead(const fs::path& file, size_t atMost)
     }
 }
 
-std::string ReadText(const fs::path& file)
+std::string ReadText(const fs::path& file, size_t atMost)
 {
-    return std::string(Text::WithoutByteOrderMark(Read(file)));
+    return std::string(Text::WithoutByteOrderMark(FileDescriptor(file, O_RDONLY).ReadAll(atMost)));
 }
 
 void Write(const fs::path& file, std::string_view bytes)

@@ -23,8 +23,8 @@ bool Exists(const std::filesystem::path& file);
 std::string Read(const std::filesystem::path& file);
 /// None when it cannot be read. It stops after `atMost` bytes, so that a caller can tell a file that is too large.
 std::optional<std::string> TryRead(const std::filesystem::path& file, size_t atMost = SIZE_MAX);
-/// The same without a leading byte-order mark.
-std::string ReadText(const std::filesystem::path& file);
+/// The same without a leading byte-order mark, which counts towards `atMost`.
+std::string ReadText(const std::filesystem::path& file, size_t atMost = SIZE_MAX);
 
 /// Creates or replaces the file, and its folder if need be. Whatever happens, the file holds either all of the old
 /// bytes or all of the new ones.

@@ -1,9 +1,12 @@
 #include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
 
 #include "campaign/client/LogUtils.h"
+#include "campaign/client/cache/IOUtils.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
+
+#include <unordered_map>
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -12,6 +15,9 @@ using enum OrbiqInGameAdImpressionEventCacheLogFlags;
 
 constexpr int EventIdAttempts = 256;
 constexpr int EventIdRandomLength = 32;
+/// Some 50,000 events, where play keeps one for each ad on show: only damage makes a longer file, and the rest of it
+/// is not read.
+constexpr size_t MaxFileBytes = 16 << 20;
 
 void LogIf(OrbiqInGameAdImpressionEventCacheLogFlags flag, std::string_view color, std::string_view content)
 {
@@ -80,11 +86,7 @@ void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& 
 
     // A copy, because the caller may pass the very list that is being changed.
     const ImpressionEventList sentEvents = events;
-    for (const OrbiqInGameAdImpressionEvent& sent : sentEvents) {
-        const auto event = std::ranges::find(*pending, sent.EventId, &OrbiqInGameAdImpressionEvent::EventId);
-        if (event != pending->end() && !KeepUnsentPart(*event, sent))
-            pending->erase(event);
-    }
+    DropAccepted(*pending, sentEvents);
     if (pending->empty())
         PendingEventsByUserId.erase(*userId);
 
@@ -130,7 +132,9 @@ void OrbiqInGameAdImpressionEventCache::LoadPendingEventsByUserIdFromDisk()
 {
     PendingEventsByUserId.clear();
     if (Files::Exists(_cacheFilePath))
-        Guarded([this] { PendingEventsFile::Parse(Files::ReadText(_cacheFilePath), PendingEventsByUserId); });
+        Guarded([this] {
+            PendingEventsFile::Parse(IOUtils::ReadLinesFileText(_cacheFilePath, MaxFileBytes), PendingEventsByUserId);
+        });
     LogIf(LoadFromDisk, "#FF3333", "Loaded pending events from disk.");
 }
 
@@ -140,6 +144,27 @@ OptionalText OrbiqInGameAdImpressionEventCache::CreateEventIdOrWarn(int64_t utcU
     if (!eventId)
         Log::Warning("Could not create event ID. Event data will be lost.");
     return eventId;
+}
+
+void OrbiqInGameAdImpressionEventCache::DropAccepted(ImpressionEventList& pending,
+                                                     const ImpressionEventList& sentEvents) const
+{
+    // By id, so that a send of the whole list costs one pass over it, however long the file made it.
+    std::unordered_map<std::string_view, const OrbiqInGameAdImpressionEvent*> sentById;
+    for (const OrbiqInGameAdImpressionEvent& sent : sentEvents)
+        sentById.try_emplace(sent.EventId, &sent);
+
+    // Decided before anything moves, since a kept event's new id must differ from every id still listed.
+    std::vector<bool> accepted(pending.size());
+    for (size_t index = 0; index < pending.size(); ++index)
+        if (const auto sent = sentById.extract(pending[index].EventId))
+            accepted[index] = !KeepUnsentPart(pending[index], *sent.mapped());
+
+    ImpressionEventList kept;
+    for (size_t index = 0; index < pending.size(); ++index)
+        if (!accepted[index])
+            kept.push_back(std::move(pending[index]));
+    pending = std::move(kept);
 }
 
 bool OrbiqInGameAdImpressionEventCache::KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending,

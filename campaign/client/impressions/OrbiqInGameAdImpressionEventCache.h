@@ -44,6 +44,8 @@ public:
 private:
     void LoadPendingEventsByUserIdFromDisk();
     OptionalText CreateEventIdOrWarn(int64_t utcUnixTimeMilliseconds) const;
+    /// Removes the events that were sent and gained nothing since, and keeps what came after the send of the others.
+    void DropAccepted(ImpressionEventList& pending, const ImpressionEventList& sentEvents) const;
     /// Answers whether anything is left of the event.
     bool KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending, const OrbiqInGameAdImpressionEvent& sent) const;
 

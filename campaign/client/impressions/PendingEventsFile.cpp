@@ -1,6 +1,10 @@
 #include "campaign/client/impressions/PendingEventsFile.h"
 
+#include "campaign/client/cache/IOUtils.h"
 #include "platform/base/Text.h"
+
+#include <unordered_map>
+#include <unordered_set>
 
 namespace VantrixOrbiqSDK::PendingEventsFile {
 namespace {
@@ -54,7 +58,7 @@ public:
         else if (_event)
             ReadEventData(line);
         else
-            Log::Warning("Ignoring line, because there is no current event.");
+            _warnings.Warn("Ignoring line, because there is no current event.");
     }
 
 private:
@@ -62,10 +66,21 @@ private:
     {
         const auto [found, key, userId] = SplitAtSeparator(line);
         if (!found)
-            Log::Warning("Incorrect user ID line format: {}", line);
+            _warnings.Warn("Incorrect user ID line format: {}", line);
         _metUser = true;
         _events = found ? &_users[userId] : nullptr;
+        _eventIds = found ? &EventIdsOf(userId) : nullptr;
         _event = nullptr;
+    }
+
+    /// A user seen again continues the events that it had.
+    std::unordered_set<std::string>& EventIdsOf(std::string_view userId)
+    {
+        const auto [entry, isNew] = _eventIdsByUserId.try_emplace(std::string(userId));
+        if (isNew)
+            for (const OrbiqInGameAdImpressionEvent& event : *_events)
+                entry->second.insert(event.EventId);
+        return entry->second;
     }
 
     void OpenEvent(std::string_view line)
@@ -73,13 +88,13 @@ private:
         const auto [found, key, eventId] = SplitAtSeparator(line);
         _event = nullptr;
         if (!found)
-            return Log::Warning("Incorrect event ID line format: {}", line);
+            return _warnings.Warn("Incorrect event ID line format: {}", line);
         if (!_metUser)
             throw std::runtime_error("The pending events file has an event before any user.");
         if (!_events)
             return;
-        if (std::ranges::count(*_events, eventId, &OrbiqInGameAdImpressionEvent::EventId) > 0)
-            return Log::Warning("Event ID {} already encountered. Ignoring...", eventId);
+        if (!_eventIds->emplace(eventId).second)
+            return _warnings.Warn("Event ID {} already encountered. Ignoring...", eventId);
         _event = &_events->emplace_back(std::string(eventId));
     }
 
@@ -93,7 +108,7 @@ private:
         else if (key == ScreenTimePrefix)
             ReadScreenTime(value);
         else
-            Log::Warning("Incorrect event data line format: {}", line);
+            _warnings.Warn("Incorrect event data line format: {}", line);
     }
 
     void ReadLoadCount(std::string_view value)
@@ -101,7 +116,7 @@ private:
         if (const auto count = Text::ParseInt(value))
             _event->LoadCount = *count;
         else
-            Log::Warning("Incorrect load count string format: {}", value);
+            _warnings.Warn("Incorrect load count string format: {}", value);
     }
 
     void ReadScreenTime(std::string_view value)
@@ -111,13 +126,17 @@ private:
         if (start && end)
             _event->ScreenTimes.emplace_back(*start, *end);
         else
-            Log::Warning("Incorrect screen time string format: {}", value);
+            _warnings.Warn("Incorrect screen time string format: {}", value);
     }
 
     EventsByUserId& _users;
+    IOUtils::LineWarnings _warnings{"the pending impression events file"};
     bool _metUser = false;
     /// None after a malformed user line, whose events must not be filed under anyone else.
     ImpressionEventList* _events = nullptr;
+    /// Those of `_events`, so that a file of many events is read in linear time.
+    std::unordered_set<std::string>* _eventIds = nullptr;
+    std::unordered_map<std::string, std::unordered_set<std::string>> _eventIdsByUserId;
     OrbiqInGameAdImpressionEvent* _event = nullptr;
 };
 

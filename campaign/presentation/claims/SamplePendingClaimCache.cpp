@@ -1,9 +1,12 @@
 #include "campaign/presentation/claims/SamplePendingClaimCache.h"
 
+#include "campaign/client/cache/IOUtils.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+
+#include <unordered_set>
 
 namespace VantrixOrbiqSDK {
 
@@ -39,8 +42,9 @@ void SamplePendingClaimCache::RemovePendingClaims(const OptionalText& userId, Ca
     CampaignIds* pending = userId ? _pendingClaimsByUserId.Find(*userId) : nullptr;
     if (!pending)
         return;
-    for (const std::string& campaignId : campaignIds)
-        std::erase(*pending, campaignId);
+    // One pass over the list: the claim sent at start holds every pending id of the user.
+    const std::unordered_set<std::string_view> confirmed(campaignIds.begin(), campaignIds.end());
+    std::erase_if(*pending, [&](const std::string& campaignId) { return confirmed.contains(campaignId); });
     WritePendingClaimsByUserIdToDisk();
     Log::Info("Removed pending claims: " + *userId + " - " + Text::Join(campaignIds, ", "));
 }
@@ -49,33 +53,36 @@ void SamplePendingClaimCache::LoadPendingClaimsByUserIdFromDisk()
 {
     if (!Files::Exists(_cacheFilePath))
         return;
+    IOUtils::LineWarnings warnings(_cacheFilePath.filename());
     CampaignIds* currentPendingClaims = nullptr;
-    for (const std::string& line : Text::Lines(Files::ReadText(_cacheFilePath))) {
+    for (const std::string& line : Text::Lines(IOUtils::ReadLinesFileText(_cacheFilePath, MaxFileBytes))) {
         if (line.starts_with(UserIdPrefix))
-            currentPendingClaims = ProcessUserIdLine(line);
+            currentPendingClaims = ProcessUserIdLine(line, warnings);
         else if (line.starts_with(CampaignIdPrefix))
-            ProcessCampaignIdLine(line, currentPendingClaims);
+            ProcessCampaignIdLine(line, currentPendingClaims, warnings);
         else
-            Log::Warning("Incorrect line format: " + line);
+            warnings.Warn("Incorrect line format: {}", line);
     }
 }
 
-SamplePendingClaimCache::CampaignIds* SamplePendingClaimCache::ProcessUserIdLine(const std::string& line)
+SamplePendingClaimCache::CampaignIds* SamplePendingClaimCache::ProcessUserIdLine(const std::string& line,
+                                                                                 IOUtils::LineWarnings& warnings)
 {
     if (const size_t separator = line.find(Separator); separator != line.npos)
         return &_pendingClaimsByUserId[line.substr(separator + 1)];
-    Log::Warning("Incorrect user ID line format: " + line);
+    warnings.Warn("Incorrect user ID line format: {}", line);
     return nullptr;
 }
 
-void SamplePendingClaimCache::ProcessCampaignIdLine(const std::string& line, CampaignIds* currentPendingClaims)
+void SamplePendingClaimCache::ProcessCampaignIdLine(const std::string& line, CampaignIds* currentPendingClaims,
+                                                    IOUtils::LineWarnings& warnings)
 {
     if (!currentPendingClaims)
-        Log::Warning("Campaign ID line encountered before user ID line.");
+        warnings.Warn("Campaign ID line encountered before user ID line.");
     else if (const size_t separator = line.find(Separator); separator != line.npos)
         currentPendingClaims->push_back(line.substr(separator + 1));
     else
-        Log::Warning("Incorrect campaign ID line format: " + line);
+        warnings.Warn("Incorrect campaign ID line format: {}", line);
 }
 
 void SamplePendingClaimCache::WritePendingClaimsByUserIdToDisk() const
