@@ -47,6 +47,11 @@ std::string OrbiqAssetCache::ReadTextFromCache(const std::string& path)
     return Files::ReadText(path);
 }
 
+std::string OrbiqAssetCache::ReadTextFromCache(const std::string& path, size_t maxBytes)
+{
+    return Files::ReadText(path, maxBytes);
+}
+
 void OrbiqAssetCache::WriteBytesToCache(const std::string& path, std::string_view bytes)
 {
     RequireArgument(!path.empty(), "path");

@@ -52,6 +52,8 @@ public:
     // These throw when the disk fails. A file is replaced whole or not at all.
     static std::string ReadBytesFromCache(const std::string& path);
     static std::string ReadTextFromCache(const std::string& path);
+    /// No more than the first `maxBytes` of the text.
+    static std::string ReadTextFromCache(const std::string& path, size_t maxBytes);
     static void WriteBytesToCache(const std::string& path, std::string_view bytes);
     static void WriteTextToCache(const std::string& path, std::string_view text) { WriteBytesToCache(path, text); }
 

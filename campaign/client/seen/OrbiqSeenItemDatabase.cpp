@@ -6,6 +6,9 @@
 namespace VantrixOrbiqSDK {
 namespace {
 
+/// Some 20,000 items, where play marks the few campaigns that each showcase holds: only damage makes a longer file.
+constexpr size_t MaxFileBytes = 1 << 20;
+
 Json ParseDatabase(std::string_view text)
 {
     Json json = Json::Parse(text);
@@ -44,8 +47,12 @@ bool OrbiqSeenItemDatabase::SaveToDisk() const
 Json OrbiqSeenItemDatabase::GetDatabaseJson(const std::filesystem::path& filePath)
 {
     try {
-        if (Files::Exists(filePath))
-            return ParseDatabase(Files::ReadText(filePath));
+        if (!Files::Exists(filePath))
+            return Json::Object();
+        if (const std::string text = Files::ReadText(filePath, MaxFileBytes + 1); text.size() <= MaxFileBytes)
+            return ParseDatabase(text);
+        Log::Warning("{} is longer than {} bytes, more than play ever writes, and is read as empty.", filePath.string(),
+                     MaxFileBytes);
     } catch (const JsonError& error) {
         Log::Error("JSON corrupted: {0} - Defaulting to empty.", error.what());
     } catch (const std::filesystem::filesystem_error& error) {

@@ -224,5 +224,20 @@ TEST(MediaOnDisk, SurvivesARestartUntilItsRecordClearsIt)
     });
 }
 
+TEST(MediaOnDisk, AQrCodeFileLargerThanAnyCodeIsDropped)
+{
+    CacheWorld world;
+    const std::string path = OrbiqAssetCache::GetQRCodeCacheFilePath("u", MakeReward());
+    const std::string code = "data:image/png;base64," + std::string(20'000, 'A');
+    ASSERT_TRUE(world.Cache().SaveQRCode("u", MakeReward(), code));
+    EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), code);
+
+    Files::Write(path, code + std::string(2 << 20, 'A'));
+    EXPECT_FALSE(world.Cache().GetQRCode("u", MakeReward()).has_value());
+    EXPECT_FALSE(OrbiqAssetCache::FileExistsInCache(path));
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("which no QR code is")));
+}
+
 } // namespace
 } // namespace VantrixOrbiqSDK

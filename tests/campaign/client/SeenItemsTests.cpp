@@ -1,5 +1,6 @@
 #include "campaign/client/seen/OrbiqSeenItems.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
 
@@ -60,6 +61,28 @@ TEST(SeenItems, ADamagedFileStartsEmptyAndAnUnwritableOneIsOnlyLogged)
 
     LogCapture::AllowException("filesystem");
     EXPECT_FALSE(OrbiqSeenItemDatabase(file / "under a file").SaveToDisk());
+}
+
+TEST(SeenItems, AFileLargerThanPlayCouldMakeIsReadAsEmptyAndAFullOneWhole)
+{
+    World world;
+    const auto file = Files::DataFolder() / FileName;
+    const auto itemsOf = [](int count) {
+        std::vector<std::string> items;
+        for (int item = 0; item < count; ++item)
+            items.push_back(fmt::format(R"("campaign-{:07}":true)", item));
+        return fmt::format(R"({{"{}":{{{}}}}})", Showcase, Text::Join(items, ","));
+    };
+    const std::string full = itemsOf(20'000), damaged = itemsOf(100'000);
+    ASSERT_LT(full.size(), 1u << 20);
+    ASSERT_GT(damaged.size(), 1u << 20);
+
+    Files::Write(file, full);
+    EXPECT_TRUE(OrbiqSeenItemDatabase(file).HasBeenSeen(Showcase, "campaign-0019999"));
+    Files::Write(file, damaged);
+    EXPECT_FALSE(OrbiqSeenItemDatabase(file).HasBeenSeen(Showcase, "campaign-0000000"));
+    EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("is longer than 1048576 bytes")));
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
 }
 
 } // namespace
