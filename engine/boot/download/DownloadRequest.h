@@ -28,6 +28,7 @@ public:
     /// Where the content pack keeps the copies that ship with the game.
     static constexpr std::string_view PACKAGED_FOLDER = "packaged/";
 
+    /// The URL with its separators as "_"; one too long for a file system ends in a digest of itself instead.
     static std::string GenerateFileNameFromURL(std::string_view url);
 
     DownloadRequest();

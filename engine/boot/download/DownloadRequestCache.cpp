@@ -4,6 +4,7 @@
 #include "engine/boot/download/DownloadRequest.h"
 #include "engine/core/io/FileHelper.h"
 #include "platform/base/Files.h"
+#include "platform/base/Hash.h"
 #include "platform/base/Text.h"
 #include "platform/content/ContentPack.h"
 
@@ -15,6 +16,8 @@ constexpr auto CACHE_CONTROL_KEY = "CACHE-CONTROL";
 constexpr std::string_view URL_FILENAME_PARTS_TO_REPLACE[] = {"://", ".", "/", "?", "&", "="};
 constexpr std::string_view URL_FILENAME_REPLACEMENT = "_";
 constexpr std::string_view HEADER_INFO_SUFFIX = "_headerInfo.txt";
+/// File systems take names of up to 255 bytes, and the header file's name adds its suffix to the body's.
+constexpr size_t MAX_FILE_NAME_LENGTH = 255 - HEADER_INFO_SUFFIX.size();
 
 bool TryWrite(const std::string& path, std::string_view bytes, std::string_view what)
 {
@@ -39,7 +42,16 @@ std::string DownloadRequest::GenerateFileNameFromURL(std::string_view url)
     std::string name(url);
     for (const std::string_view piece : URL_FILENAME_PARTS_TO_REPLACE)
         name = Text::Replace(name, piece, URL_FILENAME_REPLACEMENT);
-    return name;
+    if (name.size() <= MAX_FILE_NAME_LENGTH)
+        return name;
+
+    // A name that is too long keeps its start, for whoever looks into the folder, and ends in the digest of the whole
+    // name, which keeps it apart from the others. The cut falls between two characters.
+    const std::string digest = Hash::Sha256Hex(name);
+    size_t kept = MAX_FILE_NAME_LENGTH - URL_FILENAME_REPLACEMENT.size() - digest.size();
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    return name.substr(0, kept) + std::string(URL_FILENAME_REPLACEMENT) + digest;
 }
 
 void DownloadRequest::requestUrl(std::string url)

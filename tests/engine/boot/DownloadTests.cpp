@@ -88,6 +88,20 @@ TEST_F(Downloads, BadResponsesAreTriedFourTimesAndLeaveTheGoodCopy)
     }
 }
 
+TEST_F(Downloads, AnAddressTooLongForAFileNameIsCachedApartFromItsNeighbours)
+{
+    const std::string folder = "/" + std::string(300, 'a');
+    for (const char* file : {"/1", "/2"}) {
+        server.On(folder + file, Reply{.body = file});
+        const auto request = Request(folder + file);
+        ASSERT_EQ(Get(request), file);
+        EXPECT_LE(request->fileName.size() + std::string_view("_headerInfo.txt").size(), 255u);
+        EXPECT_THAT(request->fileName, testing::StartsWith("http_127_0_0_1:"));
+    }
+    EXPECT_EQ(Get(Request<DownloadRequest_LocalOnly>(folder + "/1")), "/1");
+    EXPECT_EQ(Get(Request<DownloadRequest_LocalOnly>(folder + "/2")), "/2");
+}
+
 TEST_F(Downloads, APackagedCopyComesBeforeTheNetworkUnlessItIsStale)
 {
     server.On("/a", Reply{.body = "remote"});

@@ -113,6 +113,34 @@ TEST(RemoteConfigRestart, TheWholeChainIsAppliedAndThenServedFromTheCacheWithThe
     });
 }
 
+TEST(RemoteConfigRestart, ASegmentIdTooLongForAFileNameIsAppliedAndServedFromTheCache)
+{
+    const std::string segment(300, 's');
+    Restarts restarts;
+    restarts.Run([&] {
+        LoopbackServer server;
+        Publish(server,
+                {{"/streams.json", R"({"Streams": []})"},
+                 {"/versions.json", R"({"Versions": []})"},
+                 {"/segments.json", fmt::format(R"({{"Segments": [{{"SegmentID": "{}", "Chance": 1}}]}})", segment)},
+                 {fmt::format("/segments/{}/balancing.json", segment), R"({"Price": 7})"}});
+        BootWorld world(restarts.Folder());
+        Store::SetInt("RCM_URT", 0);
+        Boot(world, server.Url());
+        ASSERT_TRUE(world.FinishJobs());
+        EXPECT_EQ(Price(), 7);
+        EXPECT_THAT(world.log.Errors(), testing::IsEmpty());
+        Store::SetString("url", server.Url());
+    });
+    restarts.Run([&] {
+        BootWorld world(restarts.Folder());
+        Boot(world, Store::GetString("url"));
+        ASSERT_TRUE(world.FinishJobs());
+        EXPECT_EQ(Price(), 7);
+        EXPECT_EQ(RemoteConfigFacade::_pInstance()->_pSegmentID(), segment);
+    });
+}
+
 TEST(RemoteConfigRestart, NoBadServerHangsStartUpOrCostsTheBuiltInValues)
 {
     const auto slow = [](const LoopbackServer::Request&) {
