@@ -60,7 +60,8 @@ public:
     void OnStartInitialising() override;
 
     // The setters read the member `valueKey` of `valueData`, or `valueData` itself when the key is empty. They answer
-    // true only when they changed `var`. A value of another type is ignored; one outside the bounds is an error.
+    // true only when they changed `var`. A value of another type is ignored; one outside the bounds, or a number that
+    // the variable's type cannot hold, is an error.
     static bool SetBoolHelper(std::string_view varId, bool& var, const Json& valueData, std::string_view valueKey = {});
     static bool SetIntHelper(std::string_view varId, int& var, const Json& valueData, std::string_view valueKey = {},
                              int minValue = INT32_MIN, int maxValue = INT32_MAX);

@@ -2,7 +2,9 @@
 
 #include "engine/boot/RemoteConfigFacade.h"
 #include "engine/core/json/JsonExtensions.h"
+#include "engine/core/reflection/ReflectionExtensions.h"
 #include "engine/lifecycle/expose/ExposeJson.h"
+#include "engine/lifecycle/expose/ExposeUtils.h"
 
 namespace BrellowEngine {
 namespace {
@@ -11,9 +13,43 @@ using ExposeUI::ObjectData;
 
 constexpr std::string_view LOG_TAG = "[RemoteConfigReader] ";
 
+/// In the names that the configuration uses.
 std::string VarId(const std::string& rootObjectName, const ObjectData& field)
 {
-    return rootObjectName + "." + field._pDataPath().ToString();
+    return rootObjectName + "." + field._pDisplayPath().ToString();
+}
+
+RemoteConfigRange RangeOf(const ObjectData& field)
+{
+    using Range = RemoteConfigReader::ConfigurableRangeAttribute;
+    const Range* range = field._pMember() ? field._pMember()->FindMarker<Range>() : nullptr;
+    return range ? range->_pRange() : RemoteConfigRange();
+}
+
+/// The nearest value of T, so that a range wider than the type stands for the whole type.
+template <class T>
+T Bound(double bound)
+{
+    using Limits = std::numeric_limits<T>;
+    if (bound <= static_cast<double>(Limits::lowest()))
+        return Limits::lowest();
+    if (bound >= static_cast<double>(Limits::max()))
+        return Limits::max();
+    return static_cast<T>(bound);
+}
+
+bool HoldsValues(const ObjectData& list)
+{
+    const TypeInfo* element = list._pType() ? Extensions::GetArrayOrListElementType(*list._pType()) : nullptr;
+    return element && ExposeUtils::IsValueType(Extensions::HeldType(*element));
+}
+
+/// Element by element from the list's own member, so that each keeps the bounds that the member gives.
+void ConfigureValues(const std::string& targetId, const ObjectData& list, const Json& values)
+{
+    const size_t count = std::min(static_cast<size_t>(Extensions::GetArrayOrListSize(list._pValue())), values.Size());
+    for (size_t i = 0; i < count; ++i)
+        RemoteConfigReader::SetFieldValue(targetId, list.GetArrayOrListElement(static_cast<int>(i)), values.At(i));
 }
 
 /// False when the member is not a T. `set` changes a copy of its value, and says whether it did.
@@ -86,7 +122,14 @@ void RemoteConfigReader::ConfigureObjectFromKeyValueArray(const std::string& tar
     events._pOnValueField = [&](const std::string&, const ObjectData& member) {
         SetFieldValue(targetId, member, valueOf(member));
     };
-    events._pOnArrayField = configureWith(ConfigureArray);
+    events._pOnArrayField = [&](const std::string&, const ObjectData& member, bool& wantElements) {
+        wantElements = false;
+        const Json value = valueOf(member);
+        if (value.IsArray() && HoldsValues(member))
+            ConfigureValues(targetId, member, value);
+        else if (value)
+            ConfigureArray(VarId(targetId, member), member._pValue(), value);
+    };
     events._pOnObjectField = configureWith(ConfigureObject);
     ExposeUI::BuildObjectUI<ConfigurableKeyValueAttribute>(targetId, targetObj, events);
 }
@@ -116,15 +159,20 @@ void RemoteConfigReader::SetFieldValue(const std::string& rootObjectName, const 
 
     using Config = RemoteConfigFacade;
     const ObjectData& field = currFieldData;
+    const RemoteConfigRange range = RangeOf(field);
+    const auto setNumber = [&](auto setter) {
+        return [&, setter](auto& var) {
+            using T = std::remove_reference_t<decltype(var)>;
+            return setter(varId, var, valueData, {}, Bound<T>(range.min), Bound<T>(range.max));
+        };
+    };
     const bool isSupported =
         SetIfOfType<bool>(field, current, [&](auto& var) { return Config::SetBoolHelper(varId, var, valueData); }) ||
-        SetIfOfType<int>(field, current, [&](auto& var) { return Config::SetIntHelper(varId, var, valueData); }) ||
-        SetIfOfType<int64_t>(field, current, [&](auto& var) { return Config::SetLongHelper(varId, var, valueData); }) ||
-        SetIfOfType<uint64_t>(field, current,
-                              [&](auto& var) { return Config::SetULongHelper(varId, var, valueData); }) ||
-        SetIfOfType<float>(field, current, [&](auto& var) { return Config::SetFloatHelper(varId, var, valueData); }) ||
-        SetIfOfType<double>(field, current,
-                            [&](auto& var) { return Config::SetDoubleHelper(varId, var, valueData); }) ||
+        SetIfOfType<int>(field, current, setNumber(Config::SetIntHelper)) ||
+        SetIfOfType<int64_t>(field, current, setNumber(Config::SetLongHelper)) ||
+        SetIfOfType<uint64_t>(field, current, setNumber(Config::SetULongHelper)) ||
+        SetIfOfType<float>(field, current, setNumber(Config::SetFloatHelper)) ||
+        SetIfOfType<double>(field, current, setNumber(Config::SetDoubleHelper)) ||
         SetIfOfType<std::string>(field, current,
                                  [&](auto& var) { return Config::SetStringHelper(varId, var, valueData); });
     if (!isSupported)

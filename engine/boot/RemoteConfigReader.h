@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/boot/RemoteConfigRange.h"
 #include "engine/lifecycle/expose/ExposeUI.h"
 #include "platform/base/Json.h"
 
 namespace BrellowEngine {
 
 /// Applies a section of the remote configuration to the marked members of a record. What the section lacks or gets
-/// wrong keeps its value, and no array changes its length. `targetId` starts the variables' names in messages.
+/// wrong keeps its value, and no array changes its length. `targetId` starts the variables' names in messages, which
+/// go on with the names that the configuration uses.
 ///
-///     type.Field("_price", &Ticket::_price).Mark(RemoteConfigReader::ConfigurableFieldAttribute("Price"));
+///     type.Field("_price", &Ticket::_price)
+///         .Mark(RemoteConfigReader::ConfigurableFieldAttribute("Price"))
+///         .Mark(RemoteConfigReader::ConfigurableRangeAttribute(RemoteConfigRanges::AMOUNT));
 ///     RemoteConfigReader::ConfigureObject("Ticket", Ref::To(*this), section);
 class RemoteConfigReader {
 public:
@@ -22,6 +26,17 @@ public:
     class ConfigurableKeyValueAttribute : public ExposeAttribute {
     public:
         using ExposeAttribute::ExposeAttribute;
+    };
+
+    /// The bounds of a number, or of each number of a list. A number without them may take any value of its type.
+    class ConfigurableRangeAttribute : public Marker {
+    public:
+        explicit ConfigurableRangeAttribute(RemoteConfigRange range) : _range(range) {}
+
+        const RemoteConfigRange& _pRange() const { return _range; }
+
+    private:
+        RemoteConfigRange _range;
     };
 
     /// Whether this JSON element configures that element of the target array.

@@ -25,13 +25,18 @@ bool SetHelper_CheckSetValue(T& var, const T& value)
 }
 
 template <class T>
+void LogInvalidValue(std::string_view varId, bool isLow, T minValue, T maxValue, std::string_view value)
+{
+    Log::Error("[RemoteConfigFacade] Invalid value: var='{}', {}={}, new={}", varId, isLow ? "min" : "max",
+               Text::From(isLow ? minValue : maxValue), value);
+}
+
+template <class T>
 bool SetHelper_CheckSetValue(std::string_view varId, T& var, T value, T minValue, T maxValue)
 {
     if (value >= minValue && value <= maxValue)
         return SetHelper_CheckSetValue(var, value);
-    const bool isLow = value < minValue;
-    Log::Error("[RemoteConfigFacade] Invalid value: var='{}', {}={}, new={}", varId, isLow ? "min" : "max",
-               Text::From(isLow ? minValue : maxValue), Text::From(value));
+    LogInvalidValue(varId, value < minValue, minValue, maxValue, Text::From(value));
     return false;
 }
 
@@ -52,13 +57,17 @@ bool TryGetNumber(const Json& data, T& value)
     }
 }
 
+/// A number that T cannot hold is out of range too.
 template <class T>
 bool SetNumberHelper(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey, T minValue,
                      T maxValue)
 {
-    T value = 0;
-    return TryGetNumber(SetHelper_ValidateValueData(valueData, valueKey), value) &&
-           SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    const Json data = SetHelper_ValidateValueData(valueData, valueKey);
+    if (T value = 0; TryGetNumber(data, value))
+        return SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
+    if (data.IsNumber())
+        LogInvalidValue(varId, data.AsDouble() < static_cast<double>(minValue), minValue, maxValue, data.ToText());
+    return false;
 }
 
 } // namespace

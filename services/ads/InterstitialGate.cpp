@@ -1,9 +1,20 @@
 #include "engine/boot/RemoteConfigFacade.h"
+#include "engine/boot/RemoteConfigRange.h"
 #include "engine/lifecycle/app/AppSessionEvents.h"
 #include "engine/lifecycle/time/InternetTime.h"
 #include "services/ads/AdFacade.h"
 
 namespace BrellowEngine {
+
+namespace {
+
+/// As the configuration names it.
+std::string VarId(std::string_view key)
+{
+    return fmt::format("InterstitialAdverts.{}", key);
+}
+
+} // namespace
 
 void AdFacade::InterstitialSettings::Describe(Type<InterstitialSettings>& type)
 {
@@ -100,16 +111,25 @@ void AdFacade::DelayNextInterstitial(DateTime time)
 bool AdFacade::ProcessConfigData(const Json& configData)
 {
     using Config = RemoteConfigFacade;
+    using namespace RemoteConfigRanges;
     InterstitialSettings& gate = GateSettings();
     const Json& data = configData;
+    const auto setDelay = [&](const char* key, float& delay) {
+        return Config::SetFloatHelper(VarId(key), delay, data, key, static_cast<float>(SECONDS.min),
+                                      static_cast<float>(SECONDS.max));
+    };
+    const auto setLimit = [&](const char* key, int& limit) {
+        return Config::SetIntHelper(VarId(key), limit, data, key, static_cast<int>(LIMIT.min),
+                                    static_cast<int>(LIMIT.max));
+    };
     const std::array changes{
-        Config::SetBoolHelper("InterstitialsActivatedFromStart", gate._activatedFromStart, data, "ADF_AFS"),
-        Config::SetFloatHelper("InterstitialDelayAfterSessionStart", gate._delayAfterSessionStart, data, "ADF_IDASS"),
-        Config::SetFloatHelper("InterstitialDelayAfterFTUE", gate._delayAfterFTUE, data, "ADF_IDAFT"),
-        Config::SetFloatHelper("InterstitialDelayAfterPreviousAd", gate._delayAfterPreviousAd, data, "ADF_IDAPA"),
-        Config::SetFloatHelper("InterstitialDelayAfterRewardVideo", gate._delayAfterRewardVideo, data, "ADF_IDARV"),
-        Config::SetIntHelper("InterstitialPerSessionMax", gate._perSessionMax, data, "ADF_IPSM"),
-        Config::SetIntHelper("InterstitialPerDayMax", gate._perDayMax, data, "ADF_IPDM"),
+        Config::SetBoolHelper(VarId("ADF_AFS"), gate._activatedFromStart, data, "ADF_AFS"),
+        setDelay("ADF_IDASS", gate._delayAfterSessionStart),
+        setDelay("ADF_IDAFT", gate._delayAfterFTUE),
+        setDelay("ADF_IDAPA", gate._delayAfterPreviousAd),
+        setDelay("ADF_IDARV", gate._delayAfterRewardVideo),
+        setLimit("ADF_IPSM", gate._perSessionMax),
+        setLimit("ADF_IPDM", gate._perDayMax),
     };
     return std::ranges::count(changes, true) > 0;
 }

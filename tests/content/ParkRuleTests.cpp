@@ -256,12 +256,14 @@ TEST_F(ParkRules, EveryParkHasItsManagersAndRisingVisitorRates)
         for (const Ref row : Items(Field(spawner, "_vehicleData")))
             seats = std::max(seats, Field(row, "_maxNumVisitors").Integer());
 
+        // The configuration may ask for as many visitors an hour as the ceiling, so every park must carry them.
+        EXPECT_GE(seats, ParkData::MAX_VISITORS_PER_HOUR);
         const ParkData::ParkInfo& park = *ParkManager::_pParkInfo();
         EXPECT_EQ(park._visitorFrequencyLevels.at(0)._parkRating, 0);
         int rating = -1;
         for (const ParkData::VisitorFrequencyLevel& level : park._visitorFrequencyLevels) {
             EXPECT_GT(level._parkRating, std::exchange(rating, level._parkRating));
-            EXPECT_LE(level._visitorsPerHour, std::min<int64_t>(seats, 40));
+            EXPECT_LE(level._visitorsPerHour, ParkData::MAX_VISITORS_PER_HOUR);
         }
         if (park._park != EPark::OCEAN_BAY)
             EXPECT_TRUE(park._cost > 0 && park._requiredParkRating > 0);

@@ -63,7 +63,9 @@ ObjectData::ObjectData(Boxed targetObj) : _rootObject(Extensions::HeldValue(targ
 
 ObjectData ObjectData::GetFieldOrProperty(Expose::Kind kind, const MemberInfo& mi) const
 {
-    return Child(DataPath(mi.name), DataPath(ExposeUtils::GetDisplayName(kind, mi)), &mi.type());
+    ObjectData child = Child(DataPath(mi.name), DataPath(ExposeUtils::GetDisplayName(kind, mi)), &mi.type());
+    child._member = &mi;
+    return child;
 }
 
 ObjectData ObjectData::GetArrayOrListElement(int i) const

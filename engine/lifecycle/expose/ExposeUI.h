@@ -32,6 +32,8 @@ public:
 
     /// As declared, but seen through optionals. Null for a null root.
     const TypeInfo* _pType() const { return _type; }
+    /// The member that holds this place: for an element, its list's. None for a root and the elements of one.
+    const MemberInfo* _pMember() const { return _member; }
     Boxed _pValue() const;
     void _pValue(Ref value) const;
     /// "path=value(type)".
@@ -45,6 +47,7 @@ private:
     std::optional<Identity> _rootIdentity;
     DataPath _dataName, _displayName, _dataPath, _displayPath;
     const TypeInfo* _type = nullptr;
+    const MemberInfo* _member = nullptr;
 };
 
 /// The `want...` answers start as true. After a false one, no end event follows.

@@ -1,6 +1,7 @@
 #include "game/park/data/ParkData.h"
 
 #include "engine/boot/RemoteConfigFacade.h"
+#include "engine/boot/RemoteConfigRange.h"
 #include "engine/core/collections/EnumUtils.h"
 #include "engine/core/json/JsonExtensions.h"
 #include "game/park/areas/data/AreaData.h"
@@ -17,20 +18,35 @@ std::optional<EPark> ReadPark(const Json& value)
     return value.IsString() && EnumUtils::ToEnum(value.AsString(), park) ? std::optional(park) : std::nullopt;
 }
 
-void ReadNumber(const Json& value, double& field)
+using namespace RemoteConfigRanges;
+
+void ReadNumber(const std::string& parkId, const Json& element, std::string_view key, double& field,
+                RemoteConfigRange range)
 {
-    if (value.IsNumber())
-        field = value.AsDouble();
+    RemoteConfigFacade::SetDoubleHelper(parkId + "." + std::string(key), field, element, key, range.min, range.max);
 }
 
-void ReadNumber(const Json& value, int& field)
+void ReadNumber(const std::string& parkId, const Json& element, std::string_view key, int& field,
+                RemoteConfigRange range)
 {
-    if (int number = 0; Extensions::TryGetIntValue(value, number))
-        field = number;
+    RemoteConfigFacade::SetIntHelper(parkId + "." + std::string(key), field, element, key, static_cast<int>(range.min),
+                                     static_cast<int>(range.max));
 }
 
-/// From texts of the form "rating|visitors".
-std::vector<ParkData::VisitorFrequencyLevel> ReadFrequencyLevels(const Json& array)
+/// Rising from rating 0, so that every rating has a level, and no larger than the park's vehicles carry.
+bool AreUsable(const std::vector<ParkData::VisitorFrequencyLevel>& levels)
+{
+    const auto isCarried = [](const ParkData::VisitorFrequencyLevel& level) {
+        return level._visitorsPerHour >= 0 && level._visitorsPerHour <= ParkData::MAX_VISITORS_PER_HOUR;
+    };
+    const auto rises = [](const auto& lower, const auto& higher) { return lower._parkRating < higher._parkRating; };
+    return !levels.empty() && levels[0]._parkRating == 0 && std::ranges::all_of(levels, isCarried) &&
+           std::ranges::adjacent_find(levels, std::not_fn(rises)) == levels.end();
+}
+
+/// From texts of the form "rating|visitors". None when the levels cannot be used.
+std::optional<std::vector<ParkData::VisitorFrequencyLevel>> ReadFrequencyLevels(const std::string& parkId,
+                                                                                const Json& array)
 {
     std::vector<ParkData::VisitorFrequencyLevel> levels;
     for (const Json& element : array.Elements()) {
@@ -45,20 +61,26 @@ std::vector<ParkData::VisitorFrequencyLevel> ReadFrequencyLevels(const Json& arr
         else
             Log::Error("[ParkData]  failed to populate Visitor Frequency Data from Remote Config");
     }
-    return levels;
+    if (AreUsable(levels))
+        return levels;
+    Log::Error(
+        "[ParkData]  Invalid value: var='{}.{}', levels rise from rating 0 with 0 to {} visitors an hour, new={}",
+        parkId, ParkData::VISITOR_FREQ_LEVELS_KEY, ParkData::MAX_VISITORS_PER_HOUR, array.Dump());
+    return std::nullopt;
 }
 
-void Configure(ParkData::ParkInfo& info, const Json& element)
+void ConfigurePark(ParkData::ParkInfo& info, const Json& element)
 {
-    ReadNumber(element[ParkData::PURCHASE_COST_KEY], info._cost);
+    const std::string parkId = fmt::format("{}.{}", ParkData::CONFIG_DATA_SECTION, EnumName(info._park));
+    ReadNumber(parkId, element, ParkData::PURCHASE_COST_KEY, info._cost, AMOUNT);
     info._requiredPark = ReadPark(element[ParkData::REQUIRED_PARK_KEY]).value_or(info._requiredPark);
-    ReadNumber(element[ParkData::REQUIRED_PARK_RATING_KEY], info._requiredParkRating);
-    ReadNumber(element[ParkData::START_MONEY_KEY], info._startMoney);
-    ReadNumber(element[ParkData::TICKET_PRICE_BASE_KEY], info._ticketPriceBase);
-    ReadNumber(element[ParkData::TICKET_PRICE_INCREASE_KEY], info._ticketPriceIncrease);
-    ReadNumber(element[ParkData::TICKET_PRICE_RATING_STEP_KEY], info._ticketPriceRatingStep);
+    ReadNumber(parkId, element, ParkData::REQUIRED_PARK_RATING_KEY, info._requiredParkRating, RATING);
+    ReadNumber(parkId, element, ParkData::START_MONEY_KEY, info._startMoney, AMOUNT);
+    ReadNumber(parkId, element, ParkData::TICKET_PRICE_BASE_KEY, info._ticketPriceBase, AMOUNT);
+    ReadNumber(parkId, element, ParkData::TICKET_PRICE_INCREASE_KEY, info._ticketPriceIncrease, AMOUNT);
+    ReadNumber(parkId, element, ParkData::TICKET_PRICE_RATING_STEP_KEY, info._ticketPriceRatingStep, RATING);
     if (const Json levels = element[ParkData::VISITOR_FREQ_LEVELS_KEY]; levels.IsArray())
-        info._visitorFrequencyLevels = ReadFrequencyLevels(levels);
+        info._visitorFrequencyLevels = ReadFrequencyLevels(parkId, levels).value_or(info._visitorFrequencyLevels);
 }
 
 } // namespace
@@ -125,13 +147,17 @@ void ParkData::ReadRemoteConfig()
     const Json section = RemoteConfigFacade::GetConfigDataSection(CONFIG_DATA_SECTION);
     if (!section)
         return Log::Error("[ParkData]  ReadRemoteConfig failed. 'Parks' DataSection not found.");
+    Configure(section);
+}
+
+void ParkData::Configure(const Json& section)
+{
     if (!section.IsArray())
         return;
-
     for (ParkInfo& info : _parkInfo) {
         const auto isThisPark = [&](const Json& element) { return ReadPark(element[PARK_KEY]) == info._park; };
         if (const Json element = Extensions::FindArrayElement(section, isThisPark))
-            Configure(info, element);
+            ConfigurePark(info, element);
     }
 }
 

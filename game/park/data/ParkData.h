@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view TICKET_PRICE_INCREASE_KEY = "TicketPriceIncrease";
     static constexpr std::string_view TICKET_PRICE_RATING_STEP_KEY = "TicketPriceRatingStep";
     static constexpr std::string_view VISITOR_FREQ_LEVELS_KEY = "VisitorFrequencyLevels";
+    /// What every park's vehicles carry, so that no level brings more visitors an hour.
+    static constexpr int MAX_VISITORS_PER_HOUR = 40;
 
     struct VisitorFrequencyLevel {
         static void Describe(Type<VisitorFrequencyLevel>& type);
@@ -74,6 +76,8 @@ public:
     double GetStartMoney(EPark park) const;
 
     virtual void ReadRemoteConfig();
+    /// Applies the section "Parks": each park takes the first element that names it.
+    void Configure(const Json& section);
 
     std::vector<ParkInfo> _parkInfo;
 };

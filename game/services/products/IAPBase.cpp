@@ -14,10 +14,11 @@ void IAPBase::LinkedIAP::Describe(Type<LinkedIAP>& type)
 void IAPBase::Describe(Type<IAPBase>& type)
 {
     using Remote = RemoteConfigReader::ConfigurableFieldAttribute;
+    using Range = RemoteConfigReader::ConfigurableRangeAttribute;
     type.Field("_iapInternalID", &IAPBase::_iapInternalID);
     type.Field("_productId", &IAPBase::_productId).Mark(Remote());
-    type.Field("_amount", &IAPBase::_amount).Mark(Remote());
-    type.Field("_expireSecs", &IAPBase::_expireSecs).Mark(Remote());
+    type.Field("_amount", &IAPBase::_amount).Mark(Remote()).Mark(Range(RemoteConfigRanges::AMOUNT));
+    type.Field("_expireSecs", &IAPBase::_expireSecs).Mark(Remote()).Mark(Range(RemoteConfigRanges::SECONDS));
     type.Field("_linkedIAPs", &IAPBase::_linkedIAPs);
 }
 

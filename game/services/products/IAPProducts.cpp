@@ -37,7 +37,8 @@ void IAPBeginnerBundle::Describe(Type<IAPBeginnerBundle>& type)
 {
     type.Base<IAPBase>();
     type.Field("_researchPoints", &IAPBeginnerBundle::_researchPoints)
-        .Mark(RemoteConfigReader::ConfigurableFieldAttribute());
+        .Mark(RemoteConfigReader::ConfigurableFieldAttribute())
+        .Mark(RemoteConfigReader::ConfigurableRangeAttribute(RemoteConfigRanges::COUNT));
     type.Field("_dolphinRewards", &IAPBeginnerBundle::_dolphinRewards);
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using Field = RemoteConfigReader::ConfigurableFieldAttribute;
 using KeyValue = RemoteConfigReader::ConfigurableKeyValueAttribute;
+using Range = RemoteConfigReader::ConfigurableRangeAttribute;
 
 enum class ETier { LOW, HIGH };
 
@@ -45,7 +46,40 @@ struct Shop {
     std::vector<int> levels{1, 2};
 };
 
+struct Tuning {
+    static void Describe(Type<Tuning>& type)
+    {
+        type.Field("gems", &Tuning::gems).Mark(KeyValue("Gems")).Mark(Range(RemoteConfigRanges::AMOUNT));
+        type.Field("hours", &Tuning::hours).Mark(KeyValue("Hours")).Mark(Range(RemoteConfigRanges::HOURS));
+        type.Field("tips", &Tuning::tips).Mark(KeyValue("Tips")).Mark(Range(RemoteConfigRanges::COUNT));
+        type.Field("speed", &Tuning::speed).Mark(KeyValue("Speed"));
+    }
+
+    double gems = 5;
+    std::vector<double> hours{1, 2};
+    int tips = 3;
+    float speed = 1;
+};
+
 } // namespace
+
+TEST_F(ConfigReader, ANumberOutsideTheRangeOfItsMemberOrOfItsTypeIsLoggedByItsKeyAndKept)
+{
+    Tuning tuning;
+    RemoteConfigReader::ConfigureObjectFromKeyValueArray("Tuning", Ref::To(tuning), Json::Parse(R"([
+        {"Key": "Gems", "Value": -1}, {"Key": "Hours", "Value": [1e300, 4]}, {"Key": "Tips", "Value": 3000000000},
+        {"Key": "Speed", "Value": 1e39}])"));
+
+    EXPECT_EQ(tuning.gems, 5);
+    EXPECT_THAT(tuning.hours, ElementsAre(1, 4));
+    EXPECT_EQ(tuning.tips, 3);
+    EXPECT_EQ(tuning.speed, 1);
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("[RemoteConfigFacade] Invalid value: var='Tuning.Gems', min=0, new=-1",
+                            "[RemoteConfigFacade] Invalid value: var='Tuning.Hours[0]', max=8760, new=1E+300",
+                            "[RemoteConfigFacade] Invalid value: var='Tuning.Tips', max=1000, new=3000000000",
+                            "[RemoteConfigFacade] Invalid value: var='Tuning.Speed', max=3.402823E+38, new=1E+39"));
+}
 
 TEST_F(ConfigReader, SettersTakeOnlyNewValuesOfTheRightTypeWithinBounds)
 {

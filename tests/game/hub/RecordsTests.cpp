@@ -1,9 +1,12 @@
 #include "app/Types.h"
+#include "engine/boot/RemoteConfigReader.h"
 #include "game/park/areas/data/AreaData.h"
 #include "game/park/areas/data/AreaItemData.h"
 #include "game/park/data/GameData.h"
 #include "game/park/data/ZoneData.h"
 #include "game/park/data/ZoneDataManager.h"
+#include "game/progression/research/ResearchData.h"
+#include "game/services/products/IAPProducts.h"
 #include "tests/support/World.h"
 
 #include <filesystem>
@@ -96,4 +99,24 @@ TEST_F(Records, OfZonesAreConfiguredByKeyAndListedByTheirFile)
     std::ofstream(std::string(ZoneDataManager::CONFIG_PATH) + "ZoneConfig.txt").put(' ');
     EXPECT_TRUE(ZoneDataManager::IsZoneIDTaken("A"));
     std::filesystem::current_path(earlier);
+}
+
+TEST(RecordRules, EveryNumberThatTheConfigurationSetsByNameHasItsRange)
+{
+    using Reader = RemoteConfigReader;
+    const TypeInfo* records[] = {&TypeOf<GlobalData>(), &TypeOf<ResearchData>(),
+                                 &TypeOf<ResearchData::CurrencyReward>(), &TypeOf<IAPBase>(),
+                                 &TypeOf<IAPBeginnerBundle>()};
+    for (const TypeInfo* record : records) {
+        for (const MemberInfo* member : record->AllMembers()) {
+            const TypeInfo& type = member->type();
+            const ETypeKind kind = type.kind == ETypeKind::LIST ? type.element().kind : type.kind;
+            const bool isNumber = kind == ETypeKind::INTEGER || kind == ETypeKind::UNSIGNED || kind == ETypeKind::FLOAT;
+            const bool isConfigured = member->FindMarker<Reader::ConfigurableFieldAttribute>() ||
+                                      member->FindMarker<Reader::ConfigurableKeyValueAttribute>();
+            if (isNumber && isConfigured)
+                EXPECT_TRUE(member->FindMarker<Reader::ConfigurableRangeAttribute>())
+                    << record->name << "." << member->name;
+        }
+    }
 }

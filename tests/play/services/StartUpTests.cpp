@@ -1,12 +1,18 @@
 #include "engine/boot/RemoteConfigFacade.h"
 #include "engine/ui/screens/ScreenLoading.h"
+#include "game/park/areas/Area.h"
+#include "game/park/areas/data/AreaData.h"
 #include "game/park/data/GameData.h"
+#include "game/park/data/GlobalData.h"
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/progression/research/ResearchData.h"
 #include "game/services/products/IAPData.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/device/Journal.h"
 #include "platform/scene/Application.h"
+#include "services/ads/AdFacade.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Restarts.h"
@@ -29,6 +35,74 @@ void ExpectServedValues(Game& game)
     ASSERT_TRUE(GameData::_pIapData()->TryGetIAP(EIAPInternalID::GEMS_2, pack));
     EXPECT_EQ(pack->_pAmount(), 333);
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+/// Out of range, not finite where only a double can hold it, or asking for more visitors than any vehicle carries.
+constexpr std::string_view BREAKING_BALANCING = R"({
+    "Parks": [{"Park": "OCEAN_BAY", "StartMoney": 1000, "TicketPriceBase": 1e308, "TicketPriceIncrease": -1,
+               "VisitorFrequencyLevels": ["0|2000000000"]},
+              {"Park": "RAINFOREST", "PurchaseCost": -180000, "StartMoney": -5, "RequiredParkRating": -750,
+               "TicketPriceRatingStep": -2}],
+    "GlobalData": [{"Key": "GD_SG", "Value": -25}, {"Key": "GD_OEHC", "Value": 1e308},
+                   {"Key": "GD_GUDRM", "Value": [1e300]}, {"Key": "GD_GGUDRG", "Value": -5},
+                   {"Key": "TIP_AMT", "Value": 1e39}],
+    "ResearchData": [{"Key": "RD_SRGC", "Value": -4}, {"Key": "RD_FLRLUP", "Value": [-1]}],
+    "ResearchCurrencyRewards": [{"Chance": 2}],
+    "Areas": [{"AreaID": "ROCKPOOL", "PurchaseCostMoney": -100, "ConstructionTime": 1e300}],
+    "IAPProducts": [{"InternalID": "GEMS_2", "_amount": 1e300}],
+    "InterstitialAdverts": {"ADF_IDASS": -60, "ADF_IPDM": -2}})";
+
+/// A served value that the game must refuse: what the log calls it, what was served, the value in use, and the shipped
+/// value, which it must still be.
+struct Refusal {
+    std::string var;
+    std::string served;
+    std::function<double()> inUse;
+    double shipped;
+};
+
+std::vector<Refusal> Refusals()
+{
+    const auto park = [](EPark park) { return *GameData::_pParkData()->GetParkInfo(park); };
+    const auto global = GameData::_pGlobalData;
+    const auto research = GameData::_pResearchData;
+    const auto rockPool = [] { return ParkManager::GetArea("ROCKPOOL")->_pRuntimeData(); };
+    const auto gate = [] { return AdFacade::_pSettings()->_interstitialSettings; };
+    const auto gemPack = [] {
+        Handle<IAPBase> pack;
+        return GameData::_pIapData()->TryGetIAP(EIAPInternalID::GEMS_2, pack) ? pack->_pAmount() : -1;
+    };
+    using enum EPark;
+    return {
+        {"Parks.OCEAN_BAY.TicketPriceBase", "1e308", [=] { return park(OCEAN_BAY)._ticketPriceBase; }, 10},
+        {"Parks.OCEAN_BAY.TicketPriceIncrease", "-1", [=] { return park(OCEAN_BAY)._ticketPriceIncrease; }, 1},
+        {"Parks.OCEAN_BAY.VisitorFrequencyLevels", R"(["0|2000000000"])",
+         [=] { return park(OCEAN_BAY)._visitorFrequencyLevels.at(0)._visitorsPerHour; }, 6},
+        {"Parks.RAINFOREST.PurchaseCost", "-180000", [=] { return park(RAINFOREST)._cost; }, 180000},
+        {"Parks.RAINFOREST.StartMoney", "-5", [=] { return park(RAINFOREST)._startMoney; }, 2000},
+        {"Parks.RAINFOREST.RequiredParkRating", "-750", [=] { return park(RAINFOREST)._requiredParkRating; }, 750},
+        {"Parks.RAINFOREST.TicketPriceRatingStep", "-2", [=] { return park(RAINFOREST)._ticketPriceRatingStep; }, 2},
+        {"GlobalData.GD_SG", "-25", [=] { return global()->_pStartGems(); }, 25},
+        {"GlobalData.GD_OEHC", "1e308", [=] { return global()->_pOfflineEarningsCapHrs(); }, 2},
+        {"GlobalData.GD_GUDRM", "1e300", [=] { return global()->_pGullyRewardMultipliers().at(0); }, 1},
+        {"GlobalData.GD_GGUDRG", "-5", [=] { return global()->_pGoldenGullyGemsJackpot(); }, 5},
+        {"GlobalData.TIP_AMT", "1e39", [=] { return global()->_pTipAmount(); }, 2},
+        {"ResearchData.RD_SRGC", "-4", [=] { return research()->_gemCost; }, 4},
+        {"ResearchData.RD_FLRLUP", "-1", [=] { return research()->_researchLevelUpPoints.at(0); }, 1},
+        {"ResearchCurrencyRewards", "2", [=] { return research()->_currencyRewards.at(0)._chance; }, 0.15f},
+        {"Areas.ROCKPOOL.PurchaseCostMoney", "-100", [=] { return rockPool()->_pPurchaseCostMoney(); }, 100},
+        {"Areas.ROCKPOOL.ConstructionTime", "1e300", [=] { return rockPool()->_pConstructionTime(); }, 5},
+        {"IAPProducts", "1e300", gemPack, 200},
+        {"InterstitialAdverts.ADF_IDASS", "-60", [=] { return gate()._delayAfterSessionStart; }, 180},
+        {"InterstitialAdverts.ADF_IPDM", "-2", [=] { return gate()._perDayMax; }, 6},
+    };
+}
+
+/// The served value as the log writes it.
+std::string Logged(const std::string& served)
+{
+    const std::optional<double> number = Text::ParseDouble(served);
+    return number ? Text::From(*number) : served;
 }
 
 } // namespace
@@ -129,4 +203,26 @@ TEST(StartUp, ABuildThatIsTooOldIsAskedToUpdateAndCanOnlyQuit)
 
     game.Tap("FORCE_UPDATE_QUIT_BTN");
     EXPECT_TRUE(game.WaitUntil(&Application::IsQuitRequested, 2));
+}
+
+TEST(StartUp, ServedValuesThatWouldBreakTheGameAreRefusedOneByOneAndTheFirstBusStillComes)
+{
+    LoopbackServer server;
+    server.On("/balancing.json", Reply{.body = std::string(BREAKING_BALANCING)});
+    Game game({.options = {.configUrl = server.Url()}});
+    EXPECT_TRUE(game.WaitUntil([&] { return game.State()["visitors"].AsInt() > 0; }, 120));
+    ASSERT_TRUE(ParkManager::_pIsInitialised());
+
+    for (const Refusal& refusal : Refusals()) {
+        SCOPED_TRACE(refusal.var);
+        EXPECT_EQ(refusal.inUse(), refusal.shipped);
+        const std::string var = fmt::format("var='{}", refusal.var);
+        EXPECT_EQ(game.log.Count(var), 1);
+        const auto line = std::ranges::find_if(
+            game.log.Errors(), [&](const std::string& each) { return each.find(var) != std::string::npos; });
+        if (line != game.log.Errors().end())
+            EXPECT_THAT(*line, testing::HasSubstr("new=" + Logged(refusal.served)));
+    }
+    EXPECT_EQ(game.log.Errors().size(), Refusals().size());
+    EXPECT_EQ(GameData::_pParkData()->GetStartMoney(EPark::OCEAN_BAY), 1000);
 }

@@ -24,13 +24,14 @@ void AreaData::Describe(Type<AreaData>& type)
 
 void AreaData::ReadRemoteConfig()
 {
+    using namespace RemoteConfigRanges;
     for (const Json& entry : AreaRecords::RemoteEntries(_configAreaId)) {
-        AreaRecords::ReadNumber(entry, "PurchaseCostMoney", _startConstructionCost);
-        AreaRecords::ReadNumber(entry, "ConstructionTime", _constructionTime);
-        AreaRecords::ReadNumber(entry, "FinishGemCost", _finishGemCost);
-        AreaRecords::ReadNumber(entry, "FinishAdTimeBoost", _adTimeBoost);
+        AreaRecords::ReadNumber(entry, "PurchaseCostMoney", _startConstructionCost, AMOUNT);
+        AreaRecords::ReadNumber(entry, "ConstructionTime", _constructionTime, SECONDS);
+        AreaRecords::ReadNumber(entry, "FinishGemCost", _finishGemCost, AMOUNT);
+        AreaRecords::ReadNumber(entry, "FinishAdTimeBoost", _adTimeBoost, SECONDS);
         if (AreaRecords::AreaType(entry) == "Regular")
-            AreaRecords::ReadNumber(entry, "UpgradeModifier", _upgradeModifier);
+            AreaRecords::ReadNumber(entry, "UpgradeModifier", _upgradeModifier, MULTIPLIER);
     }
 }
 

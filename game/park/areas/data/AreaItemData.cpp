@@ -39,8 +39,8 @@ void AreaItemData::ReadRemoteConfig()
     for (const Json& entry : AreaRecords::RemoteEntries(_configAreaId)) {
         if (AreaRecords::AreaType(entry).value_or("Concession") != "Concession")
             continue;
-        AreaRecords::ReadNumber(entry, "Interval", _generatorInterval);
-        AreaRecords::ReadNumber(entry, "TicketsMultiplier", _generatorNumTickets);
+        AreaRecords::ReadNumber(entry, "Interval", _generatorInterval, RemoteConfigRanges::SECONDS);
+        AreaRecords::ReadNumber(entry, "TicketsMultiplier", _generatorNumTickets, RemoteConfigRanges::MULTIPLIER);
     }
 }
 

@@ -36,6 +36,27 @@ std::vector<Json> AreaRecords::RemoteEntries(const std::string& configAreaId)
     return entries;
 }
 
+namespace {
+
+/// As the configuration names it: "Areas.REEF.ConstructionTime".
+std::string VarId(const Json& entry, std::string_view key)
+{
+    return fmt::format("Areas.{}.{}", Extensions::TryGetString(entry, "AreaID"), key);
+}
+
+} // namespace
+
+void AreaRecords::ReadNumber(const Json& entry, std::string_view key, double& field, RemoteConfigRange range)
+{
+    RemoteConfigFacade::SetDoubleHelper(VarId(entry, key), field, entry, key, range.min, range.max);
+}
+
+void AreaRecords::ReadNumber(const Json& entry, std::string_view key, float& field, RemoteConfigRange range)
+{
+    RemoteConfigFacade::SetFloatHelper(VarId(entry, key), field, entry, key, static_cast<float>(range.min),
+                                       static_cast<float>(range.max));
+}
+
 std::optional<std::string> AreaRecords::AreaType(const Json& entry)
 {
     std::string type;

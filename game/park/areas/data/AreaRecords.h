@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/boot/RemoteConfigRange.h"
 #include "game/Prelude.h"
 #include "platform/base/Json.h"
 
@@ -10,13 +11,9 @@ namespace Velmor::AreaRecords {
 std::vector<Json> RemoteEntries(const std::string& configAreaId);
 std::optional<std::string> AreaType(const Json& entry);
 
-/// Leaves the field alone unless the entry has a number under that key.
-template <class Number>
-void ReadNumber(const Json& entry, std::string_view key, Number& field)
-{
-    if (const Json value = entry[key]; value.IsNumber())
-        field = static_cast<Number>(value.AsDouble());
-}
+/// Leaves the field alone unless the entry has a number under that key, within the range.
+void ReadNumber(const Json& entry, std::string_view key, double& field, RemoteConfigRange range);
+void ReadNumber(const Json& entry, std::string_view key, float& field, RemoteConfigRange range);
 
 /// The node's localised text, with the name in place of "{A}"; the plain text when there is none.
 std::string Localise(const std::string& node, const std::string& plainText, std::optional<std::string> name = {});
