@@ -106,6 +106,8 @@ protected:
     Routine ShowDialog(std::string text, EInvestor investor, bool closeOnComplete);
     /// Locks everything but the dialog, says the lines, and closes it.
     Routine Say(std::vector<Line> lines);
+    /// Says lines that speak of the overlay's card, keeping the speech clear of it.
+    Routine SayOver(Handle<Component> overlay, std::vector<Line> lines);
     /// Moves the camera to the area first.
     Routine TapArea(Handle<Area> area, Vec3 arrowOffset = Vec3(0));
     Routine TapAreaInView(Handle<Area> area, Vec3 arrowOffset);

@@ -11,6 +11,7 @@
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/Widgets.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Scenes.h"
@@ -98,6 +99,13 @@ Routine FtueModuleBase::Say(std::vector<Line> lines)
     LockToDialog();
     for (const Line& line : lines)
         co_await ShowDialog(line.text, line.investor, &line == &lines.back());
+}
+
+Routine FtueModuleBase::SayOver(Handle<Component> overlay, std::vector<Line> lines)
+{
+    if (overlay)
+        ScreenOverlayFtue::_pInstance()->MakeRoomFor(Widgets::CardOf(*overlay));
+    co_await Say(std::move(lines));
 }
 
 Routine FtueModuleBase::TapArea(Handle<Area> area, Vec3 arrowOffset)

@@ -3,15 +3,68 @@
 #include "engine/core/math/Easing.h"
 #include "engine/lifecycle/frame/CorountineHelper.h"
 #include "game/ui/screens/Widgets.h"
+#include "platform/animation/Tween.h"
 #include "platform/base/Clock.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layouts.h"
 
 namespace Velmor {
 
 namespace {
+
 constexpr float FADE_SECONDS = 0.5f;
+/// How quickly the card and the speech move to make room, as a share of the way left each second.
+constexpr float ROOM_SPEED = 10;
+constexpr float ROOM_RETURN_SECONDS = 0.3f;
+/// Between the card and the speech, and between either and the window's edge.
+constexpr float ROOM_GAP_PIXELS = 12;
+
+/// The box and whatever of its children shows, in pixels.
+Rect Extent(Box& box)
+{
+    Rect extent = box.ScreenRect();
+    for (int i = 0; i < box.Owner().ChildCount(); ++i) {
+        SceneObject& child = box.Owner().Child(i);
+        if (const Handle<Box> part = child.GetComponent<Box>(); part && child.IsActiveInHierarchy()) {
+            const Rect rect = part->ScreenRect();
+            extent = Rect::FromMinMax(glm::min(extent.Min(), rect.Min()), glm::max(extent.Max(), rect.Max()));
+        }
+    }
+    return extent;
 }
+
+/// Pixels for each unit of the box's own position.
+Vec2 PixelsPerUnit(Box& box)
+{
+    return box.ScreenRect().Size() / glm::max(box.LocalRect().Size(), Vec2(1));
+}
+
+struct Room {
+    Vec2 speech{};
+    Vec2 card{};
+};
+
+/// How far each moves, in pixels, from where they stand now.
+Room RoomBetween(const Rect& speech, const Rect& card)
+{
+    const Vec2 window = Screen::Size();
+    Room room;
+    const float sideBySide = speech.width + ROOM_GAP_PIXELS + card.width;
+    if (sideBySide + 2 * ROOM_GAP_PIXELS <= window.x) {
+        const float left = (window.x - sideBySide) / 2;
+        room.speech.x = left - speech.x;
+        room.card.x = left + speech.width + ROOM_GAP_PIXELS - card.x;
+        return room;
+    }
+    const float clear = speech.Max().y + ROOM_GAP_PIXELS - card.y;
+    const float headroom = window.y - ROOM_GAP_PIXELS - card.Max().y;
+    room.card.y = std::clamp(clear, 0.f, std::max(headroom, 0.f));
+    return room;
+}
+
+} // namespace
 
 void ScreenOverlayFtue::Investor::Describe(Type<Investor>& type)
 {
@@ -26,6 +79,7 @@ void ScreenOverlayFtue::Describe(Type<ScreenOverlayFtue>& type)
     type.Field("_txtDialog", &ScreenOverlayFtue::_txtDialog);
     type.Field("_closePrompt", &ScreenOverlayFtue::_closePrompt);
     type.Field("_canvasGroup", &ScreenOverlayFtue::_canvasGroup);
+    type.Field("_speech", &ScreenOverlayFtue::_speech);
     type.Method("OnPressed", &ScreenOverlayFtue::OnPressed);
 }
 
@@ -40,11 +94,13 @@ void ScreenOverlayFtue::Disabled()
 {
     ScreenBase::Disabled();
     ForceStopDialog();
+    GiveBackRoom();
 }
 
 void ScreenOverlayFtue::Tick()
 {
     ScreenBase::Tick();
+    MakeRoom();
     if (!_isRevealingText && _autoDismiss && Clock::Time() - _autoRemoveStartTime >= AUTO_REMOVE_DELAY)
         OnPressed();
 }
@@ -112,6 +168,70 @@ void ScreenOverlayFtue::ForceStopDialog()
 {
     _textRevealCorountine.Stop();
     _isRevealingText = false;
+}
+
+void ScreenOverlayFtue::MakeRoomFor(Handle<Box> card)
+{
+    GiveBackRoom();
+    if (!card || !_speech)
+        return;
+    _roomCard = card;
+    _cardHome = card->AnchoredPosition();
+    _speechHome = _speech->AnchoredPosition();
+    const Handle<LineLayout> layout = card->GetComponent<LineLayout>();
+    _cardFitMargin = layout ? layout->FitMargin() : std::nullopt;
+}
+
+Rect ScreenOverlayFtue::SpeechPixels() const
+{
+    return _speech ? Extent(*_speech) : Rect{};
+}
+
+// Measured from home every frame, so that it follows the window's size and the card's own layout.
+void ScreenOverlayFtue::MakeRoom()
+{
+    if (!_roomCard || !_roomCard->Owner().IsActiveInHierarchy())
+        return GiveBackRoom();
+    const Vec2 speechAt = _speech->AnchoredPosition();
+    const Vec2 cardAt = _roomCard->AnchoredPosition();
+    _speech->SetAnchoredPosition(_speechHome);
+    _roomCard->SetAnchoredPosition(_cardHome);
+    FitCardAbove(Extent(*_speech));
+    const Room room = RoomBetween(Extent(*_speech), Extent(*_roomCard));
+
+    const float share = 1 - std::exp(-ROOM_SPEED * Clock::DeltaTime());
+    _speech->SetAnchoredPosition(glm::mix(speechAt, _speechHome + room.speech / PixelsPerUnit(*_speech), share));
+    _roomCard->SetAnchoredPosition(glm::mix(cardAt, _cardHome + room.card / PixelsPerUnit(*_roomCard), share));
+}
+
+// A card that fits itself to the window keeps as far from the top as it did, and from the bottom as far as the speech
+// reaches; where they stand side by side, it keeps its own margin.
+void ScreenOverlayFtue::FitCardAbove(const Rect& speech)
+{
+    const Handle<LineLayout> layout = _roomCard->GetComponent<LineLayout>();
+    const Handle<Box> parent = Box::Above(_roomCard->Owner());
+    if (!layout || !_cardFitMargin || !parent)
+        return;
+    const Rect card = Extent(*_roomCard);
+    const bool isSideBySide = speech.width + card.width + 3 * ROOM_GAP_PIXELS <= Screen::Size().x;
+    const Rect space = parent->ScreenRect();
+    const float unitsPerPixel = parent->LocalRect().height / std::max(space.height, 1.f);
+    const float bottom = (speech.Max().y + ROOM_GAP_PIXELS - space.y) * unitsPerPixel;
+    layout->SetFitMargin(isSideBySide ? *_cardFitMargin : std::max(*_cardFitMargin, (bottom + *_cardFitMargin) / 2));
+    _roomCard->LayOutNow();
+}
+
+void ScreenOverlayFtue::GiveBackRoom()
+{
+    if (const Handle<LineLayout> layout = _roomCard ? _roomCard->GetComponent<LineLayout>() : nullptr;
+        layout && _cardFitMargin)
+        layout->SetFitMargin(*_cardFitMargin);
+    if (_roomCard) {
+        Tween::KillAll(_roomCard);
+        Tween::MoveAnchored(_roomCard, _cardHome, ROOM_RETURN_SECONDS);
+        _speech->SetAnchoredPosition(_speechHome);
+    }
+    _roomCard = {};
 }
 
 void ScreenOverlayFtue::StartFade(Routine fade)

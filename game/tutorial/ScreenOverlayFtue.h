@@ -5,6 +5,7 @@
 #include "game/progression/investments/EInvestor.h"
 
 namespace Platform {
+class Box;
 class Group;
 class Label;
 } // namespace Platform
@@ -37,6 +38,12 @@ public:
     void CloseDialogBox(Callback<> onClosed = {});
     void ShowInvestor(EInvestor investor);
     void ForceStopDialog();
+    /// The lines that follow speak of this card, so the speech keeps clear of it: the card rises above the speech, its
+    /// lists giving up height where it would not fit there, or the two stand side by side where the window is wide
+    /// enough. The card goes home when the dialog closes.
+    void MakeRoomFor(Handle<Box> card);
+    /// Where the investor and his speech are drawn, in pixels from the bottom left.
+    Rect SpeechPixels() const;
 
     Event<> _OnPressed;
     Event<> _OnDialogClosed;
@@ -50,11 +57,22 @@ private:
     Routine Fade(float alpha);
     Routine FadeOutAndClose();
     void StartFade(Routine fade);
+    void MakeRoom();
+    void FitCardAbove(const Rect& speech);
+    void GiveBackRoom();
 
     std::vector<Investor> _investors;
     Handle<Label> _txtDialog;
     Handle<SceneObject> _closePrompt;
     Handle<Group> _canvasGroup;
+    Handle<Box> _speech;
+
+    Handle<Box> _roomCard;
+    /// Anchored positions from which the room was made.
+    Vec2 _cardHome{};
+    Vec2 _speechHome{};
+    /// Of the card's own layout, which keeps it that far from the top and bottom of the window.
+    std::optional<float> _cardFitMargin;
 
     Routine _textRevealCorountine;
     Routine _fade;

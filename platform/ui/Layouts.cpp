@@ -105,6 +105,14 @@ void LineLayout::Created()
         above->OnResized.Add(this, &LineLayout::RoomChanged);
 }
 
+void LineLayout::SetFitMargin(float margin)
+{
+    if (!_fitMargin || *_fitMargin == margin)
+        return;
+    _fitMargin = margin;
+    GetBox().RequestLayout();
+}
+
 std::optional<float> LineLayout::Room()
 {
     if (!Fits() || !_fitMargin)

@@ -67,6 +67,10 @@ public:
     static void Describe(Type<LineLayout>& type);
 
     float Spacing() const { return _spacing; }
+    /// From each end of the parent's length, for a line that fits its items; none for one that does not.
+    std::optional<float> FitMargin() const { return _fitMargin; }
+    /// Only a line that fits its items takes it.
+    void SetFitMargin(float margin);
 
 protected:
     LineLayout(int axis, Align align) : Layout(align), _axis(axis) {}

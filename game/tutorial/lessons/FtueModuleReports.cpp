@@ -29,7 +29,7 @@ Routine FtueModuleReports::Module()
     ScreenHelper::ShowScreen(reports, true);
     DisableAllButtons();
     co_await Seconds(1);
-    co_await Say({{DIALOG_2_LOCAL, LAUGH}, {DIALOG_3_LOCAL, NEUTRAL}, {DIALOG_4_LOCAL, HAPPY}});
+    co_await SayOver(reports, {{DIALOG_2_LOCAL, LAUGH}, {DIALOG_3_LOCAL, NEUTRAL}, {DIALOG_4_LOCAL, HAPPY}});
     Finish();
 }
 

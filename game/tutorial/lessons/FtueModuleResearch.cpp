@@ -62,7 +62,7 @@ Routine FtueModuleResearch::Module()
     ParkManager::PauseTime(true);
     co_await Say({{DIALOG_1_LOCAL, HAPPY}});
     co_await TapRockPoolAndCrabItem();
-    co_await Say({{DIALOG_2_LOCAL, GRUMPY}, {DIALOG_3_LOCAL, LAUGH}});
+    co_await SayOver(ScreenOverlayArea::_pInstance(), {{DIALOG_2_LOCAL, GRUMPY}, {DIALOG_3_LOCAL, LAUGH}});
 
     // The panel's research button, like much else, opens only once this lesson counts as complete.
     FtueController::CompleteModule(*this);
@@ -78,7 +78,7 @@ Routine FtueModuleResearch::Module()
     co_await Say({{DIALOG_5_LOCAL, HAPPY}, {DIALOG_6_LOCAL, NEUTRAL}, {DIALOG_7_LOCAL, HAPPY}});
     co_await TapRockPoolAndCrabItem();
     co_await BuyForFree(ParkManager::GetAreaItemById(ROCK_POOL_CRAB_NAME));
-    co_await Say({{DIALOG_8_LOCAL, HAPPY}});
+    co_await SayOver(ScreenOverlayArea::_pInstance(), {{DIALOG_8_LOCAL, HAPPY}});
     co_await CloseAreaPanel();
     Finish();
 }

@@ -80,7 +80,7 @@ Routine FtueModuleNewParkRating::Module()
         co_await NextFrame();
     }
     HideHand();
-    co_await Say({{DIALOG_4_LOCAL, HAPPY}, {DIALOG_5_LOCAL, NEUTRAL}});
+    co_await SayOver(ScreenOverlayMap::_pInstance(), {{DIALOG_4_LOCAL, HAPPY}, {DIALOG_5_LOCAL, NEUTRAL}});
     Finish();
 }
 
@@ -93,8 +93,8 @@ bool FtueModuleNewParkPurchased::CanStart()
 
 Routine FtueModuleNewParkPurchased::Module()
 {
-    co_await Say({{DIALOG_1_LOCAL, LAUGH}});
     const auto map = ScreenOverlayMap::_pInstance();
+    co_await SayOver(map, {{DIALOG_1_LOCAL, LAUGH}});
     const Handle<ProjectButton> visit = map ? map->GetParkVisitBtn(EPark::RAINFOREST) : nullptr;
     DisableAllButtonsExcept(visit);
     if (!PointAt(visit))

@@ -7,6 +7,7 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
 #include "game/tutorial/lessons/FtueModuleTips.h"
+#include "game/ui/area/ScreenOverlayArea.h"
 
 namespace Velmor {
 
@@ -81,7 +82,7 @@ Routine FtueModuleStarShowHoop::Module()
     co_await TapAreaInView(arena, ARROW_OFFSET);
     co_await SelectItem(HOOP_ITEM_INDEX);
     co_await BuyForFree(ParkManager::GetAreaItemById(STAR_SHOW_HOOP_ITEM));
-    co_await Say({{DIALOG_3_LOCAL, HAPPY}});
+    co_await SayOver(ScreenOverlayArea::_pInstance(), {{DIALOG_3_LOCAL, HAPPY}});
     Finish();
 }
 

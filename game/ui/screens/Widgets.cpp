@@ -54,6 +54,14 @@ void ResetPose(SceneObject& object)
     object.SetLocalRotation(Math::Euler(0, 0, 0));
 }
 
+Handle<Box> CardOf(const Component& overlay)
+{
+    Handle<SceneObject> card = overlay.Owner().Find("Card");
+    if (!card)
+        card = overlay.Owner().Find("Safe/Card");
+    return card ? card->GetComponent<Box>() : nullptr;
+}
+
 void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity, float delay)
 {
     if (!object)

@@ -28,6 +28,8 @@ void LayOut(Handle<Box> box);
 void Replay(Handle<ClipPlayer> animation);
 /// Back to its own size and upright, after an animation was cut short.
 void ResetPose(SceneObject& object);
+/// The card of an overlay that pops one up over a backdrop; none for other screens.
+Handle<Box> CardOf(const Component& overlay);
 /// Starts again from the plain scale.
 void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity = 1, float delay = 0);
 

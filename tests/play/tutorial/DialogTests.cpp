@@ -1,6 +1,15 @@
 #include "engine/ui/screens/ScreenHelper.h"
+#include "game/progression/wallet/CurrencyController.h"
 #include "game/tutorial/ScreenOverlayFtue.h"
+#include "game/tutorial/ScreenOverlayFtueHand.h"
+#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/hud/ScreenLayerGully.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/UiProbe.h"
 #include "tests/play/tutorial/Lessons.h"
 
 using namespace Velmor;
@@ -81,3 +90,107 @@ TEST_F(Dialog, ClosedFromOutsideDoesNotStallTheLesson)
 
     EXPECT_TRUE(PlayUntil(game, [] { return IsDone(EModuleType::INITIAL); }, 60));
 }
+
+namespace {
+
+struct Window {
+    int width;
+    int height;
+};
+
+void PrintTo(const Window& window, std::ostream* stream)
+{
+    *stream << window.width << "x" << window.height;
+}
+
+class DialogOnEveryWindow : public testing::TestWithParam<Window> {};
+
+/// Something of a screen that the investor speaks over; the HUD and the world are the park he speaks of.
+bool IsOnAnOverlay(const Component& widget)
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(widget.Owner());
+    const Handle<ScreenBase> screen = widget.GetComponentInParents<ScreenBase>();
+    return canvas && canvas->Space() == CanvasSpace::Screen && screen && !screen->GetComponent<ScreenHud>() &&
+           !screen->GetComponent<ScreenLayerGully>() && !screen->GetComponent<ScreenOverlayFtue>() &&
+           !screen->GetComponent<ScreenOverlayFtueHand>();
+}
+
+/// The texts and buttons of the overlays beneath that lie under the investor or his speech.
+std::vector<std::string> CoveredUnder(ScreenOverlayFtue& dialog)
+{
+    const Rect speech = dialog.SpeechPixels();
+    std::vector<std::string> covered;
+    const auto check = [&](Box& box, std::string_view what) {
+        // Of one in a list, only what is scrolled into view.
+        Rect shows = box.ScreenRect();
+        for (Handle<Mask> mask = box.GetComponentInParents<Mask>(); mask;
+             mask = mask->Owner().Parent() ? mask->Owner().Parent()->GetComponentInParents<Mask>() : nullptr)
+            shows = shows.Intersection(mask->GetBox().ScreenRect());
+        if (shows.width > 0 && shows.height > 0 && shows.Overlaps(speech))
+            covered.push_back(
+                fmt::format("{} under \"{}\"", what,
+                            dialog.Owner().Find("Dialog/Speech/Line")->GetComponent<Label>()->PlainText()));
+    };
+    for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
+        if (IsOnAnOverlay(*label))
+            check(label->GetBox(), label->PlainText());
+    }
+    for (const Handle<Button>& button : Scenes::FindComponents<Button>()) {
+        if (IsOnAnOverlay(*button) && button->IsActiveAndEnabled())
+            check(button->GetBox(), button->Owner().Path());
+    }
+    return covered;
+}
+
+} // namespace
+
+// The first day's lessons, up to the report, which speaks over its card.
+TEST_P(DialogOnEveryWindow, NeverCoversTheOverlayItSpeaksOver)
+{
+    GameSetup setup;
+    setup.options.width = GetParam().width;
+    setup.options.height = GetParam().height;
+    Game game(setup);
+    std::set<std::string> covered;
+    bool hasSpokenOverTheReport = false;
+    // With VELMOR_SCREENSHOTS set to a folder, a picture of each line is left there.
+    std::string lastLine;
+    int lines = 0;
+    // Once it has faded in, all has made room.
+    const auto look = [&] {
+        const Handle<ScreenOverlayFtue> dialog = ScreenOverlayFtue::_pInstance();
+        if (!ScreenHelper::IsScreenShowing(dialog) ||
+            dialog->Owner().Find("Dialog")->GetComponent<Group>()->Alpha() < 1)
+            return;
+        hasSpokenOverTheReport |= IsRunning(EModuleType::REPORTS);
+        const std::string line = dialog->Owner().Find("Dialog/Speech/Line")->GetComponent<Label>()->PlainText();
+        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"); folder && line != lastLine)
+            game.Run(
+                fmt::format("screenshot {}/{}_line{:02}.png", folder, testing::PrintToString(GetParam()), ++lines));
+        lastLine = line;
+        for (std::string& what : CoveredUnder(*dialog))
+            covered.insert(std::move(what));
+    };
+    ASSERT_TRUE(PlayUntil(
+        game,
+        [&] {
+            look();
+            return IsDone(EModuleType::STAR_SHOW_PERFORM) && IsDone(EModuleType::CONCESSION_STANDS);
+        },
+        1800));
+    // A windfall spares the hours of saving for the second park, whose lessons speak over the map.
+    CurrencyController::AddMoney(1e9);
+    ASSERT_TRUE(PlayUntil(
+        game,
+        [&] {
+            look();
+            return IsDone(EModuleType::NEW_PARK_PURCHASED);
+        },
+        2400));
+    EXPECT_TRUE(hasSpokenOverTheReport);
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(On, DialogOnEveryWindow,
+                         testing::Values(Window{540, 960}, Window{412, 915}, Window{1280, 720}),
+                         testing::PrintToStringParamName());
