@@ -17,6 +17,7 @@ void HudGameTime::Describe(Type<HudGameTime>& type)
 {
     type.Field("_content", &HudGameTime::_content);
     type.Field("_gameTimeText", &HudGameTime::_gameTimeText);
+    type.Field("_parkEventBanner", &HudGameTime::_parkEventBanner);
     type.Field("_parkEventText", &HudGameTime::_parkEventText);
     type.Field("_parkTextAnim", &HudGameTime::_parkTextAnim);
 }
@@ -37,6 +38,9 @@ void HudGameTime::Enabled()
         _parkEventText->Owner().SetLocalScale(Math::One);
         _parkEventText->Owner().SetLocalRotation(Math::Euler(0, 0, 0));
     }
+    // The pop is rewound to its smallest; the pill stands at its full size until the next one plays.
+    if (_parkEventBanner)
+        Widgets::ResetPose(*_parkEventBanner);
 }
 
 void HudGameTime::Tick()
@@ -55,14 +59,20 @@ void HudGameTime::ToggleVisible(bool isVisible)
 
 void HudGameTime::OnParkEventStart(std::string_view parkEventTitle)
 {
-    Widgets::SetText(_parkEventText, parkEventTitle);
+    SetBanner(parkEventTitle);
     if (_parkTextAnim)
         _parkTextAnim->Play();
 }
 
 void HudGameTime::OnParkEventEnd()
 {
-    Widgets::SetText(_parkEventText, "");
+    SetBanner("");
+}
+
+void HudGameTime::SetBanner(std::string_view text)
+{
+    Widgets::SetText(_parkEventText, text);
+    Widgets::Show(_parkEventBanner, !text.empty());
 }
 
 void HudGameTime::OnStaticEvent(const StaticParkEvent& parkEvent)

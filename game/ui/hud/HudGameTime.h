@@ -22,9 +22,12 @@ private:
     void Enabled() override;
     void Tick() override;
     void OnStaticEvent(const StaticParkEvent& parkEvent);
+    void SetBanner(std::string_view text);
 
     Handle<SceneObject> _content;
     Handle<Label> _gameTimeText;
+    /// What carries the banner's text; shown only while there is one.
+    Handle<SceneObject> _parkEventBanner;
     Handle<Label> _parkEventText;
     Handle<ClipPlayer> _parkTextAnim;
     int _hour = 0;

@@ -9,6 +9,7 @@
 #include "game/progression/goals/GoalController.h"
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/ui/area/ScreenOverlayArea.h"
+#include "game/ui/hud/HudGameTime.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
@@ -139,6 +140,13 @@ void ExpectTheRewardCardToShowOneCreature()
         << card->Find("Details/Name")->GetComponent<Label>()->Text() << " shows another creature by its bar";
 }
 
+bool Holds(const Rect& outer, const Rect& inner)
+{
+    constexpr float SLACK_PIXELS = 1;
+    return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min() - SLACK_PIXELS)) &&
+           glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + SLACK_PIXELS));
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -195,6 +203,25 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     while (!rocks->_pIsMaxLevel())
         rocks->_pIsUnlocked() ? rocks->Upgrade() : rocks->Purchase();
 
+    {
+        // The day's moment hangs from the clock in a pill of its own, and is gone with the moment.
+        const Handle<HudGameTime> time = HudGameTime::_pInstance();
+        time->OnParkEventStart("Crab feeding");
+        park.Wait(0.6);
+        inspect("show_name");
+        const Handle<SceneObject> banner = time->Owner().Find("Banner");
+        const Rect clock = time->Owner().Find("Clock")->GetComponent<Box>()->ScreenRect();
+        const Rect pill = banner->GetComponent<Box>()->ScreenRect();
+        const std::optional<Rect> name = InkPixels(*banner->GetComponentInChildren<Label>());
+        ASSERT_TRUE(banner->GetComponent<Panel>() && name);
+        EXPECT_TRUE(Holds(pill, *name)) << "the name runs out of its pill";
+        EXPECT_TRUE(pill.height < clock.height && pill.Max().y <= clock.y && pill.Max().y >= clock.y - 16 &&
+                    pill.x < clock.Center().x && clock.Center().x < pill.Max().x)
+            << "the pill does not hang from the clock";
+        time->OnParkEventEnd();
+        park.Step();
+        EXPECT_FALSE(banner->IsActiveInHierarchy());
+    }
     visit("tooltip", "HUD_MONEY_BTN", "TOOLTIP_CLOSE_BTN");
     visit("settings", "HUD_SETTINGS_BTN", "SETTINGS_CLOSE_BTN");
     visit("schedule", "HUD_SCHEDULE_BTN", "SCHEDULE_CLOSE_BTN");
