@@ -1,5 +1,8 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/ui/Align.h"
+#include "platform/ui/Label.h"
+
 namespace Platform {
 
 void Slider::Describe(Type<Slider>& type)
@@ -11,6 +14,7 @@ void Slider::Describe(Type<Slider>& type)
     type.Field("wholeNumbers", &Slider::_wholeNumbers);
     type.Field("bar", &Slider::_bar);
     type.Field("knob", &Slider::_knob);
+    type.Field("label", &Slider::_label);
     type.Field("onChanged", &Slider::OnChanged);
     type.Method("SetValue", &Slider::SetValue);
 }
@@ -25,6 +29,43 @@ void Slider::Enabled()
     findBox(_bar, "Bar");
     findBox(_knob, "Knob");
     SetValueSilently(_value);
+}
+
+void Slider::LateTick()
+{
+    PlaceLabel();
+}
+
+// Each frame, as the text may change after the value, and a bar's box after both.
+void Slider::PlaceLabel()
+{
+    if (!_label || !_bar || !_label->Owner().IsActiveInHierarchy())
+        return;
+    Box& box = GetBox();
+    const Rect pixels = box.ScreenRect();
+    if (pixels.width <= 0)
+        return;
+    const float unitsPerPixel = box.LocalRect().width / pixels.width;
+    const Rect bar = _bar->ScreenRect();
+    const float start = (bar.x - pixels.x) * unitsPerPixel;
+    const float edge = (bar.Max().x - pixels.x) * unitsPerPixel;
+    const float width = box.LocalRect().width;
+
+    const TextLayout& layout = _label->LaidOut();
+    float text = 0;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs())
+        text += glyph.advance;
+    text *= layout.FontSize();
+    // Room for the letters' outline and a little air either side.
+    const float needed = text + layout.FontSize();
+
+    Box& label = _label->GetBox();
+    if (edge - start >= needed)
+        label.StretchAlong(Horizontal, start, width - edge);
+    else if (width - start - edge >= needed)
+        label.StretchAlong(Horizontal, edge, start);
+    else
+        label.StretchAlong(Horizontal, 0, 0);
 }
 
 void Slider::SetValue(float value)

@@ -4,8 +4,12 @@
 
 namespace Platform {
 
+class Label;
+
 /// A value from left to right. It stretches its child "Bar" and moves its child "Knob", unless other boxes are named.
-/// One that is not interactable is a progress bar, and lets touches pass.
+/// One that is not interactable is a progress bar, and lets touches pass. A label that it is given never straddles the
+/// end of the bar, where the colours change under the letters: it is centred in the bar when the text fits there, else
+/// in the rest of the track, and over the whole only when it fits in neither.
 class Slider : public Control, public IDragHandler {
 public:
     static void Describe(Type<Slider>& type);
@@ -25,7 +29,9 @@ protected:
     void Enabled() override;
 
 private:
+    void LateTick() override;
     float NormalizedValue() const { return Math::InverseLerp(_min, _max, _value); }
+    void PlaceLabel();
     void SetNormalizedValue(float share) { SetValue(Math::Lerp(_min, _max, share)); }
 
     float _value = 0;
@@ -34,6 +40,7 @@ private:
     bool _wholeNumbers = false;
     Handle<Box> _bar;
     Handle<Box> _knob;
+    Handle<Label> _label;
 };
 
 } // namespace Platform

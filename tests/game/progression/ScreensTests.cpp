@@ -23,7 +23,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
 #include "tests/game/progression/OpenPark.h"
@@ -140,11 +142,50 @@ void ExpectTheRewardCardToShowOneCreature()
         << card->Find("Details/Name")->GetComponent<Label>()->Text() << " shows another creature by its bar";
 }
 
+/// The box of the surface that it is drawn on: the card, row or button that holds it.
+Handle<Box> SurfaceUnder(const SceneObject& object)
+{
+    for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<Panel>() || above->GetComponent<Image>())
+            return above->GetComponent<Box>();
+    }
+    return nullptr;
+}
+
 bool Holds(const Rect& outer, const Rect& inner)
 {
     constexpr float SLACK_PIXELS = 1;
     return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min() - SLACK_PIXELS)) &&
            glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + SLACK_PIXELS));
+}
+
+/// A bar lies within the card that holds it and within the window, and its text does not straddle the end of its
+/// fill, where the colours change under the letters, unless it is too wide for either side.
+void ExpectBarsFit()
+{
+    for (const Handle<Slider>& bar : Scenes::FindComponents<Slider>()) {
+        if (!bar->IsActiveAndEnabled() || !IsOnTheScreen(bar->Owner()))
+            continue;
+        const std::string path = bar->Owner().Path();
+        const Rect pixels = bar->GetBox().ScreenRect();
+        // One in a list may be scrolled away.
+        if (!bar->GetComponentInParents<Mask>())
+            EXPECT_TRUE(IsInTheWindow(pixels)) << path << " runs off the window";
+        if (const Handle<Box> surface = SurfaceUnder(bar->Owner()))
+            EXPECT_TRUE(Holds(surface->ScreenRect(), pixels))
+                << path << " runs past the edge of " << surface->Owner().Path();
+
+        const Handle<SceneObject> fill = bar->Owner().Find("Track/Bar");
+        const Handle<Label> label = bar->GetComponentInChildren<Label>();
+        const std::optional<Rect> ink = label ? InkPixels(*label) : std::nullopt;
+        if (!fill || !ink)
+            continue;
+        const Rect filled = fill->GetComponent<Box>()->ScreenRect();
+        const float edge = filled.Max().x;
+        const bool fitsASide = ink->width <= filled.width || ink->width <= pixels.Max().x - edge;
+        EXPECT_FALSE(fitsASide && ink->x < edge && edge < ink->Max().x)
+            << path << ": " << label->PlainText() << " sits on the end of its fill";
+    }
 }
 
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
@@ -177,6 +218,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
             if (const Handle<Box> ribbon = RibbonOf(*label))
                 EXPECT_TRUE(IsInTheWindow(ribbon->ScreenRect())) << "the ribbon of " << label->Text() << " is cut off";
         }
+        ExpectBarsFit();
         for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
             const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
             if (isMeasured && IsOnTheScreen(reachable.button->Owner()))
@@ -230,6 +272,10 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         ASSERT_TRUE(Playtest::Hands(park).OpenPanelOf(ParkManager::GetArea(area)));
         look(area, "AREA_CLOSE_BTN");
     }
+    // A creature's page, with its research under way.
+    ASSERT_TRUE(Playtest::Hands(park).OpenPanelOf(ParkManager::GetArea("ROCKPOOL")));
+    park.TapWhenReady("AREA_ITEM_BUTTON_4");
+    look("ROCKPOOL_crab", "AREA_CLOSE_BTN");
     visit("goals", "HUD_GOALS_BTN", "GOALS_CLOSE_BTN");
     park.TapWhenReady("MAP_HUD_BTN");
     ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("MAP_CLOSE_BTN"); }));

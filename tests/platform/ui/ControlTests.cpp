@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -91,6 +92,31 @@ TEST_F(Controls, ASliderFollowsTheFingerAndReportsEveryChange)
     for (const float value : {99.f, 10.f, NAN, -Math::Infinity})
         slider->SetValue(value);
     EXPECT_THAT(reported, ElementsAre(10, 0));
+}
+
+TEST_F(Controls, AProgressBarKeepsItsTextOffTheEndOfItsFill)
+{
+    Show(R"(
+- name: Progress
+  Box: [800, 60]
+  Slider: {interactable: false, label: Text}
+  children: [{name: Bar}, {name: Text, Label: {text: 50%, size: 40, wrap: false}}])");
+    const Handle<Slider> slider = Get<Slider>("Progress");
+    const Handle<Label> text = Get<Label>("Progress/Text");
+    for (const float value : {0.02f, 0.3f, 0.48f, 0.5f, 0.53f, 0.7f, 1.f}) {
+        slider->SetValue(value);
+        Step();
+        const TextLayout& layout = text->LaidOut();
+        Box& box = text->GetBox();
+        const float scale = box.ScreenRect().width / box.LocalRect().width;
+        const float first = box.ScreenRect().x + layout.Glyphs().front().position.x * scale;
+        const float last = first + (layout.Glyphs().back().position.x - layout.Glyphs().front().position.x +
+                                    layout.Glyphs().back().advance * layout.FontSize()) *
+                                       scale;
+        const float edge = Get("Progress/Bar")->ScreenRect().Max().x;
+        EXPECT_FALSE(first < edge && edge < last) << "at " << value << " the end of the fill, at " << edge
+                                                  << ", runs through the letters from " << first << " to " << last;
+    }
 }
 
 TEST_F(Controls, TogglesAndDropdownsWorkByTouch)
