@@ -10,6 +10,7 @@
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/hud/HudGameTime.h"
+#include "game/ui/hud/ScreenHud.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
@@ -21,6 +22,7 @@
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
@@ -119,7 +121,7 @@ void ExpectGoalsToLookTappableOnlyWhereTheyLead()
     for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
         const Handle<SceneObject> tile = label->Owner().Parent();
         const Handle<SceneObject> row = tile ? tile->Parent() : nullptr;
-        const Handle<GoalSlot> slot = row ? row->GetComponent<GoalSlot>() : nullptr;
+        const Handle<GoalSlot> slot = row ? row->GetComponentInParents<GoalSlot>() : nullptr;
         if (!slot || !slot->_pGoal() || GoalController::HasPlace(*slot->_pGoal()))
             continue;
         const Handle<ProjectButton> button = tile->GetComponent<ProjectButton>();
@@ -188,6 +190,28 @@ void ExpectBarsFit()
     }
 }
 
+/// The part of each goal card that shows stays in the card's own place, also while a claimed one slides out for the
+/// next: it never runs off the window nor over its neighbours.
+void ExpectGoalCardsInTheirPlaces()
+{
+    constexpr float SLACK_PIXELS = 8;
+    for (const Handle<GoalSlot>& slot : Scenes::FindComponents<GoalSlot>()) {
+        if (!slot->IsActiveAndEnabled() || !IsOnTheScreen(slot->Owner()))
+            continue;
+        const Handle<Box> card = slot->GetComponentInChildren<Group>()->GetComponent<Box>();
+        Rect shows = card->ScreenRect();
+        for (Handle<SceneObject> above = card->Owner().Parent(); above && above->IsUnder(slot->Owner());
+             above = above->Parent()) {
+            if (above->GetComponent<Mask>())
+                shows = shows.Intersection(above->GetComponent<Box>()->ScreenRect());
+        }
+        const Rect place = slot->GetComponent<Box>()->ScreenRect();
+        EXPECT_TRUE(shows.x >= place.x - SLACK_PIXELS && shows.Max().x <= place.Max().x + SLACK_PIXELS)
+            << slot->Owner().Path() << " shows from " << shows.x << " to " << shows.Max().x
+            << ", out of its place from " << place.x << " to " << place.Max().x;
+    }
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -245,6 +269,20 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     while (!rocks->_pIsMaxLevel())
         rocks->_pIsUnlocked() ? rocks->Upgrade() : rocks->Purchase();
 
+    {
+        // Halfway through the swap of a claimed goal for the next.
+        const std::vector<Handle<GoalSlot>> slots = Scenes::FindComponents<GoalSlot>();
+        const Handle<GoalSlot> claimable = *std::ranges::find_if(slots, [](const Handle<GoalSlot>& slot) {
+            return slot->template GetComponentInParents<ScreenHud>() && GoalController::CanClaimGoal(slot->_pGoal());
+        });
+        const Handle<SceneObject> claim = claimable->GetComponentInChildren<Group>()->Owner().Find("Claim");
+        park.TapAt(UiProbe::TouchPoint(*claim).value());
+        park.Wait(0.75);
+        ExpectGoalCardsInTheirPlaces();
+        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
+            park.Run(fmt::format("screenshot {}/{}_goal_swap.png", folder, testing::PrintToString(GetParam())));
+        park.Wait(1);
+    }
     {
         // The day's moment hangs from the clock in a pill of its own, and is gone with the moment.
         const Handle<HudGameTime> time = HudGameTime::_pInstance();
