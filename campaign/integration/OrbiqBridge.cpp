@@ -173,7 +173,7 @@ void OrbiqBridge::HandleNotifications(const std::string& userID, const Notificat
         if (!notification || notification->type() != OrbiqNotificationType::IN_GAME_REWARD)
             continue;
         if (const NotificationPayloadPtr& payload = notification->data(); payload && payload->reward())
-            _inGameRewardHandler->NotifyReward(userID, payload->reward());
+            _inGameRewardHandler->NotifyReward(userID, payload->reward(), notification->id());
         else
             Log::Warning("Notification '{}' has no reward, and is skipped.", notification->id().value_or(""));
     }

@@ -134,18 +134,9 @@ void Manager::GiveGoalRewards()
     CurrencyController::AddGems(GEMS_WITHOUT_PRIZE);
 }
 
-void Manager::GrantRewardToPlayer(const std::string& userId, const InGameRewardPtr& reward)
+void Manager::GrantRewardToPlayer(const InGameRewardPtr& reward, std::string_view grantRecord)
 {
-    const Json paid = ReadPaidRewards();
-    if (!paid[userId])
-        paid.Set(userId, Json::Array());
-    const Json campaigns = paid[userId];
-    const std::string& campaignId = reward->campaignId().value();
-    if (std::ranges::any_of(campaigns.Elements(), [&](const Json& each) { return each.ToText() == campaignId; }))
-        return;
-    campaigns.Add(campaignId);
-    SaveDataFacade::SetString(SK_PAID_REWARDS, paid.Dump());
-
+    SaveDataFacade::SetString(SK_PAID_REWARDS, grantRecord);
     const auto isItsCurrency = [&](const std::string& name) {
         return Text::EqualsIgnoreCase(name, reward->currency()->name());
     };
@@ -158,34 +149,15 @@ void Manager::GrantRewardToPlayer(const std::string& userId, const InGameRewardP
     SaveDataFacade::Save();
 }
 
-void Manager::ForgetPaidRewards(const std::string& userId, const std::vector<std::string>& campaignIds)
+std::string Manager::ReadRewardGrants()
 {
-    const Json paid = ReadPaidRewards();
-    const Json campaigns = paid[userId];
-    if (!campaigns)
-        return;
-    const auto isClaimed = [&](const Json& each) {
-        return std::ranges::find(campaignIds, each.ToText()) != campaignIds.end();
-    };
-    for (size_t i = campaigns.Size(); i-- > 0;)
-        if (isClaimed(campaigns.At(i)))
-            campaigns.RemoveAt(i);
-    if (campaigns.Size() == 0)
-        paid.Remove(userId);
-    SaveDataFacade::SetString(SK_PAID_REWARDS, paid.Dump());
+    return SaveDataFacade::GetString(SK_PAID_REWARDS);
 }
 
-Json Manager::ReadPaidRewards()
+void Manager::SaveRewardGrants(std::string_view grantRecord)
 {
-    try {
-        const Json paid = Json::Parse(SaveDataFacade::GetString(SK_PAID_REWARDS, "{}"));
-        const auto holdsLists = [](const auto& member) { return member.second.IsArray(); };
-        if (paid.IsObject() && std::ranges::all_of(paid.Members(), holdsLists))
-            return paid;
-    } catch (const JsonError&) {
-    }
-    Log::Warning("{}The record of paid in-game rewards is damaged, and starts again.", DEBUG_LOG_PREFIX);
-    return Json::Object();
+    SaveDataFacade::SetString(SK_PAID_REWARDS, grantRecord);
+    SaveDataFacade::Save();
 }
 
 // The tab

@@ -20,10 +20,13 @@ public:
     static void OnPrizeClaimed();
     /// What a claim pays when the server has no prize for it.
     static void GiveGoalRewards();
-    /// Pays an in-game reward once for each user and campaign, in the same save as the wallet, until
-    /// `ForgetPaidRewards` says that the server has taken its claim.
-    static void GrantRewardToPlayer(const std::string& userId, const InGameRewardPtr& reward);
-    static void ForgetPaidRewards(const std::string& userId, const std::vector<std::string>& campaignIds);
+    /// Pays an in-game reward, and saves `grantRecord`, the record of the rewards paid that now holds it, in the same
+    /// write as the wallet.
+    static void GrantRewardToPlayer(const InGameRewardPtr& reward, std::string_view grantRecord);
+    /// The record as `InGameRewardGrants` writes it; the empty text when there is none.
+    static std::string ReadRewardGrants();
+    /// Once the server has confirmed claims.
+    static void SaveRewardGrants(std::string_view grantRecord);
     static void OnClaimPopupHidden() { HandleCampaignPromotionFlow(); }
 
     static void SetCurrentGoal();
@@ -43,7 +46,7 @@ private:
     static constexpr std::string_view SK_NUM_VISITORS = "OcM_NvS";
     static constexpr std::string_view SK_IS_GOAL_COMPLETE = "OcM_IgC";
     static constexpr std::string_view SK_GOAL_INDEX = "OcM_Gi";
-    /// A JSON object of each user's campaigns whose in-game reward is paid and not yet confirmed as claimed.
+    /// The in-game rewards paid, and whether their claims are confirmed.
     static constexpr std::string_view SK_PAID_REWARDS = "OcM_PdR";
     static constexpr double GEMS_WITHOUT_PRIZE = 5;
 
@@ -55,7 +58,6 @@ private:
     static void UpdateCurrentProgress();
     static void CheckCurrentGoalReached();
     static void Save();
-    static Json ReadPaidRewards();
 
     inline static Handle<OrbiqCampaignManager> _instance;
     inline static Handle<CampaignGoal> _currentGoal;

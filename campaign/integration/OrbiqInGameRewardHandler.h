@@ -5,16 +5,17 @@
 
 namespace Velmor {
 
-/// Pays each in-game reward into the game's wallet.
+/// Pays each in-game reward into the game's wallet, and keeps the record of the rewards paid in the same save.
 class OrbiqInGameRewardHandler : public SampleInGameRewardHandler {
 private:
-    void GrantRewardToPlayer(const std::string& userId, const InGameRewardPtr& reward) override
+    std::string ReadGrantRecord() override { return OrbiqCampaignManager::ReadRewardGrants(); }
+    void GrantRewardToPlayer(const InGameRewardPtr& reward, const std::string& grantRecord) override
     {
-        OrbiqCampaignManager::GrantRewardToPlayer(userId, reward);
+        OrbiqCampaignManager::GrantRewardToPlayer(reward, grantRecord);
     }
-    void RewardsClaimed(const std::string& userId, const std::vector<std::string>& campaignIds) override
+    void StoreGrantRecord(const std::string& grantRecord) override
     {
-        OrbiqCampaignManager::ForgetPaidRewards(userId, campaignIds);
+        OrbiqCampaignManager::SaveRewardGrants(grantRecord);
     }
 };
 

@@ -240,7 +240,7 @@ void Director::HandleNotifications(const OptionalText& userID, const Notificatio
 {
     for (const NotificationPtr& notification : notifications) {
         if (notification->type() == OrbiqNotificationType::IN_GAME_REWARD && notification->data())
-            _inGameRewardHandler->NotifyReward(userID, notification->data()->reward());
+            _inGameRewardHandler->NotifyReward(userID, notification->data()->reward(), notification->id());
     }
 }
 

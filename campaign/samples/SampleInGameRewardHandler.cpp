@@ -16,17 +16,22 @@ void RewardHandler::Describe(Type<RewardHandler>& type)
 
 void RewardHandler::Started()
 {
+    _grants = InGameRewardGrants::Read(ReadGrantRecord());
+    if (_grants.IsDamaged())
+        Log::Warning("The record of paid in-game rewards is damaged, and starts again.");
     _cache.Init(Files::DataFolder() / CACHE_FILE_NAME);
     for (const auto pending = _cache.PendingClaimsByUserId(); const auto& [userId, campaignIds] : pending)
         if (!campaignIds.empty())
             RequestClaimInGameRewardsImmediately(userId, campaignIds);
 }
 
-void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward)
+void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward,
+                                 const OptionalText& notificationId)
 {
     RequireArgument(userId, "userId");
     RequireArgument(reward, "reward");
-    _rewardQueue.push({*userId, reward});
+    // An empty id names no notification, and so cannot tell grants apart.
+    _rewardQueue.push({*userId, reward, IsNullOrEmpty(notificationId) ? std::nullopt : notificationId});
     Log::Info("{0} - {1} {2} queued.", reward->campaignName(), reward->currencyAmount(), reward->currency()->name());
 }
 
@@ -34,7 +39,7 @@ void RewardHandler::Tick()
 {
     if (_rewardQueue.empty() || OrbiqPopups::IsAPopupActive())
         return;
-    const auto [userId, reward] = _rewardQueue.front();
+    const auto [userId, reward, notificationId] = _rewardQueue.front();
     _rewardQueue.pop();
 
     const OptionalText& campaignId = reward->campaignId();
@@ -43,10 +48,20 @@ void RewardHandler::Tick()
     // Paid without a pending claim, it would be paid again when the server announces it after a restart.
     if (Text::HasLineBreak(userId) || Text::HasLineBreak(*campaignId))
         return Log::Warning("In-game reward refused, as its user or campaign ID holds a line break.");
-    if (_cache.IsPending(userId, *campaignId) || _confirmedClaims.contains({userId, *campaignId}))
+    if (_cache.IsPending(userId, *campaignId))
         return;
 
-    GrantRewardToPlayer(userId, reward);
+    const InGameRewardGrant grant{userId, *campaignId, notificationId};
+    switch (_grants.ProgressOf(grant)) {
+    case InGameRewardGrants::EProgress::CLAIMED: return;
+    case InGameRewardGrants::EProgress::PAID:
+        // The run that paid it ended before its claim was written: it is claimed and shown, and not paid again.
+        break;
+    case InGameRewardGrants::EProgress::NEW:
+        _grants.AddPaid(grant);
+        GrantRewardToPlayer(reward, _grants.Write());
+        break;
+    }
     _cache.AddPendingClaims(userId, {*campaignId});
     RequestClaimInGameRewardsImmediately(userId, {*campaignId});
     _rewardPopup->Show(reward);
@@ -74,10 +89,10 @@ void RewardHandler::OnClaimInGameRewardsCompleted(const OptionalText& userId, co
     if (responseCode != OrbiqConnectResponseCode::IOk)
         return Log::Error(message);
 
-    for (const std::string& campaignId : campaignIds)
-        _confirmedClaims.emplace(userId.value(), campaignId);
+    // Recorded first: a kill in between leaves the claim pending, and it is confirmed again at the next start.
+    if (_grants.MarkClaimed(userId.value(), campaignIds))
+        StoreGrantRecord(_grants.Write());
     _cache.RemovePendingClaims(userId, campaignIds);
-    RewardsClaimed(userId.value(), campaignIds);
 }
 
 } // namespace VantrixOrbiqSDK

@@ -31,11 +31,12 @@ void CampaignServer::Offer(const std::vector<std::string>& campaignIds)
     Answer(CAMPAIGNS, campaigns.empty() ? 1002 : 1000, "'data':[" + Text::Join(campaigns, ",") + "]");
 }
 
-std::string CampaignServer::Reward(const std::string& campaignId, const std::string& currency, int amount)
+std::string CampaignServer::Reward(const std::string& campaignId, const std::string& currency, int amount,
+                                   const std::string& notificationId)
 {
-    return fmt::format("{{'notification_id':'{0}','notification_type':'IN_GAME_REWARD','notification_data':"
+    return fmt::format("{{'notification_id':'{3}','notification_type':'IN_GAME_REWARD','notification_data':"
                        "{{'campaign_id':'{0}','currency':{{'currency_name':'{1}'}},'currency_amount':{2}}}}}",
-                       campaignId, currency, amount);
+                       campaignId, currency, amount, notificationId.empty() ? campaignId : notificationId);
 }
 
 std::vector<std::string> CampaignServer::Bodies(std::string_view path) const

@@ -23,8 +23,9 @@ public:
     /// The members that follow the response code. Single quotes stand for double ones.
     void Answer(const std::string& path, int code, const std::string& members = "'data':[]");
     void Offer(const std::vector<std::string>& campaignIds);
-    /// A notification of a reward for that campaign.
-    static std::string Reward(const std::string& campaignId, const std::string& currency, int amount);
+    /// A notification of a reward for that campaign, whose id is the campaign's unless it is given.
+    static std::string Reward(const std::string& campaignId, const std::string& currency, int amount,
+                              const std::string& notificationId = "");
     std::vector<std::string> Bodies(std::string_view path) const;
 };
 

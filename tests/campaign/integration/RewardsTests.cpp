@@ -104,6 +104,88 @@ TEST(InGameRewards, ArePaidOnceWhenTheGameDiesBetweenThePaymentAndItsPendingClai
     });
 }
 
+/// A launch against a server that takes every claim and still announces these notifications. Answers whether a reward
+/// popup showed.
+bool LaunchAgainstARepeatingServer(const std::filesystem::path& folder, const std::string& notifications,
+                                   size_t claimsExpected)
+{
+    CampaignServer server;
+    server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + notifications + "]");
+    CampaignPark park(server.Url(), OpenPark::In(folder), BeKnownToTheServer);
+    const bool hasShown = park.WaitForPopup(REWARD_POPUP, 5);
+    EXPECT_FALSE(server.Bodies(CampaignServer::NOTIFICATIONS).empty());
+    EXPECT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()).value_or("") == ""; }, 5));
+    EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), claimsExpected);
+    return hasShown;
+}
+
+TEST(InGameRewards, ArePaidOnceThoughTheServerAnnouncesThemAgainAtEveryLaunch)
+{
+    const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
+    Restarts restarts;
+    for (int launch = 1; launch <= 3; ++launch)
+        restarts.Run([&] {
+            SCOPED_TRACE(fmt::format("launch {}", launch));
+            EXPECT_EQ(LaunchAgainstARepeatingServer(restarts.Folder(), hat, launch == 1 ? 1 : 0), launch == 1);
+            EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
+        });
+    // Another notification of the same campaign is another grant.
+    restarts.Run([&] {
+        EXPECT_TRUE(LaunchAgainstARepeatingServer(restarts.Folder(),
+                                                  hat + "," + CampaignServer::Reward("hat", "Gems", 1000, "hat 2"), 1));
+        EXPECT_NEAR(OpenPark::Gems(), 2100, 100);
+    });
+}
+
+TEST(InGameRewards, ArePaidOnceWhateverMomentAKillEndsTheRunThatPaysThem)
+{
+    struct Moment {
+        std::string name;
+        bool isClaimWritten;
+        bool isClaimConfirmed;
+    };
+    const std::vector<Moment> moments = {
+        {"after the payment, before its claim is written", false, false},
+        {"after the claim is sent, before it is confirmed", true, false},
+        {"right after the claim is confirmed", true, true},
+    };
+    const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        Restarts restarts;
+        const auto pendingFile = restarts.Folder() / "OrbiqPendingClaims.odb";
+        restarts.RunUntilKilled([&] {
+            if (!moment.isClaimWritten) {
+                // A folder where the file should be fails its write, and leaves what a kill right after the payment's
+                // save would.
+                LogCapture::AllowException("OrbiqPendingClaims");
+                std::filesystem::create_directories(pendingFile);
+            }
+            CampaignServer server;
+            server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + hat + "]");
+            if (!moment.isClaimConfirmed)
+                server.On(CampaignServer::REWARD_CLAIMS, {.delivery = LoopbackServer::EDelivery::SILENCE});
+            CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()), BeKnownToTheServer);
+            ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP));
+            ASSERT_TRUE(park.WaitUntil([&] { return !server.Bodies(CampaignServer::REWARD_CLAIMS).empty(); }, 5));
+            if (moment.isClaimConfirmed)
+                ASSERT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()) == ""; }, 5));
+            EXPECT_NEAR(park.Gems(), 1100, 100);
+            Restarts::Kill();
+        });
+        restarts.Run([&] {
+            if (std::filesystem::is_directory(pendingFile))
+                std::filesystem::remove(pendingFile);
+            LaunchAgainstARepeatingServer(restarts.Folder(), hat, moment.isClaimConfirmed ? 0 : 1);
+            EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
+        });
+        restarts.Run([&] {
+            EXPECT_FALSE(LaunchAgainstARepeatingServer(restarts.Folder(), hat, 0));
+            EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
+        });
+    }
+}
+
 TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
 {
     CampaignServer server;
@@ -119,6 +201,36 @@ TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
     EXPECT_THAT(Files::Read(PendingFile()), testing::Not(HasSubstr("forged")));
     EXPECT_THAT(server.Bodies(CampaignServer::REWARD_CLAIMS), testing::Each(testing::Not(HasSubstr("forged"))));
     EXPECT_TRUE(park.log.Has("holds a line break"));
+}
+
+TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyPastTheirLimit)
+{
+    using enum InGameRewardGrants::EProgress;
+    // The earlier form knows campaigns only.
+    InGameRewardGrants record = InGameRewardGrants::Read(R"({"ann":["hat"],"bob":[]})");
+    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), PAID);
+    EXPECT_EQ(record.ProgressOf({"bob", "hat", "n1"}), NEW);
+    EXPECT_TRUE(record.MarkClaimed("ann", {"hat"}));
+    EXPECT_FALSE(record.MarkClaimed("ann", {"hat"}));
+    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), CLAIMED);
+
+    record.AddPaid({"ann", "cap", "n2"});
+    EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), PAID);
+    EXPECT_EQ(record.ProgressOf({"ann", "cap", "n3"}), NEW);
+    EXPECT_EQ(record.ProgressOf({"ann", "cap", std::nullopt}), PAID);
+    record.MarkClaimed("ann", {"cap"});
+    EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), CLAIMED);
+    EXPECT_EQ(InGameRewardGrants::Read(record.Write()).Write(), record.Write());
+
+    for (size_t i = 1; i < InGameRewardGrants::MAX_GRANTS; ++i)
+        record.AddPaid({"ann", "many", std::to_string(i)});
+    EXPECT_EQ(record.Size(), InGameRewardGrants::MAX_GRANTS);
+    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), NEW);
+    EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), CLAIMED);
+
+    for (const std::string_view damaged : {"[", "7", "null"})
+        EXPECT_TRUE(InGameRewardGrants::Read(damaged).IsDamaged()) << damaged;
+    EXPECT_FALSE(InGameRewardGrants::Read("").IsDamaged());
 }
 
 TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)

@@ -1,0 +1,113 @@
+#include "campaign/presentation/claims/InGameRewardGrants.h"
+
+#include "platform/base/Json.h"
+
+namespace VantrixOrbiqSDK {
+
+namespace {
+
+constexpr std::string_view USER = "user", CAMPAIGN = "campaign", NOTIFICATION = "notification", CLAIMED = "claimed";
+
+OptionalText TextOf(const Json& json)
+{
+    return json.IsString() ? OptionalText(json.AsString()) : std::nullopt;
+}
+
+} // namespace
+
+InGameRewardGrants InGameRewardGrants::Read(std::string_view text)
+{
+    InGameRewardGrants grants;
+    if (text.empty())
+        return grants;
+    Json json;
+    try {
+        json = Json::Parse(text);
+    } catch (const JsonError&) {
+        grants._isDamaged = true;
+        return grants;
+    }
+    if (json.IsArray()) {
+        for (const Json& element : json.Elements()) {
+            if (!element.IsObject())
+                continue;
+            const OptionalText userId = TextOf(element[USER]), campaignId = TextOf(element[CAMPAIGN]);
+            const Json notificationId = element[NOTIFICATION], claimed = element[CLAIMED];
+            if (!userId || !campaignId || (notificationId && !notificationId.IsString()) || !claimed.IsBool())
+                continue;
+            grants.Append({{*userId, *campaignId, TextOf(notificationId)}, claimed.AsBool()});
+        }
+    } else if (json.IsObject()) {
+        for (const auto& [userId, campaignIds] : json.Members())
+            if (campaignIds.IsArray())
+                for (const Json& campaignId : campaignIds.Elements())
+                    if (campaignId.IsString())
+                        grants.Append({{userId, campaignId.AsString(), std::nullopt}});
+    } else {
+        grants._isDamaged = true;
+    }
+    return grants;
+}
+
+std::string InGameRewardGrants::Write() const
+{
+    const Json json = Json::Array();
+    for (const auto& [grant, isClaimed] : _entries) {
+        const Json element =
+            Json::Object({{std::string(USER), grant.userId}, {std::string(CAMPAIGN), grant.campaignId}});
+        if (grant.notificationId)
+            element.Set(NOTIFICATION, *grant.notificationId);
+        element.Set(CLAIMED, isClaimed);
+        json.Add(element);
+    }
+    return json.Dump();
+}
+
+bool InGameRewardGrants::IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant)
+{
+    if (recorded.userId != grant.userId)
+        return false;
+    if (recorded.notificationId && grant.notificationId)
+        return recorded.notificationId == grant.notificationId;
+    return recorded.campaignId == grant.campaignId;
+}
+
+InGameRewardGrants::EProgress InGameRewardGrants::ProgressOf(const InGameRewardGrant& grant) const
+{
+    EProgress progress = EProgress::NEW;
+    for (const Entry& entry : _entries)
+        if (IsSameGrant(entry.grant, grant)) {
+            // One whose claim is still out is claimed again.
+            if (!entry.isClaimed)
+                return EProgress::PAID;
+            progress = EProgress::CLAIMED;
+        }
+    return progress;
+}
+
+void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant)
+{
+    Append({grant});
+}
+
+bool InGameRewardGrants::MarkClaimed(const std::string& userId, const std::vector<std::string>& campaignIds)
+{
+    bool hasChanged = false;
+    const auto isConfirmed = [&](const Entry& entry) {
+        return entry.grant.userId == userId &&
+               std::ranges::find(campaignIds, entry.grant.campaignId) != campaignIds.end();
+    };
+    for (Entry& entry : _entries)
+        if (!entry.isClaimed && isConfirmed(entry))
+            entry.isClaimed = hasChanged = true;
+    return hasChanged;
+}
+
+void InGameRewardGrants::Append(Entry entry)
+{
+    _entries.push_back(std::move(entry));
+    while (_entries.size() > MAX_GRANTS)
+        _entries.pop_front();
+}
+
+} // namespace VantrixOrbiqSDK
