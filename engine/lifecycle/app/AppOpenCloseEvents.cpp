@@ -10,7 +10,9 @@ namespace {
 
 PlayerPrefsValue<DateTime> _appClosedTime{"AOCE_ACT", PlayerPrefsUtils::GetDateTime, PlayerPrefsUtils::SetDateTime,
                                           AppOpenCloseEvents::INVALID_APP_CLOSED_TIME};
-PlayerPrefsValue<float> _savedAppOpenLength{"AOCE_SAOL", Store::GetFloat, Store::SetFloat, 0.0f, true};
+// Written in each save round, which flushes the store at its end: a flush of its own would land in the middle of the
+// round, and a kill after it would leave half of that save.
+PlayerPrefsValue<float> _savedAppOpenLength{"AOCE_SAOL", Store::GetFloat, Store::SetFloat, 0.0f};
 
 bool IsClosedTimeStillNeeded()
 {

@@ -1,7 +1,12 @@
 #include "campaign/integration/OrbiqInGameRewardHandler.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "tests/campaign/integration/CampaignPark.h"
 #include "tests/support/Restarts.h"
+
+#include <csignal>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -107,7 +112,7 @@ TEST(InGameRewards, ArePaidOnceWhenTheGameDiesBetweenThePaymentAndItsPendingClai
 /// A launch against a server that takes every claim and still announces these notifications. Answers whether a reward
 /// popup showed.
 bool LaunchAgainstARepeatingServer(const std::filesystem::path& folder, const std::string& notifications,
-                                   size_t claimsExpected)
+                                   std::optional<size_t> claimsExpected)
 {
     CampaignServer server;
     server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + notifications + "]");
@@ -115,7 +120,8 @@ bool LaunchAgainstARepeatingServer(const std::filesystem::path& folder, const st
     const bool hasShown = park.WaitForPopup(REWARD_POPUP, 5);
     EXPECT_FALSE(server.Bodies(CampaignServer::NOTIFICATIONS).empty());
     EXPECT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()).value_or("") == ""; }, 5));
-    EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), claimsExpected);
+    if (claimsExpected)
+        EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), *claimsExpected);
     return hasShown;
 }
 
@@ -139,36 +145,41 @@ TEST(InGameRewards, ArePaidOnceThoughTheServerAnnouncesThemAgainAtEveryLaunch)
 
 TEST(InGameRewards, ArePaidOnceWhateverMomentAKillEndsTheRunThatPaysThem)
 {
-    struct Moment {
-        std::string name;
-        bool isClaimWritten;
-        bool isClaimConfirmed;
-    };
-    const std::vector<Moment> moments = {
-        {"after the payment, before its claim is written", false, false},
-        {"after the claim is sent, before it is confirmed", true, false},
-        {"right after the claim is confirmed", true, true},
+    enum class EMoment { IN_THE_PAYMENTS_SAVE, BEFORE_THE_CLAIM_IS_WRITTEN, BEFORE_THE_CONFIRMATION, AFTER_IT };
+    const std::vector<std::pair<EMoment, std::string>> moments = {
+        {EMoment::IN_THE_PAYMENTS_SAVE, "in the save of the payment, once every part of the game has written to it"},
+        {EMoment::BEFORE_THE_CLAIM_IS_WRITTEN, "after the payment, before its claim is written"},
+        {EMoment::BEFORE_THE_CONFIRMATION, "after the claim is sent, before it is confirmed"},
+        {EMoment::AFTER_IT, "right after the claim is confirmed"},
     };
     const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
-    for (const Moment& moment : moments) {
-        SCOPED_TRACE(moment.name);
+    for (const auto& [moment, name] : moments) {
+        SCOPED_TRACE(name);
         Restarts restarts;
         const auto pendingFile = restarts.Folder() / "OrbiqPendingClaims.odb";
         restarts.RunUntilKilled([&] {
-            if (!moment.isClaimWritten) {
+            if (moment == EMoment::BEFORE_THE_CLAIM_IS_WRITTEN) {
                 // A folder where the file should be fails its write, and leaves what a kill right after the payment's
                 // save would.
                 LogCapture::AllowException("OrbiqPendingClaims");
                 std::filesystem::create_directories(pendingFile);
             }
             CampaignServer server;
-            server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + hat + "]");
-            if (!moment.isClaimConfirmed)
+            if (moment != EMoment::AFTER_IT)
                 server.On(CampaignServer::REWARD_CLAIMS, {.delivery = LoopbackServer::EDelivery::SILENCE});
             CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()), BeKnownToTheServer);
-            ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP));
+            // The last to hear of the save, after the wallet and everything else.
+            Subscription killer;
+            if (moment == EMoment::IN_THE_PAYMENTS_SAVE)
+                killer = SaveDataFacade::_pOnSave.Subscribe([] {
+                    if (Text::Contains(SaveDataFacade::GetString("OcM_PdR"), "hat"))
+                        Restarts::Kill();
+                });
+            server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + hat + "]");
+            VantrixOrbiqFacade::TriggerNotificationPolling();
+            ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
             ASSERT_TRUE(park.WaitUntil([&] { return !server.Bodies(CampaignServer::REWARD_CLAIMS).empty(); }, 5));
-            if (moment.isClaimConfirmed)
+            if (moment == EMoment::AFTER_IT)
                 ASSERT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()) == ""; }, 5));
             EXPECT_NEAR(park.Gems(), 1100, 100);
             Restarts::Kill();
@@ -176,7 +187,7 @@ TEST(InGameRewards, ArePaidOnceWhateverMomentAKillEndsTheRunThatPaysThem)
         restarts.Run([&] {
             if (std::filesystem::is_directory(pendingFile))
                 std::filesystem::remove(pendingFile);
-            LaunchAgainstARepeatingServer(restarts.Folder(), hat, moment.isClaimConfirmed ? 0 : 1);
+            LaunchAgainstARepeatingServer(restarts.Folder(), hat, moment == EMoment::AFTER_IT ? 0 : 1);
             EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
         });
         restarts.Run([&] {
@@ -184,6 +195,54 @@ TEST(InGameRewards, ArePaidOnceWhateverMomentAKillEndsTheRunThatPaysThem)
             EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
         });
     }
+}
+
+TEST(InGameRewards, AreNeitherPaidTwiceNorLostThoughKillsComeWhileTheyArePaidClaimedAndConfirmed)
+{
+    const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
+    Restarts restarts;
+    std::mt19937_64 random(19);
+    const auto milliseconds = [&](int most) {
+        return std::chrono::milliseconds(std::uniform_int_distribution(0, most)(random));
+    };
+    for (int run = 1; run <= 8; ++run) {
+        SCOPED_TRACE(fmt::format("run {}", run));
+        // The process dies as by `kill -9`, counted from the first announcement, with the server slow by a little.
+        const auto announcementDelay = milliseconds(50), claimDelay = milliseconds(200), killDelay = milliseconds(400);
+        restarts.RunUntilKilled([&] {
+            LogCapture::AllowException("WebError");
+            CampaignServer server;
+            const std::string announcement = R"({"response_code":1000,"user_id":"player","data":[)" + hat + "]}";
+            std::atomic<bool> hasStarted = false;
+            server.On(CampaignServer::NOTIFICATIONS, [&](const LoopbackServer::Request&) {
+                if (!hasStarted.exchange(true))
+                    std::thread([killDelay] {
+                        std::this_thread::sleep_for(killDelay);
+                        kill(getpid(), SIGKILL);
+                    }).detach();
+                std::this_thread::sleep_for(announcementDelay);
+                return LoopbackServer::Reply{.body = announcement, .contentType = "application/json"};
+            });
+            server.On(CampaignServer::REWARD_CLAIMS, [&](const LoopbackServer::Request&) {
+                std::this_thread::sleep_for(claimDelay);
+                return LoopbackServer::Reply{.body = R"({"response_code":1000,"user_id":"player","data":[]})",
+                                             .contentType = "application/json"};
+            });
+            CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()), BeKnownToTheServer);
+            // Time in the park runs faster than on the clock.
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 std::chrono::steady_clock::now() < end;)
+                park.Wait(0.1);
+        });
+    }
+    restarts.Run([&] {
+        LaunchAgainstARepeatingServer(restarts.Folder(), hat, std::nullopt);
+        EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
+    });
+    restarts.Run([&] {
+        EXPECT_FALSE(LaunchAgainstARepeatingServer(restarts.Folder(), hat, 0));
+        EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
+    });
 }
 
 TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
