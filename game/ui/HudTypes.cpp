@@ -25,6 +25,7 @@
 #include "game/ui/world/MoneyPayment.h"
 #include "game/ui/world/ProgressPopup.h"
 #include "game/ui/world/TipEmojiPopup.h"
+#include "game/ui/world/TouchTarget.h"
 #include "game/ui/world/ViewComponents.h"
 
 namespace Velmor {
@@ -38,7 +39,7 @@ void RegisterHudTypes()
     Types::Register<ScreenOverlayArea, AreaUpgradeContent, AreaUpgradeButton, PurchaseOrUpgradeButton, AreaTab>();
     Types::Register<ScreenOverlayReports, ScreenOverlayScheduleView, ScreenOverlaySceneFader>();
     Types::Register<ControllerTips, Emoji, TipEmojiPopup, MoneyGeneratorPopup, MoneyPayment, ProgressPopup>();
-    Types::Register<LookAtCamera, RotateY, RenderDepth, MakeAudioListenerFollowThisOnAwake>();
+    Types::Register<LookAtCamera, RotateY, RenderDepth, MakeAudioListenerFollowThisOnAwake, TouchTarget>();
 }
 
 } // namespace Velmor

@@ -64,14 +64,20 @@ void InteractionManager::LateTick()
     if (_interactionDelay > 0)
         _interactionDelay -= Clock::DeltaTime();
 
-    const bool hasLifted = Input::TouchCount() == 1 && Input::TouchAt(0).phase == TouchPhase::Ended;
+    const bool isOneFinger = Input::TouchCount() == 1;
+    // A finger that came down on a button never taps the park, even when the button has moved from under it by the
+    // time it lifts, as a tip on a walking visitor does.
+    if (isOneFinger && Input::TouchAt(0).phase == TouchPhase::Began)
+        _isPressOnButton = IsUIButtonBlockingInteraction();
+    const bool hasLifted = isOneFinger && Input::TouchAt(0).phase == TouchPhase::Ended;
     if (!hasLifted || HandleTap(Input::TouchAt(0).position))
         _doBlockThisFrame = false;
 }
 
 bool InteractionManager::HandleTap(Vec2 screenPoint) const
 {
-    if (!_camera || CameraController::IsParkCovered() || IsInteractionBlocked() || IsUIButtonBlockingInteraction())
+    if (!_camera || CameraController::IsParkCovered() || IsInteractionBlocked() || _isPressOnButton ||
+        IsUIButtonBlockingInteraction())
         return false;
 
     const Ray ray = _camera->ScreenRay(screenPoint);

@@ -60,6 +60,8 @@ private:
     inline static Handle<IInteractable> _currentInteractable;
     inline static float _interactionDelay = 0;
     inline static bool _doBlockThisFrame = false;
+    /// The finger that is down now pressed a button that keeps taps from the park.
+    inline static bool _isPressOnButton = false;
     inline static bool _blockAll = false;
     inline static std::string _ftueAreaId;
     inline static std::vector<Handle<SceneObject>> _raycastResults;

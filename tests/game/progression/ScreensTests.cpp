@@ -1,13 +1,16 @@
 #include "engine/ui/sound/SoundFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
+#include "game/park/camera/InteractionManager.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/park/gull/GullyRewardSegment.h"
 #include "game/park/hub/GameController.h"
+#include "game/park/visitors/Character.h"
 #include "game/progression/buffs/BuffController.h"
 #include "game/progression/goals/Goal.h"
 #include "game/progression/goals/GoalController.h"
 #include "game/progression/investments/InvestmentManager.h"
+#include "game/progression/wallet/CurrencyController.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/hud/HudGameTime.h"
 #include "game/ui/hud/ScreenHud.h"
@@ -20,6 +23,8 @@
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
+#include "game/ui/world/ControllerTips.h"
+#include "game/ui/world/TipEmojiPopup.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
@@ -460,6 +465,46 @@ TEST(Schedule, ARowLeadsToItsAreaUntilItIsLocked)
     park.TapAt(UiProbe::TouchPoint(row->Owner()).value());
     park.Wait(1);
     EXPECT_TRUE(park.IsShowing<ScreenOverlayArea>());
+}
+
+// A tip rides on a walking visitor, in front of whatever lies behind it.
+TEST(Tips, AFingerCatchesOneAtAnyZoomAndNeverWhatLiesBehind)
+{
+    OpenPark park;
+    const Handle<Area> rockPool = ParkManager::GetArea("ROCKPOOL");
+    for (const float pinch : {1.f, 0.2f}) {
+        SCOPED_TRACE(pinch);
+        if (pinch != 1)
+            for (int i = 0; i < 3; ++i)
+                park.Pinch(pinch);
+        park.Wait(1);
+        Handle<TipEmojiPopup> tip;
+        ASSERT_TRUE(park.WaitUntil([&] {
+            for (const auto& [id, visitor] : ParkManager::_pCharacterLookup()) {
+                if (!tip && visitor->_pIsVisible())
+                    tip = ControllerTips::_pInstance()->ForceTipOnCharacter(visitor, 100, {});
+            }
+            return bool(tip);
+        }));
+        // Over the rock pool, so that a tap that misses it opens the rock pool.
+        tip->Owner().SetPosition(rockPool->Owner().Position() + Vec3(0, 1, 0));
+        park.Wait(0.2);
+        const Handle<ProjectButton> button = tip->GetComponentInChildren<ProjectButton>();
+        const Rect target = button->GetBox().ScreenRect();
+        EXPECT_GE(std::min(target.width, target.height), SMALLEST_TARGET_PIXELS);
+
+        // Near the edge of the least that it must catch, as a finger that aims at a moving bubble lands.
+        const double money = CurrencyController::GetMoney();
+        park.TapAt(target.Center() + Vec2(SMALLEST_TARGET_PIXELS * 0.45f, 0));
+        park.Wait(0.3);
+        EXPECT_GT(CurrencyController::GetMoney(), money);
+        EXPECT_FALSE(InteractionManager::_pCurrentInteractable());
+        EXPECT_FALSE(park.IsShowing<ScreenOverlayArea>());
+        if (InteractionManager::_pCurrentInteractable()) {
+            InteractionManager::ForceEndInteraction();
+            park.Wait(1);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Velmor {
+
+/// Keeps the box of a button in the world at least so many pixels across on the screen, however far the camera
+/// zooms out, so that a finger can still catch it. What it shows keeps its own size.
+class TouchTarget : public Component {
+public:
+    static void Describe(Type<TouchTarget>& type);
+
+private:
+    void Created() override;
+    void LateTick() override;
+
+    float _minPixels = 0;
+    /// The box's size as the content made it, in canvas units.
+    Vec2 _authoredSize{0};
+};
+
+} // namespace Velmor
