@@ -20,6 +20,7 @@
 #include "game/ui/hud/ScreenLayerGully.h"
 #include "game/ui/world/ControllerTips.h"
 #include "game/ui/world/Emoji.h"
+#include "game/ui/world/FloatingItem.h"
 #include "game/ui/world/LookAtCamera.h"
 #include "game/ui/world/MoneyGeneratorPopup.h"
 #include "game/ui/world/MoneyPayment.h"
@@ -39,7 +40,8 @@ void RegisterHudTypes()
     Types::Register<ScreenOverlayArea, AreaUpgradeContent, AreaUpgradeButton, PurchaseOrUpgradeButton, AreaTab>();
     Types::Register<ScreenOverlayReports, ScreenOverlayScheduleView, ScreenOverlaySceneFader>();
     Types::Register<ControllerTips, Emoji, TipEmojiPopup, MoneyGeneratorPopup, MoneyPayment, ProgressPopup>();
-    Types::Register<LookAtCamera, RotateY, RenderDepth, MakeAudioListenerFollowThisOnAwake, TouchTarget>();
+    Types::Register<LookAtCamera, RotateY, RenderDepth, MakeAudioListenerFollowThisOnAwake, TouchTarget,
+                    FloatingItem>();
 }
 
 } // namespace Velmor

@@ -31,6 +31,8 @@ void UIMover::Tick()
     const Vec3 swing = Math::Right * std::sin(_moveDuration * Math::Pi) * _moveXOffset;
     const Vec3 position = Math::Lerp(_start, _end, _moveDuration) + swing;
     Owner().SetPosition(position);
+    // It sinks into its counter rather than landing on the number.
+    Owner().SetLocalScale(Vec3(Math::Clamp01((1 - _moveDuration) / SHRINK_SHARE)));
     if (Math::SqrLength(_end - position) > DEST_DIST_SQRD)
         return;
 

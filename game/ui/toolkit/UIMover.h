@@ -12,6 +12,8 @@ class UIMover : public Component, public PrefabPool::IPoolCallbacks {
 public:
     static constexpr float MAX_SPEED = 4;
     static constexpr float DEST_DIST_SQRD = 0.0001f;
+    /// The last part of the way, over which it shrinks to nothing.
+    static constexpr float SHRINK_SHARE = 0.3f;
 
     /// `speed` is the share of the way covered in a second, `moveXOffset` the sideways swing at half way.
     void Setup(Vec3 start, Vec3 end, ECurrencyType currency, float delay, float speed, float moveXOffset,

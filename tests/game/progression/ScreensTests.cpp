@@ -1,6 +1,7 @@
 #include "engine/ui/sound/SoundFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
+#include "game/park/areas/ConstructionManager.h"
 #include "game/park/camera/InteractionManager.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/park/gull/GullyRewardSegment.h"
@@ -33,9 +34,11 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiItems.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
 #include "tests/game/progression/OpenPark.h"
+#include "tools/playtest/Shortcuts.h"
 #include "tools/playtest/Targets.h"
 #include "tools/playtest/bot/Hands.h"
 
@@ -215,6 +218,88 @@ void ExpectGoalCardsInTheirPlaces()
             << slot->Owner().Path() << " shows from " << shows.x << " to " << shows.Max().x
             << ", out of its place from " << place.x << " to " << place.Max().x;
     }
+}
+
+// What floats over the park: amounts, faces, tips and dials.
+
+/// Fully shown; a fading one is on its way out of the way.
+constexpr float SHOWN_ALPHA = 0.95f;
+/// Frames and round corners may touch by this much.
+constexpr float OVERLAP_TOLERANCE_PIXELS = 3;
+
+bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
+{
+    for (Handle<SceneObject> at = object.Parent(); at; at = at->Parent()) {
+        if (at.Get() == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// A building site's sign is not part of what floats over the park.
+bool IsOfASign(const SceneObject& object)
+{
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        if (at->GetComponent<ConstructionManager>())
+            return true;
+    }
+    return false;
+}
+
+struct Piece {
+    SceneObject* object;
+    Rect pixels;
+    float alpha;
+};
+
+Rect Shrunk(const Rect& rect)
+{
+    return Rect::FromMinMax(rect.Min() + OVERLAP_TOLERANCE_PIXELS, rect.Max() - OVERLAP_TOLERANCE_PIXELS);
+}
+
+/// The texts, bubbles and dials in the world that a player reads, and the HUD's buttons and texts.
+void CollectPieces(std::vector<Piece>& world, std::vector<Piece>& hud)
+{
+    std::vector<UiItem> items;
+    UiItems::ForPointer(items);
+    const Handle<ScreenHud> hudScreen = ScreenHud::_pInstance();
+    for (const UiItem& item : items) {
+        SceneObject& object = item.box->Owner();
+        const auto* label = dynamic_cast<const Label*>(item.graphic);
+        const bool isText = label && !label->Text().empty();
+        if (item.root->Space() == CanvasSpace::World) {
+            const bool isBubble = object.Name() == "Disc" || object.Name() == "Ring";
+            if (item.graphic && (isText || isBubble) && !IsOfASign(object))
+                world.push_back({&object, Shrunk(item.ScreenRect()), item.alpha});
+        } else if (hudScreen && IsUnder(object, hudScreen->Owner()) && item.alpha >= 0.5f &&
+                   (isText || object.GetComponent<ProjectButton>())) {
+            hud.push_back({&object, Shrunk(item.ScreenRect()), item.alpha});
+        }
+    }
+}
+
+/// Two fully shown pieces of the world that cover each other, or one over a HUD button or text.
+std::optional<std::string> FindCoveredPiece()
+{
+    std::vector<Piece> world;
+    std::vector<Piece> hud;
+    CollectPieces(world, hud);
+    for (size_t i = 0; i < world.size(); ++i) {
+        const Piece& piece = world[i];
+        if (piece.alpha < SHOWN_ALPHA)
+            continue;
+        for (const Piece& button : hud) {
+            if (piece.pixels.Overlaps(button.pixels))
+                return fmt::format("{} lies under {}", piece.object->Path(), button.object->Path());
+        }
+        for (size_t j = i + 1; j < world.size(); ++j) {
+            const Piece& other = world[j];
+            if (other.alpha >= SHOWN_ALPHA && !IsUnder(*piece.object, *other.object) &&
+                !IsUnder(*other.object, *piece.object) && piece.pixels.Overlaps(other.pixels))
+                return fmt::format("{} and {} cover each other", piece.object->Path(), other.object->Path());
+        }
+    }
+    return std::nullopt;
 }
 
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
@@ -465,6 +550,30 @@ TEST(Schedule, ARowLeadsToItsAreaUntilItIsLocked)
     park.TapAt(UiProbe::TouchPoint(row->Owner()).value());
     park.Wait(1);
     EXPECT_TRUE(park.IsShowing<ScreenOverlayArea>());
+}
+
+// A busy day: stands pay out, visitors tip and show their faces, while the camera stays put.
+TEST(FloatingTexts, KeepClearOfEachOtherAndOfTheHud)
+{
+    OpenPark park;
+    Playtest::Shortcuts::BuyEverything(park);
+    int looks = 0;
+    int collected = 0;
+    for (const double end = park.Seconds() + 90; park.Seconds() < end;) {
+        if (++looks % 10 == 0)
+            for (const Handle<ProjectButton>& button : Scenes::FindComponents<ProjectButton>()) {
+                if (button->_id == "STAND_COLLECT_BTN") {
+                    button->Click();
+                    ++collected;
+                }
+            }
+        park.Wait(0.1);
+        if (const std::optional<std::string> covered = FindCoveredPiece()) {
+            ADD_FAILURE() << "at " << park.Seconds() << " s: " << *covered;
+            break;
+        }
+    }
+    EXPECT_GT(collected, 0);
 }
 
 // A tip rides on a walking visitor, in front of whatever lies behind it.

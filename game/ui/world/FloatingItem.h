@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Platform {
+class Box;
+class Group;
+} // namespace Platform
+
+namespace Velmor {
+
+/// A text or bubble that floats over the park. Once a frame they are looked at together on the screen: one that
+/// would cover the text of another of higher rank, or a button or label of the HUD, fades out of the way until it is
+/// clear again.
+class FloatingItem : public Component {
+public:
+    /// Lower ranks give way to higher ones; between equals, the one shown first gives way.
+    enum class ERank { FACE, DIAL, AMOUNT, TIP };
+
+    static void Describe(Type<FloatingItem>& type);
+
+    /// Whether this frame's look found it clear of all that it must not cover.
+    bool _pIsClear() const { return _isClear; }
+    /// The part of the screen that it covers, in pixels from the bottom left.
+    Rect ScreenRect() const;
+
+    /// What a floating item keeps clear of: the HUD's buttons and texts that show now.
+    static void CollectHudRects(std::vector<Rect>& rects);
+
+private:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+    void LateTick() override;
+
+    static void ArrangeAll();
+    void FadeTowards(float alpha, bool isFirstLook);
+
+    ERank _rank = ERank::FACE;
+    /// What it covers; its own box when not set.
+    Handle<Box> _box;
+    Handle<Group> _group;
+    /// When it was last shown, to settle ties of rank.
+    int64_t _shownAt = 0;
+    bool _isClear = true;
+    bool _isLookedAt = false;
+};
+
+} // namespace Velmor
