@@ -1,8 +1,10 @@
 #include "game/ui/world/FloatingItem.h"
 
+#include "engine/ui/screens/ScreenFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/ui/hud/ScreenHud.h"
 #include "platform/ui/Box.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 
@@ -12,6 +14,9 @@ namespace {
 
 /// Seconds to fade all the way in or out.
 constexpr float FADE_SECONDS = 0.2f;
+/// Screens from this depth up to the flying coins are popups over the park.
+constexpr int POPUP_DEPTH = 30;
+constexpr int FLYING_COINS_DEPTH = 60;
 /// The gap that it keeps, in pixels, so that it has moved out of the way before it would touch.
 constexpr float CLEARANCE_PIXELS = 4;
 /// Room for more than the pools hold, so that a busy moment never has to grow the lists in the middle of a frame.
@@ -94,6 +99,14 @@ Rect FloatingItem::ScreenRect() const
     return _box ? _box->ScreenRect() : Rect{};
 }
 
+bool FloatingItem::IsParkBehindPopup()
+{
+    const Handle<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
+    return screens && screens->FindActiveScreen([](Handle<ScreenBase> screen) {
+        return screen->_pIsShowing() && screen->_pDepth() >= POPUP_DEPTH && screen->_pDepth() < FLYING_COINS_DEPTH;
+    });
+}
+
 void FloatingItem::CollectHudRects(std::vector<Rect>& rects)
 {
     rects.clear();
@@ -125,6 +138,7 @@ void FloatingItem::ArrangeAll()
     static std::vector<Rect> kept;
     hudRects.reserve(ROOM);
     kept.reserve(ROOM);
+    const bool isBehindPopup = IsParkBehindPopup();
     CollectHudRects(hudRects);
     kept.clear();
 
@@ -132,13 +146,21 @@ void FloatingItem::ArrangeAll()
         return std::tuple(a->_rank, a->_shownAt) > std::tuple(b->_rank, b->_shownAt);
     });
     for (const Handle<FloatingItem>& item : enabledItems) {
+        // One on the HUD only recedes with the park.
+        if (const Handle<Canvas> canvas = Canvas::RootOf(item->Owner());
+            canvas && canvas->Space() == CanvasSpace::Screen) {
+            item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA : 1, !item->_isLookedAt);
+            item->_isLookedAt = true;
+            continue;
+        }
         const Rect rect = item->ScreenRect();
         const Rect around = Rect::FromMinMax(rect.Min() - CLEARANCE_PIXELS, rect.Max() + CLEARANCE_PIXELS);
         const auto covers = [&](const Rect& other) { return around.Overlaps(other); };
         item->_isClear = rect.width > 0 && std::ranges::none_of(hudRects, covers) && std::ranges::none_of(kept, covers);
         if (item->_isClear)
             kept.push_back(rect);
-        item->FadeTowards(item->_isClear ? 1.f : 0.f, !item->_isLookedAt);
+        const float alpha = item->_isClear ? 1.f : 0.f;
+        item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA * alpha : alpha, !item->_isLookedAt);
         item->_isLookedAt = true;
     }
 }

@@ -11,7 +11,8 @@ namespace Velmor {
 
 /// A text or bubble that floats over the park. Once a frame they are looked at together on the screen: one that
 /// would cover the text of another of higher rank, or a button or label of the HUD, fades out of the way until it is
-/// clear again.
+/// clear again, and all of them recede behind a popup, as the park does under its dim. On the HUD, such an item only
+/// recedes behind popups.
 class FloatingItem : public Component {
 public:
     /// Lower ranks give way to higher ones; between equals, the one shown first gives way.
@@ -26,6 +27,11 @@ public:
 
     /// What a floating item keeps clear of: the HUD's buttons and texts that show now.
     static void CollectHudRects(std::vector<Rect>& rects);
+    /// Whether a popup covers the park, so that what floats over it recedes.
+    static bool IsParkBehindPopup();
+
+    /// The alpha of what floats over the park while a popup covers it.
+    static constexpr float BEHIND_POPUP_ALPHA = 0.2f;
 
 private:
     void Created() override;

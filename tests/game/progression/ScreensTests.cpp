@@ -1,3 +1,4 @@
+#include "engine/ui/screens/ScreenFacade.h"
 #include "engine/ui/sound/SoundFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
@@ -224,8 +225,21 @@ void ExpectGoalCardsInTheirPlaces()
 
 /// Fully shown; a fading one is on its way out of the way.
 constexpr float SHOWN_ALPHA = 0.95f;
+/// Behind a popup, what floats over the park is no brighter than this.
+constexpr float RECEDED_ALPHA = 0.4f;
 /// Frames and round corners may touch by this much.
 constexpr float OVERLAP_TOLERANCE_PIXELS = 3;
+/// Popups lie at these screen depths.
+constexpr int FIRST_POPUP_DEPTH = 30;
+constexpr int LAST_POPUP_DEPTH = 59;
+
+bool IsBehindPopup()
+{
+    const Handle<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
+    return screens && screens->FindActiveScreen([](Handle<ScreenBase> screen) {
+        return screen->_pIsShowing() && screen->_pDepth() >= FIRST_POPUP_DEPTH && screen->_pDepth() <= LAST_POPUP_DEPTH;
+    });
+}
 
 bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
 {
@@ -302,6 +316,28 @@ std::optional<std::string> FindCoveredPiece()
     return std::nullopt;
 }
 
+/// Something of the world that stays bright while a popup covers the park.
+std::optional<std::string> FindBrightBehindPopup()
+{
+    std::vector<Piece> world;
+    std::vector<Piece> hud;
+    CollectPieces(world, hud);
+    for (const Piece& piece : world) {
+        if (piece.alpha > RECEDED_ALPHA)
+            return fmt::format("{} shows at {:.2f}", piece.object->Path(), piece.alpha);
+    }
+    return std::nullopt;
+}
+
+/// Behind a popup, what floats over the park is dimmed with it.
+void ExpectTheParkToRecedeBehindPopups()
+{
+    if (!IsBehindPopup())
+        return;
+    const std::optional<std::string> bright = FindBrightBehindPopup();
+    EXPECT_FALSE(bright) << *bright;
+}
+
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
 TEST_P(Overlays, AllTextsAreTranslatedAndFit)
 {
@@ -340,6 +376,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         }
         ExpectGoalsToLookTappableOnlyWhereTheyLead();
         ExpectTheRewardCardToShowOneCreature();
+        ExpectTheParkToRecedeBehindPopups();
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
             park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
     };
