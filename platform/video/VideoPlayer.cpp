@@ -5,6 +5,8 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/video/VideoDecoder.h"
 
+#include <fmt/format.h>
+
 namespace Platform {
 namespace {
 
@@ -54,8 +56,15 @@ Routine VideoPlayer::Load(std::string address)
             {.url = address, .timeoutSeconds = DOWNLOAD_SECONDS, .maxBodyBytes = VideoDecoder::LARGEST_FILE_BYTES});
         co_await request;
         request.Failed() ? Fail(request.Error()) : Open(request.Body());
-    } else if (std::optional<std::string> bytes = Files::Exists(address) ? Files::TryRead(address) : std::nullopt) {
-        Open(std::move(*bytes));
+    } else if (std::optional<std::string> bytes = Files::Exists(address)
+                                                      ? Files::TryRead(address, VideoDecoder::LARGEST_FILE_BYTES + 1)
+                                                      : std::nullopt) {
+        // As from the web: a file past the limit is never held whole.
+        if (bytes->size() > VideoDecoder::LARGEST_FILE_BYTES)
+            Fail(
+                fmt::format("The video at {} passed its limit of {} bytes", address, VideoDecoder::LARGEST_FILE_BYTES));
+        else
+            Open(std::move(*bytes));
     } else {
         Fail("There is no video at " + address);
     }

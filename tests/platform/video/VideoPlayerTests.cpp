@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/World.h"
@@ -64,11 +65,15 @@ TEST_F(Video, RefusesWhatIsNoPlainMediaFileAndCanTryAgainFromTheWeb)
     Files::Write(folder / "whole.mp4", parcel);
     Files::Write(folder / "cut.mp4", parcel.substr(0, 200));
     Files::Write(folder / "list.mp4", "ffconcat version 1.0\nfile whole.mp4\n");
-    const std::string refused[] = {folder / "cut.mp4", folder / "list.mp4", folder / "missing.mp4",
-                                   "concat:" + (folder / "whole.mp4").string(), server.Url("/missing")};
+    // Playable, but longer than any video that is fetched.
+    Files::Write(folder / "large.mp4", parcel);
+    std::filesystem::resize_file(folder / "large.mp4", VideoDecoder::LARGEST_FILE_BYTES + 1);
+    const std::string refused[] = {folder / "cut.mp4",     folder / "list.mp4",
+                                   folder / "missing.mp4", "concat:" + (folder / "whole.mp4").string(),
+                                   server.Url("/missing"), folder / "large.mp4"};
     for (const std::string& url : refused)
         EXPECT_FALSE(Prepares(url)) << url;
-    EXPECT_EQ(errors, 5);
+    EXPECT_EQ(errors, 6);
 
     player->OnError.Add([&] {
         player->url = server.Url("/parcel");
