@@ -3,6 +3,7 @@
 #include "campaign/client/cache/MediaDownload.h"
 #include "campaign/client/cache/OrbiqAssetCache.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "platform/base/Files.h"
 #include "platform/video/VideoDecoder.h"
 
 namespace VantrixOrbiqSDK {
@@ -10,8 +11,17 @@ namespace {
 
 bool IsPlayable(const std::string& path)
 {
+    // No download keeps more, so a longer file is damaged, and is not read whole.
+    std::optional<std::string> bytes = Files::TryRead(path, VideoDecoder::LARGEST_FILE_BYTES + 1);
+    if (!bytes)
+        return false;
+    if (bytes->size() > VideoDecoder::LARGEST_FILE_BYTES) {
+        Log::Warning("{} is longer than {} bytes, which no video that is fetched is, and is dropped.", path,
+                     VideoDecoder::LARGEST_FILE_BYTES);
+        return false;
+    }
     try {
-        const VideoDecoder firstFrame(OrbiqAssetCache::ReadBytesFromCache(path));
+        const VideoDecoder firstFrame(std::move(*bytes));
         return true;
     } catch (const std::runtime_error&) {
         return false;

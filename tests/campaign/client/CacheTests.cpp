@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/video/VideoDecoder.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
 
@@ -147,6 +148,22 @@ TEST_F(Media, ADamagedOrVanishedFileIsDownloadedAgain)
     EXPECT_EQ(Files::Read(Video(url)), video);
     EXPECT_EQ(Video(url), picturePath + ".mov");
     EXPECT_EQ(Hits("/a"), 6);
+}
+
+TEST_F(Media, ACachedVideoLongerThanAnyDownloadIsDroppedUnreadAndFetchedAgain)
+{
+    const std::string video = *ContentPack::Read("campaign/parcel.mp4");
+    AnswerAllWith({.body = video});
+    const std::string url = server.Url("/a");
+    const std::string path = Video(url);
+    ASSERT_NE(path, "");
+    // Damage that keeps a playable start.
+    std::filesystem::resize_file(path, VideoDecoder::LARGEST_FILE_BYTES + 1);
+
+    EXPECT_EQ(Video(url), path);
+    EXPECT_EQ(std::filesystem::file_size(path), video.size());
+    EXPECT_EQ(Hits("/a"), 2);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("which no video that is fetched is")));
 }
 
 TEST_F(Media, AServerCannotHaveLocalFilesRead)
