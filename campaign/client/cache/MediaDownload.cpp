@@ -12,4 +12,10 @@ HttpRequest Start(std::string url, size_t maxBytes)
     return HttpRequest({.url = std::move(url), .allowFiles = false, .maxBodyBytes = maxBytes});
 }
 
+void LogFailure(const HttpRequest& request)
+{
+    if (request.Failure() != EHttpFailure::TOO_LARGE)
+        Log::Error(request.Error());
+}
+
 } // namespace VantrixOrbiqSDK::MediaDownload

@@ -72,7 +72,7 @@ Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callba
     if (texture)
         WriteTextureToCache(url, request.Body());
     else if (request.Failed())
-        Log::Error(request.Error());
+        MediaDownload::LogFailure(request);
     else if (request.Body().empty())
         Log::Warning("The raw image data of \"{}\" was missing, so the image cannot be cached.", url);
     else

@@ -86,7 +86,7 @@ Routine OrbiqVideoCache::DownloadVideoAsync(std::string url, Listener callback)
     const HttpRequest request = MediaDownload::Start(url, VideoDecoder::LARGEST_FILE_BYTES);
     co_await request;
     if (request.Failed())
-        Log::Error(request.Error());
+        MediaDownload::LogFailure(request);
 
     const std::string path = OrbiqAssetCache::GetVideoCacheFilePath(url);
     callback(request.Succeeded() && WriteVideoToDisk(path, request.Body()) ? path : "");

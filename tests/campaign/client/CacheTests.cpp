@@ -166,6 +166,19 @@ TEST_F(Media, ACachedVideoLongerThanAnyDownloadIsDroppedUnreadAndFetchedAgain)
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("which no video that is fetched is")));
 }
 
+TEST_F(Media, ADownloadPastItsLimitIsLoggedInOneLine)
+{
+    AnswerAllWith({.body = LoopbackServer::Gzip(std::string(VideoDecoder::LARGEST_FILE_BYTES + 1, '\0')),
+                   .contentType = "application/octet-stream",
+                   .headers = {{"Content-Encoding", "gzip"}}});
+    EXPECT_FALSE(Picture(server.Url("/picture")));
+    EXPECT_EQ(Video(server.Url("/video")), "");
+
+    for (const auto& [path, limit] :
+         {std::pair{"/picture", Texture::LARGEST_FILE_BYTES}, std::pair{"/video", VideoDecoder::LARGEST_FILE_BYTES}})
+        EXPECT_EQ(log.Count(fmt::format("{} passed its limit of {} bytes", server.Url(path), limit)), 1) << path;
+}
+
 TEST_F(Media, AServerCannotHaveLocalFilesRead)
 {
     const std::string local = ContentPack::Resolve("campaign/parcel.png")->string();
