@@ -42,16 +42,24 @@ void ExpectNoBoostAfterSettingTheClockBack(World& world, double minutes)
     EXPECT_FALSE(AdResearchBooster::_pHasAdBooster());
 }
 
+/// A launch of a small park with research, that many minutes after 09:00 on the first day, on the restarts' folder.
+void Launch(Restarts& restarts, double minutesLater, const std::function<void(World&)>& play)
+{
+    restarts.Run([&] {
+        Clock::UseVirtual(DateTime(2030, 1, 7, 9, 0, 0).AddMinutes(minutesLater));
+        SmallPark park(restarts.Folder(), WITH_RESEARCH);
+        park.Step(2);
+        play(park);
+    });
+}
+
 } // namespace
 
 TEST(Boosters, NeverRunWithoutAVideoWhenTheClockIsSetBack)
 {
     Restarts restarts;
     const auto run = [&](double minutesLater, const std::function<void(World&)>& play) {
-        restarts.Run([&] {
-            Clock::UseVirtual(DateTime(2030, 1, 7, 9, 0, 0).AddMinutes(minutesLater));
-            SmallPark park(restarts.Folder(), WITH_RESEARCH);
-            park.Step(2);
+        Launch(restarts, minutesLater, [&](World& park) {
             play(park);
             park.Away(0);
         });
@@ -77,12 +85,7 @@ TEST(ResearchBooster, DoublesWhatIsLeftOfAHalvedDiveExactlyOnce)
 {
     Restarts restarts;
     const auto run = [&](double minutesLater, const std::function<void(World&)>& play) {
-        restarts.Run([&] {
-            Clock::UseVirtual(DateTime(2030, 1, 7, 9, 0, 0).AddMinutes(minutesLater));
-            SmallPark park(restarts.Folder(), WITH_RESEARCH);
-            park.Step(2);
-            play(park);
-        });
+        Launch(restarts, minutesLater, play);
     };
     run(0, [](World& park) {
         BeginDive(100);
