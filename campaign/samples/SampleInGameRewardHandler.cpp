@@ -52,6 +52,8 @@ void RewardHandler::Tick()
         return;
 
     const InGameRewardGrant grant{userId, *campaignId, notificationId};
+    if (_grants.Identify(grant))
+        StoreGrantRecord(_grants.Write());
     switch (_grants.ProgressOf(grant)) {
     case InGameRewardGrants::EProgress::CLAIMED: return;
     case InGameRewardGrants::EProgress::PAID:

@@ -85,6 +85,24 @@ InGameRewardGrants::EProgress InGameRewardGrants::ProgressOf(const InGameRewardG
     return progress;
 }
 
+bool InGameRewardGrants::Identify(const InGameRewardGrant& grant)
+{
+    if (!grant.notificationId)
+        return false;
+    const auto isKnown = [&](const Entry& entry) {
+        return entry.grant.userId == grant.userId && entry.grant.notificationId == grant.notificationId;
+    };
+    if (std::ranges::any_of(_entries, isKnown))
+        return false;
+    for (Entry& entry : _entries)
+        if (!entry.grant.notificationId && entry.grant.userId == grant.userId &&
+            entry.grant.campaignId == grant.campaignId) {
+            entry.grant.notificationId = grant.notificationId;
+            return true;
+        }
+    return false;
+}
+
 void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant)
 {
     Append({grant});

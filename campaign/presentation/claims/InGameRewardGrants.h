@@ -39,6 +39,10 @@ public:
 
     /// Notification ids are compared where both sides have one, and campaigns otherwise.
     EProgress ProgressOf(const InGameRewardGrant& grant) const;
+    /// A recorded grant without a notification id, as the earlier form keeps them, takes the id of the first grant of
+    /// its campaign that comes with one, so that later grants of that campaign are told from it. Answers whether one
+    /// did.
+    bool Identify(const InGameRewardGrant& grant);
     /// The oldest grant is forgotten past `MAX_GRANTS`.
     void AddPaid(const InGameRewardGrant& grant);
     /// Every paid grant of the user for those campaigns. Answers whether any was not claimed yet.

@@ -143,6 +143,29 @@ TEST(InGameRewards, ArePaidOnceThoughTheServerAnnouncesThemAgainAtEveryLaunch)
     });
 }
 
+TEST(InGameRewards, AnEarlierRecordKnowsItsCampaignsNotificationOnceAndLetsTheNextGrantOfThatCampaignPay)
+{
+    const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
+    Restarts restarts;
+    restarts.Run([&] {
+        CampaignServer server;
+        server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + hat + "]");
+        // As an earlier version left a reward that it had paid and whose claim was still out.
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder()), [] {
+            BeKnownToTheServer();
+            SaveDataFacade::SetString("OcM_PdR", R"({"player":["hat"]})");
+        });
+        EXPECT_TRUE(park.WaitForPopup(REWARD_POPUP, 5));
+        EXPECT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()).value_or("") == ""; }, 5));
+        EXPECT_LT(park.Gems(), 1000);
+    });
+    restarts.Run([&] {
+        EXPECT_TRUE(LaunchAgainstARepeatingServer(restarts.Folder(),
+                                                  hat + "," + CampaignServer::Reward("hat", "Gems", 1000, "hat 2"), 1));
+        EXPECT_NEAR(OpenPark::Gems(), 1100, 100);
+    });
+}
+
 TEST(InGameRewards, ArePaidOnceWhateverMomentAKillEndsTheRunThatPaysThem)
 {
     enum class EMoment { IN_THE_PAYMENTS_SAVE, BEFORE_THE_CLAIM_IS_WRITTEN, BEFORE_THE_CONFIRMATION, AFTER_IT };
@@ -272,6 +295,13 @@ TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyPastTheirLimit
     EXPECT_TRUE(record.MarkClaimed("ann", {"hat"}));
     EXPECT_FALSE(record.MarkClaimed("ann", {"hat"}));
     EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), CLAIMED);
+    // Until it is known by the first notification of its campaign, after which that campaign's next grant is new.
+    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n9"}), CLAIMED);
+    EXPECT_FALSE(record.Identify({"ann", "hat", std::nullopt}));
+    EXPECT_TRUE(record.Identify({"ann", "hat", "n1"}));
+    EXPECT_FALSE(record.Identify({"ann", "hat", "n9"}));
+    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), CLAIMED);
+    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n9"}), NEW);
 
     record.AddPaid({"ann", "cap", "n2"});
     EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), PAID);
