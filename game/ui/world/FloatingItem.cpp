@@ -79,6 +79,7 @@ void FloatingItem::Created()
     if (!_box)
         _box = GetComponent<Box>();
     _group = Owner().GetOrAddComponent<Group>();
+    _blocksPointer = _group->BlocksPointer();
 }
 
 void FloatingItem::Enabled()
@@ -159,6 +160,9 @@ void FloatingItem::ArrangeAll()
         item->_isClear = rect.width > 0 && std::ranges::none_of(hudRects, covers) && std::ranges::none_of(kept, covers);
         if (item->_isClear)
             kept.push_back(rect);
+        // Faded out of the way, it lets taps through to what shows, as a button that cannot be seen must not take one.
+        if (item->_group)
+            item->_group->SetBlocksPointer(item->_blocksPointer && item->_isClear);
         const float alpha = item->_isClear ? 1.f : 0.f;
         item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA * alpha : alpha, !item->_isLookedAt);
         item->_isLookedAt = true;

@@ -10,9 +10,9 @@ class Group;
 namespace Velmor {
 
 /// A text or bubble that floats over the park. Once a frame they are looked at together on the screen: one that
-/// would cover the text of another of higher rank, or a button or label of the HUD, fades out of the way until it is
-/// clear again, and all of them recede behind a popup, as the park does under its dim. On the HUD, such an item only
-/// recedes behind popups.
+/// would cover the text of another of higher rank, or a button or label of the HUD, fades out of the way, taking no
+/// tap, until it is clear again, and all of them recede behind a popup, as the park does under its dim. On the HUD,
+/// such an item only recedes behind popups.
 class FloatingItem : public Component {
 public:
     /// Lower ranks give way to higher ones; between equals, the one shown first gives way.
@@ -49,6 +49,8 @@ private:
     /// When it was last shown, to settle ties of rank.
     int64_t _shownAt = 0;
     bool _isClear = true;
+    /// Whether its group takes taps while it shows.
+    bool _blocksPointer = true;
     bool _isLookedAt = false;
 };
 

@@ -26,9 +26,11 @@
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/toolkit/ScreenLoadingParkTransition.h"
 #include "game/ui/world/ControllerTips.h"
+#include "game/ui/world/FloatingItem.h"
 #include "game/ui/world/TipEmojiPopup.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -651,6 +653,56 @@ TEST(Tips, AFingerCatchesOneAtAnyZoomAndNeverWhatLiesBehind)
             park.Wait(1);
         }
     }
+}
+
+// Two tips side by side: the one shown first fades out of the way, and a finger on what is left of it reaches the
+// rock pool behind, as it would where nothing showed.
+TEST(Tips, OneFadedOutOfTheWayTakesNoTap)
+{
+    OpenPark park;
+    const Handle<Area> rockPool = ParkManager::GetArea("ROCKPOOL");
+    std::vector<Handle<TipEmojiPopup>> tips;
+    ASSERT_TRUE(park.WaitUntil([&] {
+        for (const auto& [id, visitor] : ParkManager::_pCharacterLookup()) {
+            if (tips.size() < 2 && visitor->_pIsVisible())
+                if (const Handle<TipEmojiPopup> tip =
+                        ControllerTips::_pInstance()->ForceTipOnCharacter(visitor, 100, {});
+                    tip && std::ranges::find(tips, tip) == tips.end())
+                    tips.push_back(tip);
+        }
+        return tips.size() == 2;
+    }));
+    const auto place = [&] {
+        for (size_t i = 0; i < tips.size(); ++i)
+            tips[i]->Owner().SetPosition(rockPool->Owner().Position() + Vec3(1.2f * static_cast<float>(i), 1, 0));
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        place();
+        park.Wait(1.f / 60);
+    }
+
+    std::vector<Handle<FloatingItem>> faded;
+    Handle<FloatingItem> shown;
+    for (const Handle<TipEmojiPopup>& tip : tips) {
+        const Handle<FloatingItem> bubble = tip->GetComponentInChildren<FloatingItem>();
+        ASSERT_TRUE(bubble);
+        (bubble->_pIsClear() ? shown : faded.emplace_back()) = bubble;
+    }
+    ASSERT_EQ(faded.size(), 1u) << "the two tips were meant to cover each other";
+    ASSERT_TRUE(shown);
+
+    std::vector<UiItem> items;
+    UiItems::ForPointer(items);
+    for (const UiItem& item : items) {
+        if (item.root->Space() == CanvasSpace::World && item.catchesPointer)
+            EXPECT_GE(item.alpha, 0.05f) << item.box->Owner().Path() << " takes taps unseen";
+    }
+    // On the side of the faded tip away from the one that shows.
+    const Rect under = faded.front()->ScreenRect();
+    const Vec2 away = glm::normalize(under.Center() - shown->ScreenRect().Center() + Vec2(1e-3f, 0));
+    const Handle<SceneObject> hit = EventSystem::FrontHitAt(under.Center() + away * (0.4f * under.width));
+    const Handle<SceneObject> fadedTip = &faded.front()->Owner();
+    EXPECT_FALSE(hit && (hit == fadedTip || IsUnder(*hit, *fadedTip))) << hit->Path() << " takes a tap unseen";
 }
 
 } // namespace
