@@ -1,12 +1,30 @@
 #include "campaign/client/cache/OrbiqAssetCache.h"
 
 #include "campaign/client/cache/IOUtils.h"
+#include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/client/text/StringUtils.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/scene/Scenes.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace VantrixOrbiqSDK {
+namespace {
+
+using FileClock = std::filesystem::file_time_type::clock;
+
+/// Set by hand, after a write too, because the system stamps a write only to its clock's tick, and two writes within a
+/// tick must still keep their order.
+FileClock::time_point StampUse(const std::string& path)
+{
+    const FileClock::time_point now = FileClock::now();
+    std::error_code ignored;
+    std::filesystem::last_write_time(path, now, ignored);
+    return now;
+}
+
+} // namespace
 
 void OrbiqAssetCache::GetTexture(const std::string& url, Handle<Texture> defaultTexture, OnTextureGet onGet)
 {
@@ -52,18 +70,31 @@ std::string OrbiqAssetCache::ReadTextFromCache(const std::string& path, size_t m
     return Files::ReadText(path, maxBytes);
 }
 
+void OrbiqAssetCache::TouchFileInCache(const std::string& path)
+{
+    if (const auto file = Index().find(path); file != Index().end())
+        file->second.lastUse = StampUse(path);
+}
+
 void OrbiqAssetCache::WriteBytesToCache(const std::string& path, std::string_view bytes)
 {
     RequireArgument(!path.empty(), "path");
     Files::Write(path, bytes);
-    Index().insert(path);
+    CachedFile& file = Index()[path];
+    _cachedBytes = _cachedBytes - file.bytes + bytes.size();
+    file = {.bytes = bytes.size(), .lastUse = StampUse(path)};
+    KeepWithinDiskCacheLimit();
 }
 
 void OrbiqAssetCache::DeleteFileFromCache(const std::string& path)
 {
     IOUtils::DeleteFile(path);
-    if (_cachedFiles)
-        _cachedFiles->erase(path);
+    if (!_cachedFiles)
+        return;
+    if (const auto file = _cachedFiles->find(path); file != _cachedFiles->end()) {
+        _cachedBytes -= file->second.bytes;
+        _cachedFiles->erase(file);
+    }
 }
 
 void OrbiqAssetCache::ClearCache()
@@ -71,6 +102,7 @@ void OrbiqAssetCache::ClearCache()
     IOUtils::ClearDirectory(CacheDirectory());
     if (_cachedFiles)
         _cachedFiles->clear();
+    _cachedBytes = 0;
 }
 
 std::string OrbiqAssetCache::GetQRCodeCacheFilePath(const OptionalText& userId, const RewardPtr& reward)
@@ -99,16 +131,58 @@ std::string OrbiqAssetCache::GetCacheFilePath(const std::string& directory, std:
     return std::filesystem::path(directory) / (StringUtils::TruncateReverse(name, room, "") + extension);
 }
 
-std::set<std::string>& OrbiqAssetCache::Index()
+std::map<std::string, OrbiqAssetCache::CachedFile>& OrbiqAssetCache::Index()
 {
     if (!_cachedFiles) {
         _cachedFiles.emplace();
         std::error_code ignored;
         for (const auto& entry : std::filesystem::directory_iterator(CacheDirectory(), ignored))
-            if (entry.is_regular_file(ignored))
-                _cachedFiles->insert(entry.path());
+            if (entry.is_regular_file(ignored)) {
+                const CachedFile file{.bytes = entry.file_size(ignored), .lastUse = entry.last_write_time(ignored)};
+                _cachedFiles->emplace(entry.path(), file);
+                _cachedBytes += file.bytes;
+            }
     }
     return *_cachedFiles;
+}
+
+void OrbiqAssetCache::KeepWithinDiskCacheLimit()
+{
+    const std::map<std::string, CachedFile>& index = Index();
+    if (_cachedBytes <= DiskCacheLimit)
+        return;
+
+    const std::set<std::string> inUse = FilesInUse();
+    std::vector<std::pair<FileClock::time_point, std::string>> unused;
+    for (const auto& [path, file] : index)
+        if (!inUse.contains(path))
+            unused.emplace_back(file.lastUse, path);
+    std::ranges::sort(unused);
+
+    const uintmax_t before = _cachedBytes;
+    int deleted = 0;
+    for (const std::string& path : unused | std::views::values) {
+        if (_cachedBytes <= DiskCacheLimit)
+            break;
+        DeleteFileFromCache(path);
+        ++deleted;
+    }
+    if (deleted > 0)
+        Log::Info("The media cache deleted the {} files used least recently ({} MB) to keep within its {} MB.", deleted,
+                  (before - _cachedBytes) >> 20, DiskCacheLimit >> 20);
+}
+
+std::set<std::string> OrbiqAssetCache::FilesInUse()
+{
+    std::set<std::string> paths;
+    if (const auto connection = OrbiqConnectInternal::baseInstance; connection && connection->assetCache) {
+        paths = connection->assetCache->_textureCache.FilesInUse();
+        paths.merge(connection->assetCache->_videoCache.FilesInUse());
+    }
+    // A player reads its file again whenever it is prepared.
+    for (const Handle<VideoPlayer>& player : Scenes::FindComponents<VideoPlayer>(EInactive::INCLUDE))
+        paths.insert(player->url);
+    return paths;
 }
 
 } // namespace VantrixOrbiqSDK

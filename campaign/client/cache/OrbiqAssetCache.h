@@ -8,6 +8,11 @@ namespace VantrixOrbiqSDK {
 
 /// The one way to the campaigns' pictures, videos and QR codes. Its class-wide part is the disk cache under all three:
 /// a folder, a rule that names files, and an index of them that is read once.
+///
+/// A server may name new media at every start, so the folder is kept within `DiskCacheLimit`: at start and after each
+/// write, the files used least recently go until it fits. A file's time of change on disk is its last use, so that the
+/// order outlives the process. A file in use stays, even past the limit: one being read or written by a load that
+/// runs, the file of a picture that someone holds, and the file that a live video player is to play.
 class OrbiqAssetCache {
 public:
     using OnTextureGet = Callback<const std::string& /*url*/, Handle<Texture>>;
@@ -16,7 +21,17 @@ public:
 
     /// Of a whole path.
     static constexpr int DefaultMaxPathLength = 255;
+    /// In bytes, of all the files of the cache folder.
+    static constexpr uintmax_t DiskCacheLimit = uintmax_t{256} << 20;
 
+    /// What the index knows of a file.
+    struct CachedFile {
+        uintmax_t bytes = 0;
+        std::filesystem::file_time_type lastUse;
+    };
+
+    /// Keeps the disk cache within its limit, as files left by earlier starts may pass it.
+    OrbiqAssetCache() { KeepWithinDiskCacheLimit(); }
     virtual ~OrbiqAssetCache() = default;
 
     /// Takes a reference, even without a callback and even when the load fails.
@@ -45,9 +60,12 @@ public:
     // The disk cache. An empty path stands for none, and is never in the cache.
 
     static const std::string& CacheDirectory();
-    static const std::set<std::string>& CachedFiles() { return Index(); }
+    /// By full path.
+    static const std::map<std::string, CachedFile>& CachedFiles() { return Index(); }
     /// Asks the index, not the disk.
     static bool FileExistsInCache(const std::string& path) { return Index().contains(path); }
+    /// Makes it the file used last, for one that was found in the cache and read.
+    static void TouchFileInCache(const std::string& path);
 
     // These throw when the disk fails. A file is replaced whole or not at all.
     static std::string ReadBytesFromCache(const std::string& path);
@@ -75,12 +93,17 @@ public:
                                         const std::string& extension, int maxPathLength);
 
 private:
-    static std::set<std::string>& Index();
+    static std::map<std::string, CachedFile>& Index();
+    static void KeepWithinDiskCacheLimit();
+    /// The paths of the files that must stay.
+    static std::set<std::string> FilesInUse();
 
     inline static std::string _cachePath;
     /// By cookie and extension.
     inline static std::map<std::pair<std::string, std::string>, std::string> _cacheFileNames;
-    inline static std::optional<std::set<std::string>> _cachedFiles;
+    inline static std::optional<std::map<std::string, CachedFile>> _cachedFiles;
+    /// Of all the files that the index holds.
+    inline static uintmax_t _cachedBytes = 0;
 
     OrbiqTextureCache _textureCache;
     OrbiqVideoCache _videoCache;

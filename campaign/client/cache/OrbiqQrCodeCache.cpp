@@ -18,8 +18,10 @@ OptionalText OrbiqQrCodeCache::GetQrCode(const OptionalText& userId, const Rewar
 
     OptionalText qrCode;
     if (Guarded([&] { qrCode = OrbiqAssetCache::ReadTextFromCache(path, MaxQrCodeBytes + 1); }) &&
-        qrCode->size() <= MaxQrCodeBytes)
+        qrCode->size() <= MaxQrCodeBytes) {
+        OrbiqAssetCache::TouchFileInCache(path);
         return qrCode;
+    }
     if (qrCode)
         Log::Warning("{} is longer than {} bytes, which no QR code is, and is dropped.", path, MaxQrCodeBytes);
     // Dropped, so that the code is asked of the server again.

@@ -30,6 +30,8 @@ public:
     virtual bool IsTextureFromCache(Handle<Texture> texture) const { return _textureInfosByTexture.contains(texture); }
     /// Fills the disk cache only.
     virtual void PreDownloadTexture(const std::string& url);
+    /// The disk cache's files that a load reads or writes, and those of the pictures that someone holds.
+    std::set<std::string> FilesInUse() const;
 
     // In bytes.
     int64_t TextureMemoryLimit() const { return _textureMemoryLimit; }

@@ -57,7 +57,9 @@ Routine OrbiqTextureCache::LoadTextureFromDiskAsync(std::string url, Listener ca
             {.url = "file://" + path, .allowFiles = true, .maxBodyBytes = Texture::LARGEST_FILE_BYTES});
         co_await request;
         texture = Decode(url, request.Body());
-        if (!texture)
+        if (texture)
+            OrbiqAssetCache::TouchFileInCache(path);
+        else
             OrbiqAssetCache::DeleteFileFromCache(path);
     }
     callback(texture);
@@ -83,6 +85,17 @@ Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callba
 bool OrbiqTextureCache::WriteTextureToCache(const std::string& url, std::string_view bytes)
 {
     return Guarded([&] { OrbiqAssetCache::WriteBytesToCache(OrbiqAssetCache::GetTextureCacheFilePath(url), bytes); });
+}
+
+std::set<std::string> OrbiqTextureCache::FilesInUse() const
+{
+    std::set<std::string> paths;
+    for (const std::string& url : _textureDownloadsByUrl | std::views::keys)
+        paths.insert(OrbiqAssetCache::GetTextureCacheFilePath(url));
+    for (const auto& [url, info] : _textureInfosByUrl)
+        if (info->Texture && info->RefCount > 0)
+            paths.insert(OrbiqAssetCache::GetTextureCacheFilePath(url));
+    return paths;
 }
 
 void OrbiqTextureCache::AddTextureDownloadListener(const std::string& url, Listener callback)

@@ -46,8 +46,10 @@ std::string OrbiqVideoCache::GetVideoFilePathOnDisk(const std::string& url)
     std::string path = OrbiqAssetCache::GetVideoCacheFilePath(url);
     if (!OrbiqAssetCache::FileExistsInCache(path))
         return {};
-    if (IsPlayable(path))
+    if (IsPlayable(path)) {
+        OrbiqAssetCache::TouchFileInCache(path);
         return path;
+    }
     OrbiqAssetCache::DeleteFileFromCache(path);
     return {};
 }
@@ -55,6 +57,14 @@ std::string OrbiqVideoCache::GetVideoFilePathOnDisk(const std::string& url)
 bool OrbiqVideoCache::WriteVideoToDisk(const std::string& path, std::string_view bytes)
 {
     return Guarded([&] { OrbiqAssetCache::WriteBytesToCache(path, bytes); });
+}
+
+std::set<std::string> OrbiqVideoCache::FilesInUse() const
+{
+    std::set<std::string> paths;
+    for (const std::string& url : _videoDownloadsByUrl | std::views::keys)
+        paths.insert(OrbiqAssetCache::GetVideoCacheFilePath(url));
+    return paths;
 }
 
 void OrbiqVideoCache::StartVideoDownload(const std::string& url, Listener callback)

@@ -12,6 +12,8 @@ public:
 
     /// Answers at once when the file is there. Whoever starts a download is answered after those who joined it.
     virtual void GetVideoAsync(const std::string& url, OnGetVideo callback);
+    /// The disk cache's files that a download is to write.
+    std::set<std::string> FilesInUse() const;
 
 protected:
     using Listener = Callback<const std::string& /*filePath*/>;

@@ -1,5 +1,6 @@
 #include "platform/base/Files.h"
 #include "platform/video/VideoDecoder.h"
+#include "platform/video/VideoPlayer.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
 
@@ -11,6 +12,10 @@ using namespace testing;
 /// Each picture takes this much memory.
 constexpr int64_t PictureBytes = 16 * 16 * 4;
 
+constexpr uintmax_t MiB = uintmax_t{1} << 20;
+/// What the media may take on disk, as the player is promised.
+constexpr uintmax_t DiskLimit = 256 * MiB;
+
 class CacheWorld : public ClientWorld {
 public:
     using ClientWorld::ClientWorld;
@@ -20,6 +25,14 @@ public:
         AnswerAllWith({.body = Asset::Create<Texture>(16, 16, Color::Red)->EncodePng(), .contentType = "image/png"});
     }
     OrbiqAssetCache& Cache() { return *connection->assetCache; }
+
+    /// A picture that takes that much room on disk, mostly zeros after its end.
+    static std::string PaddedPicture(size_t bytes)
+    {
+        std::string picture = Asset::Create<Texture>(16, 16, Color::Red)->EncodePng();
+        picture.resize(bytes, '\0');
+        return picture;
+    }
 
     Handle<Texture> Picture(const std::string& url)
     {
@@ -251,6 +264,154 @@ TEST(MediaOnDisk, SurvivesARestartUntilItsRecordClearsIt)
         EXPECT_EQ(world.Cache().GetQRCode("other", MakeReward()), std::nullopt);
         MakeReward(json)->ClearCache();
         EXPECT_EQ(OrbiqAssetCache::CachedFiles().size(), 1u);
+    });
+}
+
+/// The files of the cache folder by their paths, with their sizes.
+std::map<std::string, uintmax_t> FilesOnDisk()
+{
+    std::map<std::string, uintmax_t> files;
+    for (const auto& entry : std::filesystem::directory_iterator(OrbiqAssetCache::CacheDirectory()))
+        if (entry.is_regular_file())
+            files[entry.path()] = entry.file_size();
+    return files;
+}
+
+std::vector<std::string> PathsOnDisk()
+{
+    const auto paths = FilesOnDisk() | std::views::keys;
+    return {paths.begin(), paths.end()};
+}
+
+uintmax_t BytesOnDisk()
+{
+    uintmax_t bytes = 0;
+    for (const uintmax_t size : FilesOnDisk() | std::views::values)
+        bytes += size;
+    return bytes;
+}
+
+void ExpectTheIndexToBeTrue()
+{
+    const std::map<std::string, uintmax_t> files = FilesOnDisk();
+    for (const std::string& path : files | std::views::keys)
+        EXPECT_TRUE(OrbiqAssetCache::FileExistsInCache(path)) << path;
+    EXPECT_EQ(OrbiqAssetCache::CachedFiles().size(), files.size());
+}
+
+std::string PathOf(std::string_view name)
+{
+    return OrbiqAssetCache::GetTextureCacheFilePath(fmt::format("content://{}", name));
+}
+
+/// Puts a file in the cache folder behind the cache's back, as an earlier start would have left it. Past the bytes,
+/// the file is a hole, which takes no room on the test's disk.
+void PlaceFile(const std::string& path, uintmax_t size, int hoursAgo, std::string_view bytes = {})
+{
+    Files::Write(path, bytes);
+    std::filesystem::resize_file(path, size);
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+}
+
+TEST(MediaOnDisk, StaysWithinItsLimitOverStartsWhosePicturesHaveNewAddresses)
+{
+    // Each start, a server names 120 MiB of pictures that it has never named before.
+    Restarts restarts;
+    for (int start = 1; start <= 3; ++start)
+        restarts.Run([&] {
+            CacheWorld world(restarts.Folder());
+            world.AnswerAllWith({.body = LoopbackServer::Gzip(CacheWorld::PaddedPicture(15 * MiB)),
+                                 .contentType = "image/png",
+                                 .headers = {{"Content-Encoding", "gzip"}}});
+            std::vector<std::string> paths;
+            for (int picture = 0; picture < 8; ++picture) {
+                const std::string url = world.server.Url(fmt::format("/art/{}.png?start={}", picture, start));
+                const Handle<Texture> texture = world.Picture(url);
+                EXPECT_TRUE(texture) << url;
+                world.Cache().ReleaseTexture(texture, true);
+                paths.push_back(OrbiqAssetCache::GetTextureCacheFilePath(url));
+            }
+            EXPECT_LE(BytesOnDisk(), DiskLimit);
+            for (const std::string& path : paths)
+                EXPECT_TRUE(Files::Exists(path)) << path;
+            ExpectTheIndexToBeTrue();
+        });
+}
+
+TEST(MediaOnDisk, TheFilesUsedLeastRecentlyGoFirst)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        const std::string picture = CacheWorld::PaddedPicture(15 * MiB);
+        PlaceFile(PathOf("oldest"), 15 * MiB, 5, picture);
+        PlaceFile(PathOf("large"), 150 * MiB, 4);
+        PlaceFile(PathOf("used-again"), 15 * MiB, 3, picture);
+        PlaceFile(PathOf("recent"), DiskLimit - 15 * MiB - 512, 2);
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        // The start made room from the oldest on: not by size, which would have taken only the large one.
+        EXPECT_THAT(PathsOnDisk(), UnorderedElementsAre(PathOf("used-again"), PathOf("recent")));
+
+        // Read from disk, it becomes the file used last.
+        const Handle<Texture> picture = world.Picture("content://used-again");
+        EXPECT_TRUE(picture);
+        world.Cache().ReleaseTexture(picture, true);
+        // Any write passes the limit now.
+        ASSERT_TRUE(world.Cache().SaveQRCode("u", MakeReward(), std::string(1024, 'Q')));
+        EXPECT_THAT(PathsOnDisk(), UnorderedElementsAre(PathOf("used-again"),
+                                                        OrbiqAssetCache::GetQRCodeCacheFilePath("u", MakeReward())));
+        ExpectTheIndexToBeTrue();
+    });
+}
+
+TEST(MediaOnDisk, AFileInUseIsKept)
+{
+    const auto videoPath = [] { return OrbiqAssetCache::GetVideoCacheFilePath("content://shown"); };
+    const auto others = [] {
+        std::vector<std::string> names;
+        for (int other = 0; other < 14; ++other)
+            names.push_back(fmt::format("other-{}", other));
+        return names;
+    };
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        const std::string picture = CacheWorld::PaddedPicture(15 * MiB);
+        PlaceFile(videoPath(), 20 * MiB, 6);
+        PlaceFile(PathOf("being-read"), 15 * MiB, 5, picture);
+        PlaceFile(PathOf("held"), 15 * MiB, 4, picture);
+        uintmax_t left = DiskLimit - 512 - 50 * MiB;
+        for (const std::string& name : others()) {
+            const uintmax_t size = std::min(left, 15 * MiB);
+            PlaceFile(PathOf(name), size, 3, picture);
+            left -= size;
+        }
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        const Handle<VideoPlayer> player = world.Add<VideoPlayer>();
+        player->url = videoPath();
+        const Handle<Texture> held = world.Picture("content://held");
+        ASSERT_TRUE(held);
+        for (const std::string& name : others())
+            world.Cache().ReleaseTexture(world.Picture("content://" + name), true);
+        EXPECT_EQ(BytesOnDisk(), DiskLimit - 512);
+
+        std::optional<Handle<Texture>> read;
+        world.Cache().GetTexture("content://being-read", nullptr,
+                                 [&](const std::string&, Handle<Texture> texture) { read = texture; });
+        ASSERT_TRUE(world.Cache().SaveQRCode("u", MakeReward(), std::string(1024, 'Q')));
+
+        // The one file that went is the one used longest ago among those that no one uses.
+        for (const std::string& path : {videoPath(), PathOf("being-read"), PathOf("held"), PathOf("other-1")})
+            EXPECT_TRUE(Files::Exists(path)) << path;
+        EXPECT_FALSE(Files::Exists(PathOf("other-0")));
+        ExpectTheIndexToBeTrue();
+        ASSERT_TRUE(world.StepUntil([&] { return read.has_value(); }));
+        EXPECT_TRUE(*read);
     });
 }
 
