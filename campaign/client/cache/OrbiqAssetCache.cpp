@@ -76,14 +76,27 @@ void OrbiqAssetCache::TouchFileInCache(const std::string& path)
         file->second.lastUse = StampUse(path);
 }
 
-void OrbiqAssetCache::WriteBytesToCache(const std::string& path, std::string_view bytes)
+bool OrbiqAssetCache::WriteBytesToCache(const std::string& path, std::string_view bytes)
 {
     RequireArgument(!path.empty(), "path");
+    if (IsTakenByFolder(path)) {
+        // Out of the index too, where the file that the folder replaced may have left it.
+        DeleteFileFromCache(path);
+        return false;
+    }
     Files::Write(path, bytes);
     CachedFile& file = Index()[path];
     _cachedBytes = _cachedBytes - file.bytes + bytes.size();
     file = {.bytes = bytes.size(), .lastUse = StampUse(path)};
     KeepWithinDiskCacheLimit();
+    return true;
+}
+
+bool OrbiqAssetCache::TryWriteBytesToCache(const std::string& path, std::string_view bytes)
+{
+    bool written = false;
+    Guarded([&] { written = WriteBytesToCache(path, bytes); });
+    return written;
 }
 
 void OrbiqAssetCache::DeleteFileFromCache(const std::string& path)
@@ -183,6 +196,16 @@ std::set<std::string> OrbiqAssetCache::FilesInUse()
     for (const Handle<VideoPlayer>& player : Scenes::FindComponents<VideoPlayer>(EInactive::INCLUDE))
         paths.insert(player->url);
     return paths;
+}
+
+bool OrbiqAssetCache::IsTakenByFolder(const std::string& path)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(path, ignored))
+        return false;
+    if (_pathsTakenByFolders.insert(path).second)
+        Log::Warning("{} is a folder, where the media cache would keep a file; that media is not kept on disk.", path);
+    return true;
 }
 
 } // namespace VantrixOrbiqSDK

@@ -72,8 +72,14 @@ public:
     static std::string ReadTextFromCache(const std::string& path);
     /// No more than the first `maxBytes` of the text.
     static std::string ReadTextFromCache(const std::string& path, size_t maxBytes);
-    static void WriteBytesToCache(const std::string& path, std::string_view bytes);
-    static void WriteTextToCache(const std::string& path, std::string_view text) { WriteBytesToCache(path, text); }
+    /// False when a folder stands where the file would be: that entry is missing, and stays so.
+    static bool WriteBytesToCache(const std::string& path, std::string_view bytes);
+    static bool WriteTextToCache(const std::string& path, std::string_view text)
+    {
+        return WriteBytesToCache(path, text);
+    }
+    /// For a cache that goes on without the file: a failure is logged, and gives false.
+    static bool TryWriteBytesToCache(const std::string& path, std::string_view bytes);
 
     static void DeleteFileFromCache(const std::string& path);
     static void DeleteTextureFromDiskCache(const std::string& url)
@@ -97,6 +103,8 @@ private:
     static void KeepWithinDiskCacheLimit();
     /// The paths of the files that must stay.
     static std::set<std::string> FilesInUse();
+    /// Says so once for each path.
+    static bool IsTakenByFolder(const std::string& path);
 
     inline static std::string _cachePath;
     /// By cookie and extension.
@@ -104,6 +112,7 @@ private:
     inline static std::optional<std::map<std::string, CachedFile>> _cachedFiles;
     /// Of all the files that the index holds.
     inline static uintmax_t _cachedBytes = 0;
+    inline static std::set<std::string> _pathsTakenByFolders;
 
     OrbiqTextureCache _textureCache;
     OrbiqVideoCache _videoCache;

@@ -1,6 +1,7 @@
 #include "campaign/client/cache/OrbiqQrCodeCache.h"
 
 #include "campaign/client/cache/OrbiqAssetCache.h"
+#include "platform/base/Files.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -17,7 +18,9 @@ OptionalText OrbiqQrCodeCache::GetQrCode(const OptionalText& userId, const Rewar
         return std::nullopt;
 
     OptionalText qrCode;
-    if (Guarded([&] { qrCode = OrbiqAssetCache::ReadTextFromCache(path, MaxQrCodeBytes + 1); }) &&
+    // A file that has gone, or given way to a folder, is missing, and no failure of the disk.
+    if (Files::Exists(path) &&
+        Guarded([&] { qrCode = OrbiqAssetCache::ReadTextFromCache(path, MaxQrCodeBytes + 1); }) &&
         qrCode->size() <= MaxQrCodeBytes) {
         OrbiqAssetCache::TouchFileInCache(path);
         return qrCode;
@@ -32,7 +35,7 @@ OptionalText OrbiqQrCodeCache::GetQrCode(const OptionalText& userId, const Rewar
 bool OrbiqQrCodeCache::SaveQrCode(const OptionalText& userId, const RewardPtr& reward, const std::string& qrCode)
 {
     const std::string path = OrbiqAssetCache::GetQRCodeCacheFilePath(userId, reward);
-    return Guarded([&] { OrbiqAssetCache::WriteTextToCache(path, qrCode); });
+    return OrbiqAssetCache::TryWriteBytesToCache(path, qrCode);
 }
 
 } // namespace VantrixOrbiqSDK

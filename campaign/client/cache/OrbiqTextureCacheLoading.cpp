@@ -84,7 +84,7 @@ Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callba
 
 bool OrbiqTextureCache::WriteTextureToCache(const std::string& url, std::string_view bytes)
 {
-    return Guarded([&] { OrbiqAssetCache::WriteBytesToCache(OrbiqAssetCache::GetTextureCacheFilePath(url), bytes); });
+    return OrbiqAssetCache::TryWriteBytesToCache(OrbiqAssetCache::GetTextureCacheFilePath(url), bytes);
 }
 
 std::set<std::string> OrbiqTextureCache::FilesInUse() const

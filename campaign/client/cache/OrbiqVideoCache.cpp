@@ -56,7 +56,7 @@ std::string OrbiqVideoCache::GetVideoFilePathOnDisk(const std::string& url)
 
 bool OrbiqVideoCache::WriteVideoToDisk(const std::string& path, std::string_view bytes)
 {
-    return Guarded([&] { OrbiqAssetCache::WriteBytesToCache(path, bytes); });
+    return OrbiqAssetCache::TryWriteBytesToCache(path, bytes);
 }
 
 std::set<std::string> OrbiqVideoCache::FilesInUse() const

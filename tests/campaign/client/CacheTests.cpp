@@ -415,6 +415,48 @@ TEST(MediaOnDisk, AFileInUseIsKept)
     });
 }
 
+TEST(MediaOnDisk, AFolderInPlaceOfAFileIsTakenAsMissingWithOneWarning)
+{
+    const std::string url = "content://made-up";
+    const auto askTwiceForEach = [&](CacheWorld& world) {
+        for (int round = 0; round < 2; ++round) {
+            const Handle<Texture> picture = world.Picture(url);
+            EXPECT_TRUE(picture);
+            world.Cache().ReleaseTexture(picture, true);
+            EXPECT_EQ(world.Video(url), "");
+            EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), std::nullopt);
+            EXPECT_FALSE(world.Cache().SaveQRCode("u", MakeReward(), "code"));
+        }
+        EXPECT_THAT(world.log.Warnings(),
+                    ElementsAre(HasSubstr("a folder"), HasSubstr("a folder"), HasSubstr("a folder")));
+        EXPECT_THAT(world.log.Errors(), IsEmpty());
+    };
+    const auto paths = [&] {
+        return std::vector{OrbiqAssetCache::GetTextureCacheFilePath(url), OrbiqAssetCache::GetVideoCacheFilePath(url),
+                           OrbiqAssetCache::GetQRCodeCacheFilePath("u", MakeReward())};
+    };
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        ContentPack::Provide("made-up", *ContentPack::Read("campaign/qr_code.png"));
+        world.Cache().ReleaseTexture(world.Picture(url), true);
+        ASSERT_NE(world.Video(url), "");
+        ASSERT_TRUE(world.Cache().SaveQRCode("u", MakeReward(), "code"));
+        for (const std::string& path : paths()) {
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(std::filesystem::path(path) / "inside");
+        }
+        askTwiceForEach(world);
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        ContentPack::Provide("made-up", *ContentPack::Read("campaign/qr_code.png"));
+        askTwiceForEach(world);
+        for (const std::string& path : paths())
+            EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
+    });
+}
+
 TEST(MediaOnDisk, AQrCodeFileLargerThanAnyCodeIsDropped)
 {
     CacheWorld world;
