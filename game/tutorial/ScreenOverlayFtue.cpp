@@ -115,6 +115,9 @@ void ScreenOverlayFtue::ShowDialog(std::string dialogText, EInvestor investor, C
 
     if (_canvasGroup)
         StartFade(Fade(1));
+    // A line that speaks of no card says it where the speech belongs.
+    if (!_roomCard)
+        GiveBackRoom();
     ShowInvestor(investor);
     Widgets::Show(_closePrompt, false);
     _textRevealCorountine.Stop();
@@ -190,17 +193,19 @@ Rect ScreenOverlayFtue::SpeechPixels() const
 // Measured from home every frame, so that it follows the window's size and the card's own layout.
 void ScreenOverlayFtue::MakeRoom()
 {
-    if (!_roomCard || !_roomCard->Owner().IsActiveInHierarchy())
+    if (!_roomCard)
+        return;
+    if (!_roomCard->Owner().IsActiveInHierarchy())
         return GiveBackRoom();
     const Vec2 speechAt = _speech->AnchoredPosition();
     const Vec2 cardAt = _roomCard->AnchoredPosition();
-    _speech->SetAnchoredPosition(_speechHome);
+    _speech->SetAnchoredPosition(*_speechHome);
     _roomCard->SetAnchoredPosition(_cardHome);
     FitCardAbove(Extent(*_speech));
     const Room room = RoomBetween(Extent(*_speech), Extent(*_roomCard));
 
     const float share = 1 - std::exp(-ROOM_SPEED * Clock::DeltaTime());
-    _speech->SetAnchoredPosition(glm::mix(speechAt, _speechHome + room.speech / PixelsPerUnit(*_speech), share));
+    _speech->SetAnchoredPosition(glm::mix(speechAt, *_speechHome + room.speech / PixelsPerUnit(*_speech), share));
     _roomCard->SetAnchoredPosition(glm::mix(cardAt, _cardHome + room.card / PixelsPerUnit(*_roomCard), share));
 }
 
@@ -223,15 +228,26 @@ void ScreenOverlayFtue::FitCardAbove(const Rect& speech)
 
 void ScreenOverlayFtue::GiveBackRoom()
 {
-    if (const Handle<LineLayout> layout = _roomCard ? _roomCard->GetComponent<LineLayout>() : nullptr;
-        layout && _cardFitMargin)
-        layout->SetFitMargin(*_cardFitMargin);
+    SendCardHome(0);
+    if (_speechHome)
+        _speech->SetAnchoredPosition(*std::exchange(_speechHome, std::nullopt));
+}
+
+// A card already on its way arrives at once when it is sent home without delay.
+Tween ScreenOverlayFtue::SendCardHome(float seconds)
+{
     if (_roomCard) {
-        Tween::KillAll(_roomCard);
-        Tween::MoveAnchored(_roomCard, _cardHome, ROOM_RETURN_SECONDS);
-        _speech->SetAnchoredPosition(_speechHome);
+        if (const Handle<LineLayout> layout = _roomCard->GetComponent<LineLayout>(); layout && _cardFitMargin)
+            layout->SetFitMargin(*_cardFitMargin);
+        _homewardCard = std::exchange(_roomCard, {});
     }
-    _roomCard = {};
+    if (!_homewardCard)
+        return {};
+    Tween::KillAll(_homewardCard);
+    if (seconds > 0)
+        return Tween::MoveAnchored(_homewardCard, _cardHome, seconds);
+    std::exchange(_homewardCard, {})->SetAnchoredPosition(_cardHome);
+    return {};
 }
 
 void ScreenOverlayFtue::StartFade(Routine fade)
@@ -250,9 +266,12 @@ Routine ScreenOverlayFtue::Fade(float alpha)
     _canvasGroup->SetAlpha(alpha);
 }
 
+// The card glides home while the investor fades, so that it stands still by the time its buttons take taps again.
 Routine ScreenOverlayFtue::FadeOutAndClose()
 {
+    const Tween cardGoingHome = SendCardHome(ROOM_RETURN_SECONDS);
     co_await Fade(0);
+    co_await cardGoingHome;
     EndFlow();
 }
 

@@ -8,6 +8,7 @@ namespace Platform {
 class Box;
 class Group;
 class Label;
+class Tween;
 } // namespace Platform
 
 namespace Velmor {
@@ -40,7 +41,7 @@ public:
     void ForceStopDialog();
     /// The lines that follow speak of this card, so the speech keeps clear of it: the card rises above the speech, its
     /// lists giving up height where it would not fit there, or the two stand side by side where the window is wide
-    /// enough. The card goes home when the dialog closes.
+    /// enough. The card is home again before the dialog has closed.
     void MakeRoomFor(Handle<Box> card);
     /// Where the investor and his speech are drawn, in pixels from the bottom left.
     Rect SpeechPixels() const;
@@ -59,7 +60,10 @@ private:
     void StartFade(Routine fade);
     void MakeRoom();
     void FitCardAbove(const Rect& speech);
+    /// The card and the speech at once.
     void GiveBackRoom();
+    /// Makes room for it no longer. The tween that takes it home, if it is not there at once.
+    Tween SendCardHome(float seconds);
 
     std::vector<Investor> _investors;
     Handle<Label> _txtDialog;
@@ -68,9 +72,11 @@ private:
     Handle<Box> _speech;
 
     Handle<Box> _roomCard;
-    /// Anchored positions from which the room was made.
+    /// No longer given room, and going home.
+    Handle<Box> _homewardCard;
+    /// Anchored positions from which the room was made. The speech keeps its place until the dialog has faded out.
     Vec2 _cardHome{};
-    Vec2 _speechHome{};
+    std::optional<Vec2> _speechHome;
     /// Of the card's own layout, which keeps it that far from the top and bottom of the window.
     std::optional<float> _cardFitMargin;
 

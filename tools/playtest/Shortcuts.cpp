@@ -11,10 +11,16 @@
 
 namespace Velmor::Playtest::Shortcuts {
 
-void MarkLessonsDone()
+void MarkLessonsDone(std::initializer_list<EModuleType> toCome)
 {
+    std::vector<int> done;
+    for (int lesson = 0; lesson < static_cast<int>(EModuleType::NUM_MODULE_TYPES); ++lesson) {
+        // There is no lesson 1.
+        if (lesson != 1 && std::ranges::find(toCome, static_cast<EModuleType>(lesson)) == toCome.end())
+            done.push_back(lesson);
+    }
     SaveDataFacade::SetString(GlobalDefines::SK_COMPLETED_FTUE_MODULES,
-                              R"({"_completedModules":[0,2,3,4,5,6,7,8,9,10,11,12,13]})");
+                              fmt::format(R"({{"_completedModules":[{}]}})", fmt::join(done, ",")));
 }
 
 void StartIn(EPark park)

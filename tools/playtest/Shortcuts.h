@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameDefines.h"
+#include "game/tutorial/EModuleType.h"
 #include "tools/playtest/Player.h"
 
 namespace Velmor {
@@ -11,7 +12,8 @@ class AreaItemBase;
 namespace Velmor::Playtest::Shortcuts {
 
 // These two come before the first frame.
-void MarkLessonsDone();
+/// All but the lessons that are still to come.
+void MarkLessonsDone(std::initializer_list<EModuleType> toCome = {});
 /// In a park bought but never played.
 void StartIn(EPark park);
 

@@ -1,4 +1,7 @@
 #include "engine/ui/screens/ScreenHelper.h"
+#include "game/GlobalDefines.h"
+#include "game/park/hub/GameController.h"
+#include "game/park/hub/ParkManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/tutorial/ScreenOverlayFtue.h"
 #include "game/tutorial/ScreenOverlayFtueHand.h"
@@ -11,6 +14,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/UiProbe.h"
 #include "tests/play/tutorial/Lessons.h"
+#include "tools/playtest/Shortcuts.h"
+#include "tools/playtest/Targets.h"
 
 using namespace Velmor;
 using namespace Lessons;
@@ -103,6 +108,14 @@ void PrintTo(const Window& window, std::ostream* stream)
     *stream << window.width << "x" << window.height;
 }
 
+GameSetup In(const Window& window)
+{
+    GameSetup setup;
+    setup.options.width = window.width;
+    setup.options.height = window.height;
+    return setup;
+}
+
 class DialogOnEveryWindow : public testing::TestWithParam<Window> {};
 
 /// Something of a screen that the investor speaks over; the HUD and the world are the park he speaks of.
@@ -147,10 +160,7 @@ std::vector<std::string> CoveredUnder(ScreenOverlayFtue& dialog)
 // The first day's lessons, up to the report, which speaks over its card.
 TEST_P(DialogOnEveryWindow, NeverCoversTheOverlayItSpeaksOver)
 {
-    GameSetup setup;
-    setup.options.width = GetParam().width;
-    setup.options.height = GetParam().height;
-    Game game(setup);
+    Game game(In(GetParam()));
     std::set<std::string> covered;
     bool hasSpokenOverTheReport = false;
     // With VELMOR_SCREENSHOTS set to a folder, a picture of each line is left there.
@@ -192,5 +202,51 @@ TEST_P(DialogOnEveryWindow, NeverCoversTheOverlayItSpeaksOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(On, DialogOnEveryWindow,
+                         testing::Values(Window{540, 960}, Window{412, 915}, Window{1280, 720}),
+                         testing::PrintToStringParamName());
+
+namespace {
+
+class MapLessonOnEveryWindow : public testing::TestWithParam<Window> {};
+
+/// As long as a finger rests on the glass in a quick tap.
+constexpr double FINGER_TAP_SECONDS = 0.15;
+
+} // namespace
+
+// The investor speaks over the map's card, which makes room for him and goes home when he is done. A finger that
+// lands on Buy where it first shows buys the park.
+TEST_P(MapLessonOnEveryWindow, BuyTakesATapAsSoonAsItShows)
+{
+    Game game(In(GetParam()));
+    Playtest::Shortcuts::MarkLessonsDone({EModuleType::NEW_PARK_RATING_REACHED, EModuleType::NEW_PARK_PURCHASED});
+    ASSERT_TRUE(
+        game.WaitUntil([] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; }));
+    Playtest::Shortcuts::BuyEverything(game);
+    CurrencyController::AddMoney(1e9);
+
+    const auto isInLesson = [] { return IsRunning(EModuleType::NEW_PARK_RATING_REACHED); };
+    ASSERT_TRUE(game.WaitUntil(isInLesson, 60));
+    for (const double end = game.Seconds() + 120; isInLesson() && game.Seconds() < end;) {
+        if (game.CanTap("FTUE_CLOSE_BTN"))
+            game.Tap("FTUE_CLOSE_BTN");
+        else if (game.CanTap(GlobalDefines::MAP_HUD_BTN))
+            game.Tap(GlobalDefines::MAP_HUD_BTN);
+        else
+            game.Step();
+    }
+    ASSERT_TRUE(IsDone(EModuleType::NEW_PARK_RATING_REACHED));
+
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("MAP_BUY_BTN"); }, 5));
+    // With VELMOR_SCREENSHOTS set to a folder, a picture of the map as Buy comes to take taps is left there.
+    if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
+        game.Run(fmt::format("screenshot {}/{}_map_buy.png", folder, testing::PrintToString(GetParam())));
+    const Vec2 buy = Playtest::Targets::PointOf("MAP_BUY_BTN").value();
+    game.Drag(buy, buy, FINGER_TAP_SECONDS);
+    EXPECT_TRUE(GameController::IsParkUnlocked(EPark::RAINFOREST));
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(On, MapLessonOnEveryWindow,
                          testing::Values(Window{540, 960}, Window{412, 915}, Window{1280, 720}),
                          testing::PrintToStringParamName());
