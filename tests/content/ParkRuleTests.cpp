@@ -1,5 +1,6 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemQueue.h"
+#include "game/park/camera/IInteractable.h"
 #include "game/park/visitors/VisitorSpawner.h"
 #include "platform/animation/Path.h"
 #include "platform/navigation/NavMesh.h"
@@ -614,6 +615,19 @@ TEST_F(ParkRules, TheFirstParkHasWhatTheLessonsPointAt)
         isStarShowScheduled |= show._area->ID == "STAR_SHOW";
     }
     EXPECT_TRUE(isStarShowScheduled);
+}
+
+// A tap goes to the nearest collider on its layers, so one that nothing answers swallows it: a tank's water would hide
+// the tank from the finger.
+TEST_F(ParkRules, WhatATapCanMeetAnswersIt)
+{
+    InEveryPark([] {
+        const int64_t tapLayers = Field(Only("InteractionManager"), "_interactLayer").Integer();
+        for (const Handle<Collider>& collider : Scenes::FindComponents<Collider>(EInactive::INCLUDE)) {
+            if ((tapLayers >> collider->Owner().Layer() & 1) != 0)
+                EXPECT_TRUE(collider->GetComponent<IInteractable>()) << collider->Owner().Path();
+        }
+    });
 }
 
 TEST_F(ParkRules, TheLessonsFindTheirButtonsCollidersAndViews)
