@@ -60,6 +60,9 @@ public:
     int GetCurrentRatingBoosts() const;
     bool HasAnyValidItemUpgrades() const;
     bool IsConcessionStand() const;
+    /// Whether the area, once bought, opens the panel of its upgrades when tapped. A stand never does: its takings are
+    /// collected from its popup, and it has nothing to upgrade.
+    bool HasUpgradePanel() const { return !IsConcessionStand() && HasAnyValidItemUpgrades(); }
     Handle<AreaItemBase> GetCreatureItemUnlockedWithTank() const;
     Handle<AreaItemBase> GetAreaItemByGroup(EAreaItemType group) const;
 

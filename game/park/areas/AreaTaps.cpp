@@ -31,7 +31,7 @@ bool Area::CanOpenPanel() const
     const ConstructionManager::EState construction = _constructionManager ? _constructionManager->_pState() : COMPLETE;
     if (construction == BUILDING || construction == READY)
         return false;
-    return !_pIsUnlocked() || (!IsConcessionStand() && HasAnyValidItemUpgrades());
+    return !_pIsUnlocked() || HasUpgradePanel();
 }
 
 void Area::EndInteraction()

@@ -129,7 +129,8 @@ void ScreenOverlayArea::ConfigureLockedPage()
     Widgets::SetText(_purchaseDesc, _area->GetPurchaseDescText());
     Widgets::SetText(_areaRatingText, fmt::format("+{}", _area->GetInitialRatingBoost()));
     Widgets::SetText(_constructionTime, Widgets::Duration(_area->GetConstructionTime()));
-    Widgets::Show(_upgradePanel, _area->HasAnyValidItemUpgrades());
+    // The page promises only what the built area's own panel will offer.
+    Widgets::Show(_upgradePanel, _area->HasUpgradePanel());
 }
 
 void ScreenOverlayArea::SwitchContent(EContent content)
