@@ -8,7 +8,7 @@
 #include "campaign/integration/VantrixCampaignContent.h"
 #include "campaign/integration/VantrixOrbiqFacade.h"
 #include "campaign/presentation/popups/OrbiqPopups.h"
-#include "game/park/camera/CameraController.h"
+#include "game/ui/screens/ParkCover.h"
 
 namespace Velmor {
 
@@ -17,7 +17,7 @@ void RegisterCampaignIntegrationTypes()
     Types::Register<CampaignSwitch, GameSceneOrbiqController, OrbiqAdImpressionCamera, OrbiqBridge,
                     OrbiqCampaignManager, OrbiqInGameRewardHandler, OrbiqPrizeClaimer, VantrixCampaignContent,
                     VantrixOrbiqFacade, VXOMaterialHandler, VXOPreviousOfferSlot>();
-    CameraController::isParkCovered = OrbiqPopups::IsAPopupActive;
+    ParkCover::isCoveredBeyondScreens = OrbiqPopups::IsAPopupActive;
 }
 
 } // namespace Velmor

@@ -17,7 +17,7 @@
 #include "game/tutorial/ScreenOverlayFtueHand.h"
 #include "game/ui/area/AreaUpgradeButton.h"
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
-#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "platform/ui/ScrollView.h"
 
 namespace Velmor {
@@ -84,9 +84,7 @@ void FtueModuleBase::StopListening()
 
 bool FtueModuleBase::HasMinStartRequirements()
 {
-    const auto hud = ScreenHud::_pInstance();
-    return ScreenHelper::IsScreenShowing(hud) && ScreenHelper::IsScreenOnTop(hud) &&
-           !InteractionManager::_pCurrentInteractable() && !IsCutscenePlaying();
+    return ParkCover::IsPlayerFree() && !InteractionManager::_pCurrentInteractable() && !IsCutscenePlaying();
 }
 
 bool FtueModuleBase::IsAnyDependentModuleWaitingToStart() const

@@ -10,7 +10,7 @@
 #include "game/tutorial/ScreenOverlayFtue.h"
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
 #include "game/ui/area/ScreenOverlayArea.h"
-#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "game/ui/screens/Widgets.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "platform/base/Clock.h"
@@ -70,10 +70,7 @@ Wait FtueModuleBase::_pWaitUntilScreenOverlayAreaIsShowing()
 
 Wait FtueModuleBase::WaitForHud()
 {
-    return Until([] {
-        const auto hud = ScreenHud::_pInstance();
-        return ScreenHelper::IsScreenShowing(hud) && ScreenHelper::IsScreenOnTop(hud) && !IsAnythingUnderWay();
-    });
+    return Until([] { return ParkCover::IsPlayerFree() && !IsAnythingUnderWay(); });
 }
 
 Routine FtueModuleBase::ShowDialog(std::string text, EInvestor investor, bool closeOnComplete)

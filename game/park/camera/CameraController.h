@@ -40,10 +40,6 @@ public:
     static void ClearCameraBlockRequests();
     static void SetCameraBlockedState(bool isBlocked) { _isCameraBlocked = isBlocked; }
 
-    /// Whether something that is none of the game's screens lies over the park, which then takes no drags or taps.
-    static bool IsParkCovered() { return isParkCovered && isParkCovered(); }
-    inline static std::function<bool()> isParkCovered;
-
     static bool _pIsDragging() { return _isDragging; }
     static bool _pIsZooming() { return _isZooming; }
     static bool _pIsTweening() { return _state == EState::TWEENING; }

@@ -1,16 +1,18 @@
 #include "game/park/camera/CameraController.h"
 
-#include "engine/ui/screens/ScreenHelper.h"
 #include "game/park/camera/InteractionManager.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "platform/input/Input.h"
 
 namespace Velmor {
 
 bool CameraController::IsInputBlocked()
 {
-    const Handle<ScreenBase> hud = ScreenHud::_pInstance();
-    return _isCameraBlocked || IsParkCovered() || (hud && !ScreenHelper::IsScreenOnTop(hud));
+    // A park loaded without its screens has no HUD to be in front of.
+    if (!ScreenHud::_pInstance())
+        return _isCameraBlocked || ParkCover::IsParkCovered();
+    return _isCameraBlocked || !ParkCover::IsPlayerFree();
 }
 
 void CameraController::UpdateLastPointerPosition()

@@ -9,6 +9,7 @@
 #include "game/tutorial/FtueController.h"
 #include "game/ui/hud/ProgressPopupHud.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
@@ -76,7 +77,7 @@ void InteractionManager::LateTick()
 
 bool InteractionManager::HandleTap(Vec2 screenPoint) const
 {
-    if (!_camera || CameraController::IsParkCovered() || IsInteractionBlocked() || _isPressOnButton ||
+    if (!_camera || ParkCover::IsParkCovered() || IsInteractionBlocked() || _isPressOnButton ||
         IsUIButtonBlockingInteraction())
         return false;
 
@@ -104,8 +105,9 @@ bool InteractionManager::IsInteractionBlocked()
         return false;
 
     const Handle<ScreenBase> hud = ScreenHud::_pInstance();
+    // A lesson may speak over the HUD while the player taps the park.
     const bool isHudAway =
-        !ScreenHelper::IsScreenShowing(hud) || (!FtueController::_pIsFtueActive() && !ScreenHelper::IsScreenOnTop(hud));
+        !ScreenHelper::IsScreenShowing(hud) || (!FtueController::_pIsFtueActive() && !ParkCover::IsPlayerFree());
     const bool isCameraBusy =
         CameraController::_pIsTweening() || CameraController::_pIsDragging() || CameraController::_pIsZooming();
     return _interactionDelay > 0 || isHudAway || isCameraBusy || _currentInteractable || _doBlockThisFrame || _blockAll;

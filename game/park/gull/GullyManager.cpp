@@ -1,6 +1,5 @@
 #include "game/park/gull/GullyManager.h"
 
-#include "engine/ui/screens/ScreenFacade.h"
 #include "engine/ui/screens/ScreenHelper.h"
 #include "engine/ui/sound/SoundFacade.h"
 #include "game/GlobalDefines.h"
@@ -10,8 +9,8 @@
 #include "game/park/gull/Gully.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/hud/ScreenHud.h"
 #include "game/ui/hud/ScreenLayerGully.h"
+#include "game/ui/screens/ParkCover.h"
 #include "game/ui/screens/rewards/ScreenOverlayGullyReward.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/SoundSource.h"
@@ -88,9 +87,7 @@ void GullyManager::Tick()
 
 bool GullyManager::CanShowGully()
 {
-    const Handle<ScreenBase> hud = ScreenHud::_pInstance();
-    const Handle<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
-    return ParkManager::_pState() == EParkState::OPEN && hud && screens && screens->_pCurrentScreen() == hud &&
+    return ParkManager::_pState() == EParkState::OPEN && ParkCover::IsPlayerFree() &&
            !Cutscene::_pIsAnyCutscenePlaying() && !FtueController::_pIsFtueActive();
 }
 

@@ -11,7 +11,7 @@
 #include "game/ui/day/ScreenOverlayReports.h"
 #include "game/ui/day/ScreenOverlaySceneFader.h"
 #include "game/ui/hud/HudGameTime.h"
-#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "platform/render/Light.h"
 
 namespace Velmor {
@@ -169,7 +169,7 @@ Routine ParkManager::Reports()
     }
 
     PauseTime(false);
-    co_await Until([] { return ScreenHelper::IsScreenOnTop(ScreenHud::_pInstance()); });
+    co_await Until(&ParkCover::IsPlayerFree);
     if (!FtueController::_pIsFtueActive())
         UnPauseTime();
 

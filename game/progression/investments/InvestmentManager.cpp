@@ -18,7 +18,7 @@
 #include "game/tutorial/FtueController.h"
 #include "game/tutorial/ScreenOverlayFtue.h"
 #include "game/tutorial/ScreenOverlayFtueHand.h"
-#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 #include "game/ui/screens/rewards/ScreenOverlayOfflineEarnings.h"
 #include "game/ui/screens/shop/ScreenOverlayShop.h"
@@ -144,10 +144,9 @@ std::string InvestmentManager::GetRandomLocNode(EPark park) const
 
 bool InvestmentManager::HasMinStartRequirements()
 {
-    return IsShowing<ScreenHud>() && ScreenHelper::IsScreenOnTop(ScreenHud::_pInstance()) &&
-           !IsShowing<ScreenOverlayDailyRewards>() && !IsShowing<ScreenOverlayOfflineEarnings>() &&
-           !IsShowing<ScreenOverlayAdBooster>() && !InteractionManager::_pCurrentInteractable() &&
-           !CutsceneManager::IsAnyCutscenePlaying();
+    return ParkCover::IsPlayerFree() && !IsShowing<ScreenOverlayDailyRewards>() &&
+           !IsShowing<ScreenOverlayOfflineEarnings>() && !IsShowing<ScreenOverlayAdBooster>() &&
+           !InteractionManager::_pCurrentInteractable() && !CutsceneManager::IsAnyCutscenePlaying();
 }
 
 void InvestmentManager::Tick()

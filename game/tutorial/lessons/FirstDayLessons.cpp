@@ -1,6 +1,5 @@
 #include "game/tutorial/lessons/FirstDayLessons.h"
 
-#include "engine/ui/screens/ScreenHelper.h"
 #include "engine/ui/sound/SoundFacade.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemBase.h"
@@ -11,7 +10,7 @@
 #include "game/park/visitors/VisitorSpawner.h"
 #include "game/tutorial/FtueCameraController.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 
 namespace Velmor {
 
@@ -169,7 +168,7 @@ Routine FtueModuleFeeding::Module()
         co_await Until([this] { return _hasEventEnded; });
     }
 
-    if (ScreenHelper::IsScreenOnTop(ScreenHud::_pInstance()))
+    if (ParkCover::IsPlayerFree())
         co_await Say({{DIALOG_4_LOCAL, HAPPY}});
     Finish();
 }

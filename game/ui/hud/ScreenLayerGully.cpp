@@ -9,6 +9,7 @@
 #include "game/park/gull/GullyPath.h"
 #include "game/tutorial/FtueController.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 
 namespace Velmor {
 
@@ -47,7 +48,7 @@ void ScreenLayerGully::LateTick()
 
 bool ScreenLayerGully::_pIsGullyBlocked() const
 {
-    return !ScreenHelper::IsScreenOnTop(ScreenHud::_pInstance()) || InteractionManager::_pCurrentInteractable() ||
+    return !ParkCover::IsPlayerFree() || InteractionManager::_pCurrentInteractable() ||
            FtueController::_pIsFtueActive();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/OverlayTypes.h"
 
+#include "game/ui/screens/ParkCover.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/goals/ScreenOverlayGoals.h"
@@ -29,6 +30,7 @@ namespace Velmor {
 
 void RegisterOverlayTypes()
 {
+    Types::Register<ParkCover>();
     Types::Register<ScreenOverlayGullyReward, ScreenOverlayOfflineEarnings, ScreenOverlayDailyRewards,
                     DailyRewardUISlot>();
     Types::Register<ScreenOverlayResearchSendSub, ScreenOverlaySpeedUpResearch, ScreenOverlayResearchRewards>();

@@ -1,8 +1,8 @@
 #include "game/ui/world/FloatingItem.h"
 
-#include "engine/ui/screens/ScreenFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
@@ -14,9 +14,6 @@ namespace {
 
 /// Seconds to fade all the way in or out.
 constexpr float FADE_SECONDS = 0.2f;
-/// Screens from this depth up to the flying coins are popups over the park.
-constexpr int POPUP_DEPTH = 30;
-constexpr int FLYING_COINS_DEPTH = 60;
 /// The gap that it keeps, in pixels, so that it has moved out of the way before it would touch.
 constexpr float CLEARANCE_PIXELS = 4;
 /// Room for more than the pools hold, so that a busy moment never has to grow the lists in the middle of a frame.
@@ -102,10 +99,7 @@ Rect FloatingItem::ScreenRect() const
 
 bool FloatingItem::IsParkBehindPopup()
 {
-    const Handle<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
-    return screens && screens->FindActiveScreen([](Handle<ScreenBase> screen) {
-        return screen->_pIsShowing() && screen->_pDepth() >= POPUP_DEPTH && screen->_pDepth() < FLYING_COINS_DEPTH;
-    });
+    return ParkCover::IsParkCovered();
 }
 
 void FloatingItem::CollectHudRects(std::vector<Rect>& rects)

@@ -1,9 +1,20 @@
-#include "engine/ui/screens/ScreenFacade.h"
+#include "campaign/client/simulation/TestContent.h"
+#include "campaign/presentation/popups/OrbiqCampaignClaimPopup.h"
+#include "campaign/presentation/popups/OrbiqCampaignHistoryPopup.h"
+#include "campaign/presentation/popups/OrbiqCampaignPromotionPopup.h"
+#include "campaign/presentation/popups/OrbiqCampaignSelectionPopup.h"
+#include "campaign/presentation/popups/OrbiqCampaignShowcasePopup.h"
+#include "campaign/presentation/popups/OrbiqInGameRewardPopup.h"
+#include "campaign/presentation/popups/OrbiqPopups.h"
+#include "campaign/presentation/popups/OrbiqQrCodePopup.h"
+#include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
 #include "engine/ui/sound/SoundFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
 #include "game/park/areas/ConstructionManager.h"
+#include "game/park/camera/CameraController.h"
 #include "game/park/camera/InteractionManager.h"
+#include "game/park/gull/Gully.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/park/gull/GullyRewardSegment.h"
 #include "game/park/hub/GameController.h"
@@ -14,8 +25,10 @@
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/ui/area/ScreenOverlayArea.h"
+#include "game/ui/day/ScreenOverlayReports.h"
 #include "game/ui/hud/HudGameTime.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/ParkCover.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
@@ -231,18 +244,6 @@ constexpr float SHOWN_ALPHA = 0.95f;
 constexpr float RECEDED_ALPHA = 0.4f;
 /// Frames and round corners may touch by this much.
 constexpr float OVERLAP_TOLERANCE_PIXELS = 3;
-/// Popups lie at these screen depths.
-constexpr int FIRST_POPUP_DEPTH = 30;
-constexpr int LAST_POPUP_DEPTH = 59;
-
-bool IsBehindPopup()
-{
-    const Handle<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
-    return screens && screens->FindActiveScreen([](Handle<ScreenBase> screen) {
-        return screen->_pIsShowing() && screen->_pDepth() >= FIRST_POPUP_DEPTH && screen->_pDepth() <= LAST_POPUP_DEPTH;
-    });
-}
-
 bool IsUnder(const SceneObject& object, const SceneObject& ancestor)
 {
     for (Handle<SceneObject> at = object.Parent(); at; at = at->Parent()) {
@@ -334,7 +335,7 @@ std::optional<std::string> FindBrightBehindPopup()
 /// Behind a popup, what floats over the park is dimmed with it.
 void ExpectTheParkToRecedeBehindPopups()
 {
-    if (!IsBehindPopup())
+    if (!ParkCover::IsParkCovered())
         return;
     const std::optional<std::string> bright = FindBrightBehindPopup();
     EXPECT_FALSE(bright) << *bright;
@@ -516,6 +517,190 @@ INSTANTIATE_TEST_SUITE_P(On, Overlays,
                          testing::Values(Display{540, 960, "en"}, Display{540, 960, "de"}, Display{412, 915, "de"},
                                          Display{1280, 720, "en"}),
                          testing::PrintToStringParamName());
+
+// What covers the park: each screen and campaign popup that lays a backdrop over the whole window, and nothing else.
+
+/// Fainter than this, a panel over the window does not dim it.
+constexpr float BACKDROP_ALPHA = 0.1f;
+
+/// Something of it lies over the whole window, dims all of it and catches its touches, as a backdrop does.
+bool HasBackdrop(const SceneObject& root)
+{
+    std::vector<UiItem> items;
+    UiItems::OnScreen(items);
+    const Rect window = Rect::FromMinMax(Vec2(0), Screen::Size());
+    for (const UiItem& item : items) {
+        const auto* const picture = dynamic_cast<const Image*>(item.graphic);
+        if (!picture || !item.catchesPointer || !IsUnder(item.box->Owner(), root) || !Holds(item.ScreenRect(), window))
+            continue;
+        auto* const panel = dynamic_cast<Panel*>(item.graphic);
+        const Color top = picture->GetColor();
+        const Color bottom = panel ? panel->Style().bottomColor.value_or(top) : top;
+        if (item.alpha * std::min(top.a, bottom.a) >= BACKDROP_ALPHA)
+            return true;
+    }
+    return false;
+}
+
+bool IsTheGullInSight()
+{
+    const Handle<Gully> gull = Scenes::FindComponent<Gully>(EInactive::INCLUDE);
+    return gull && gull->Owner().IsActiveInHierarchy();
+}
+
+/// A place to stop on the tour: a screen or a popup, and how to bring it up and put it away.
+struct Stop {
+    std::string name;
+    Handle<SceneObject> root;
+    std::function<void()> open;
+    std::function<void()> close;
+};
+
+/// Every screen that content loads, but for the HUD, under which the park is seen, and its layers.
+std::vector<Stop> ScreenStops()
+{
+    std::vector<Stop> stops;
+    for (const Handle<ScreenBase>& screen : Scenes::FindComponents<ScreenBase>(EInactive::INCLUDE)) {
+        if (screen->_pIsLayer() || screen == ScreenHud::_pInstance())
+            continue;
+        stops.push_back({screen->Name(), &screen->Owner(), [screen] { ScreenHelper::ShowScreen(screen, true); },
+                         [screen] { ScreenHelper::EndScreenFlow(screen); }});
+    }
+    return stops;
+}
+
+using ShowPopup = std::function<void(Handle<VantrixOrbiqSDK::OrbiqPopupBase>)>;
+
+/// How a popup of that class is shown, under the name of its class.
+template <class Popup>
+std::pair<std::string, ShowPopup> ShowingOf(std::function<void(Popup&)> show)
+{
+    return {std::string(TypeOf<Popup>().name), [show](auto popup) { show(*popup.template As<Popup>()); }};
+}
+
+/// Every campaign popup of the park, each shown with what the simulated service would send.
+std::vector<Stop> CampaignStops(Game& park)
+{
+    using namespace VantrixOrbiqSDK;
+    const auto promotion = park.Find<OrbiqCampaignPromotionPopup>();
+    const auto terms = park.Find<OrbiqTermsAndConditionsPopup>();
+    const auto claim = park.Find<OrbiqCampaignClaimPopup>();
+    const auto qrCode = park.Find<OrbiqQrCodePopup>();
+    const OptionalText user = "player";
+    CampaignPtr rewarding;
+    for (int number = 0; !rewarding || !rewarding->inGameRewardForRedemption(); ++number)
+        rewarding = TestContent::CreateCampaign(number);
+    const CampaignList campaigns = {TestContent::CreateCampaign(1), rewarding};
+    const auto reward = TestContent::CreateCampaignReward(rewarding);
+    const HistoryList history = {TestContent::CreateHistoryEntry(*reward)};
+
+    const std::map<std::string, ShowPopup> shows = {
+        ShowingOf<OrbiqCampaignShowcasePopup>([](auto& popup) { popup.Show(TestContent::CreateCampaignShowcase(3)); }),
+        ShowingOf<OrbiqCampaignSelectionPopup>([=](auto& popup) { popup.ShowAccept(campaigns, promotion, terms); }),
+        ShowingOf<OrbiqCampaignHistoryPopup>([=](auto& popup) { popup.Show(user, history, claim, terms, qrCode); }),
+        ShowingOf<OrbiqInGameRewardPopup>([=](auto& popup) { popup.Show(rewarding->inGameRewardForRedemption()); }),
+        ShowingOf<OrbiqCampaignPromotionPopup>(
+            [=](auto& popup) { popup.ShowClaim(user, campaigns, 0, nullptr, terms); }),
+        ShowingOf<OrbiqCampaignClaimPopup>([=](auto& popup) { popup.Show(user, reward, terms, qrCode); }),
+        ShowingOf<OrbiqTermsAndConditionsPopup>([=](auto& popup) { popup.Show(rewarding); }),
+        ShowingOf<OrbiqQrCodePopup>([=](auto& popup) { popup.Show(user, reward); }),
+    };
+    std::vector<Stop> stops;
+    for (const Handle<OrbiqPopupBase>& popup : Scenes::FindComponents<OrbiqPopupBase>(EInactive::INCLUDE)) {
+        const std::string kind = popup->ActualType().name;
+        const auto show = shows.find(kind);
+        if (show == shows.end()) {
+            ADD_FAILURE() << kind << " has no way to be shown on the tour";
+            continue;
+        }
+        stops.push_back(
+            {kind, &popup->Owner(), [popup, show = show->second] { show(popup); }, [popup] { popup->Hide(); }});
+    }
+    return stops;
+}
+
+/// With the simulated campaign service, which greets a new player with its showcase.
+GameSetup WithCampaigns(GameSetup setup = {})
+{
+    setup.options.campaigns = "simulated";
+    return setup;
+}
+
+class WhatCoversThePark : public testing::TestWithParam<Display> {};
+
+// Behind a backdrop nothing of the park stays bright, the gull stays away and a finger does not move the camera;
+// where none lies, what floats over the park stays bright.
+TEST_P(WhatCoversThePark, IsEveryScreenAndPopupWithABackdrop)
+{
+    GameSetup setup = WithCampaigns();
+    setup.options.width = GetParam().width;
+    setup.options.height = GetParam().height;
+    OpenPark park(setup);
+    Playtest::Shortcuts::BuyEverything(park);
+    park.WaitUntil(VantrixOrbiqSDK::OrbiqPopups::IsAPopupActive, 5);
+    for (const Handle<Component>& popup : VantrixOrbiqSDK::OrbiqPopups::Popups())
+        popup.As<VantrixOrbiqSDK::OrbiqPopupBase>()->Hide();
+    park.Wait(2);
+    park.log.Clear();
+
+    std::vector<Stop> stops = ScreenStops();
+    std::ranges::move(CampaignStops(park), std::back_inserter(stops));
+    const Handle<CameraController> camera = CameraController::_pInstance();
+    const Vec2 window = Screen::Size();
+    int covering = 0;
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        stop.open();
+        park.Wait(0.8);
+        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
+            park.Run(
+                fmt::format("screenshot {}/cover_{}_{}.png", folder, testing::PrintToString(GetParam()), stop.name));
+
+        std::vector<Piece> world;
+        std::vector<Piece> hud;
+        CollectPieces(world, hud);
+        ASSERT_FALSE(world.empty()) << "nothing floats over the park to be seen";
+        if (HasBackdrop(*stop.root)) {
+            ++covering;
+            if (const std::optional<std::string> bright = FindBrightBehindPopup())
+                ADD_FAILURE() << *bright << " behind the backdrop";
+            GullyManager::_pInstance()->SpawnGully();
+            park.Wait(1);
+            EXPECT_FALSE(IsTheGullInSight()) << "the gull flies behind the backdrop";
+            const Vec3 tracker = camera->_pCameraTrackerPosition();
+            park.Drag(Vec2(0.04f, 0.3f) * window, Vec2(0.04f, 0.7f) * window, 0.5);
+            park.Wait(0.3);
+            EXPECT_LT(Math::Length(camera->_pCameraTrackerPosition() - tracker), 0.01f)
+                << "a finger on the backdrop moved the camera";
+        } else {
+            EXPECT_TRUE(std::ranges::any_of(world, [](const Piece& piece) { return piece.alpha >= SHOWN_ALPHA; }))
+                << "the park recedes where nothing covers it";
+        }
+        stop.close();
+        park.Wait(0.8);
+    }
+    EXPECT_GT(covering, 0);
+    EXPECT_LT(covering, std::ssize(stops));
+    EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(On, WhatCoversThePark,
+                         testing::Values(Display{540, 960, "en"}, Display{412, 915, "en"}, Display{1280, 720, "en"}),
+                         testing::PrintToStringParamName());
+
+// A campaign popup sorts above every screen of the game, so the day's report waits for it to close.
+TEST(Reports, WaitForACampaignPopupToClose)
+{
+    OpenPark park(WithCampaigns());
+    ASSERT_TRUE(park.WaitUntil(VantrixOrbiqSDK::OrbiqPopups::IsAPopupActive, 10));
+    ASSERT_TRUE(park.WaitUntil(ParkManager::_pIsDoingReports, 900));
+    park.Wait(3);
+    EXPECT_FALSE(park.IsShowing<ScreenOverlayReports>());
+
+    const Handle<Component> popup = VantrixOrbiqSDK::OrbiqPopups::Popups().back();
+    ASSERT_TRUE(Playtest::Hands(park).PressWithin(popup->Owner(), "Close"));
+    EXPECT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenOverlayReports>, 3));
+}
 
 TEST(Settings, AVolumeIsHeardAtOnceAndStoredOnClosing)
 {

@@ -8,6 +8,7 @@
 #include "game/services/boosters/ScreenOverlayAdBooster.h"
 #include "game/services/products/IAPData.h"
 #include "game/services/review/ScreenOverlayRateApp.h"
+#include "game/ui/screens/ParkCover.h"
 #include "platform/device/AdMediation.h"
 #include "platform/device/Notifications.h"
 #include "platform/storage/Store.h"
@@ -28,6 +29,8 @@ public:
     explicit GameServicesRun(const Folder&... dataFolder) : ServicesRun(dataFolder...)
     {
         RegisterGameServiceTypes();
+        // The kit that their screens are made of says that they cover the park.
+        Types::Register<ParkCover>();
     }
 
     void Start()

@@ -1,10 +1,13 @@
+#include "campaign/presentation/popups/OrbiqPopups.h"
 #include "engine/savedata/SaveDataFacade.h"
+#include "engine/ui/screens/ScreenHelper.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemBase.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/research/ResearchManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/tutorial/FtueStartWhenPressed.h"
+#include "game/tutorial/ScreenOverlayFtue.h"
 #include "game/tutorial/ScreenOverlayFtueHand.h"
 #include "game/tutorial/lessons/FtueModuleTips.h"
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
@@ -189,4 +192,19 @@ TEST(TipsLesson, FollowsATipUntilItIsTaken)
     EXPECT_TRUE(game.WaitUntil([] { return !FtueModuleTips::_pTipsFtueShowing(); }, 5));
     EXPECT_GT(CurrencyController::GetMoney(), money);
     EXPECT_TRUE(game.WaitUntil([&] { return IsGameFree(game); }, 5));
+}
+
+// A campaign popup sorts above every screen of the game, so the investor waits for it to close before he speaks.
+TEST(FirstDay, TheInvestorWaitsForACampaignPopupToClose)
+{
+    GameSetup setup;
+    setup.options.campaigns = "simulated";
+    Game game(setup);
+    ASSERT_TRUE(game.WaitUntil(VantrixOrbiqSDK::OrbiqPopups::IsAPopupActive));
+    game.Wait(5);
+    EXPECT_FALSE(ScreenHelper::IsScreenShowing(ScreenOverlayFtue::_pInstance()));
+
+    const Handle<Component> popup = VantrixOrbiqSDK::OrbiqPopups::Popups().back();
+    ASSERT_TRUE(Playtest::Hands(game).PressWithin(popup->Owner(), "Close"));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("FTUE_CLOSE_BTN"); }, 10));
 }
