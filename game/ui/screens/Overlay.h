@@ -1,14 +1,22 @@
 #pragma once
 
 #include "engine/ui/screens/ScreenBase.h"
+#include "game/GameDefines.h"
+#include "game/ui/screens/Payout.h"
 #include "game/ui/screens/Widgets.h"
 
 namespace Velmor {
 
-/// A screen that opens over the HUD, in a flow of its own.
+/// A screen that opens over the HUD, in a flow of its own. One that pays a reward pays it through `PayUpTo`.
 template <class T>
 class Overlay : public ScreenBaseT<T> {
 protected:
+    void OnShowScreen() override
+    {
+        ScreenBaseT<T>::OnShowScreen();
+        _paidMoney = _paidGems = 0;
+    }
+
     /// False from the moment that it begins to close. Its buttons can be reached for a little longer.
     bool IsOpen() const
     {
@@ -20,6 +28,33 @@ protected:
         if (IsOpen())
             this->EndFlow();
     }
+
+    /// Of `promised`, all that this showing offers in that currency, what it has not paid yet, now counted as paid.
+    /// So two presses, or two buttons that race each other, pay once, and a video that raises the offer pays only the
+    /// rest. Nothing is owed once it has begun to close.
+    double TakeOwed(ECurrencyType currency, double promised)
+    {
+        double& paid = currency == ECurrencyType::GEMS ? _paidGems : _paidMoney;
+        if (!IsOpen() || promised <= paid)
+            return 0;
+        return promised - std::exchange(paid, promised);
+    }
+
+    /// Pays what is owed of `promised`, with its coins or gems flying from `origin`.
+    void PayUpTo(ECurrencyType currency, double promised, Handle<SceneObject> origin)
+    {
+        const double owed = TakeOwed(currency, promised);
+        if (owed <= 0)
+            return;
+        if (currency == ECurrencyType::GEMS)
+            Payout::PayGems(owed, origin);
+        else
+            Payout::PayMoney(owed, origin);
+    }
+
+private:
+    double _paidMoney = 0;
+    double _paidGems = 0;
 };
 
 } // namespace Velmor

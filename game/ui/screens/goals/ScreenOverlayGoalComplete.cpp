@@ -2,7 +2,6 @@
 
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/services/ads/ProjectAdFacade.h"
-#include "game/ui/screens/Payout.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {
@@ -46,9 +45,7 @@ void ScreenOverlayGoalComplete::OnRVClicked()
 
 void ScreenOverlayGoalComplete::GiveRewardWithFX(Handle<SceneObject> start)
 {
-    if (!IsOpen())
-        return;
-    Payout::PayMoney(_amount, start);
+    PayUpTo(ECurrencyType::MONEY, _amount, start);
     Close();
 }
 

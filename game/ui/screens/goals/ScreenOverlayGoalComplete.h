@@ -15,7 +15,7 @@ public:
 
 private:
     void OnShowScreen() override;
-    /// Closes it too, so that it pays once.
+    /// Pays the sum, once however its buttons race, and closes it.
     void GiveRewardWithFX(Handle<SceneObject> start);
 
     Handle<Label> _contentText;

@@ -150,10 +150,7 @@ Routine ScreenOverlayResearchRewards::GiveCurrencyReward(ResearchData::CurrencyR
     co_await WaitForNextBtnPress();
 
     ResearchManager::_pInstance()->OnRewardGranted();
-    if (isGems)
-        Payout::PayGems(amount, ObjectOf(_currencyRewardImg));
-    else
-        Payout::PayMoney(amount, ObjectOf(_currencyRewardImg));
+    PayUpTo(currencyReward._currencyType, amount, ObjectOf(_currencyRewardImg));
 }
 
 int ScreenOverlayResearchRewards::PointsPerCreature()

@@ -88,7 +88,6 @@ void ScreenOverlayGullyReward::OnShowScreen()
     const Handle<GullyManager> manager = GullyManager::_pInstance();
     _isGoldenGully = manager && manager->_pIsGoldenGully();
     _isJackpotClaimed = false;
-    _hasPaid = false;
 
     ShowGull();
     ShowPanel(EPanel::GAUGE);
@@ -270,12 +269,14 @@ void ScreenOverlayGullyReward::OfferVideo()
 
 void ScreenOverlayGullyReward::BtnOnCollectDown()
 {
-    if (!IsOpen() || std::exchange(_hasPaid, true))
+    PayUpTo(ECurrencyType::MONEY, _reward, _collectBtnRect);
+    if (!_isGoldenGully || !_isJackpotClaimed)
         return;
-    Payout::PayMoney(_reward, _collectBtnRect);
-    if (_isGoldenGully && _isJackpotClaimed) {
+    // The jackpot rings with the money, and shows as a handful of gems whatever its size.
+    if (const double gems = TakeOwed(ECurrencyType::GEMS, GameData::_pGlobalData()->_pGoldenGullyGemsJackpot());
+        gems > 0) {
         Payout::FlyGems(_collectBtnRect, JACKPOT_MOVERS);
-        CurrencyController::AddGems(GameData::_pGlobalData()->_pGoldenGullyGemsJackpot());
+        CurrencyController::AddGems(gems);
     }
 }
 

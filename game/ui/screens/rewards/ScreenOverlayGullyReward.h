@@ -96,7 +96,6 @@ private:
     Tween _gaugeArrowTweener;
     bool _hasPressedWatchAdBtn = false;
     bool _isJackpotClaimed = false;
-    bool _hasPaid = false;
     bool _hasSeenPopupAtLeastOnce = false;
     bool _isGoldenGully = false;
 };

@@ -4,7 +4,6 @@
 #include "game/park/data/GameData.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/screens/Payout.h"
 #include "game/ui/screens/VideoOffer.h"
 #include "platform/base/Text.h"
 
@@ -46,7 +45,6 @@ void ScreenOverlayOfflineEarnings::OnShowScreen()
 {
     Overlay::OnShowScreen();
     _isWatchingAd = false;
-    _paid = 0;
     ShowPanel(EPanel::EARNINGS);
 }
 
@@ -104,8 +102,7 @@ void ScreenOverlayOfflineEarnings::Tick()
 void ScreenOverlayOfflineEarnings::PayWhatIsOwed()
 {
     const double promised = _activePanel == EPanel::COLLECT ? _offlineEarningsMultiplied : _offlineEarnings;
-    if (IsOpen() && promised > _paid)
-        Payout::PayMoney(promised - std::exchange(_paid, promised), _cashExplosionStartPoint);
+    PayUpTo(ECurrencyType::MONEY, promised, _cashExplosionStartPoint);
 }
 
 void ScreenOverlayOfflineEarnings::PayAndClose()

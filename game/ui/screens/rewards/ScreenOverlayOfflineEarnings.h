@@ -57,7 +57,6 @@ private:
     EPanel _activePanel = EPanel::EARNINGS;
     double _offlineEarnings = 0;
     double _offlineEarningsMultiplied = 0;
-    double _paid = 0;
     bool _isWatchingAd = false;
 };
 
