@@ -25,6 +25,7 @@ void Label::Describe(Type<Label>& type)
     styleField("rich", &TextStyle::rich);
     styleField("monospace", &TextStyle::monospace);
     styleField("lineSpacing", &TextStyle::lineSpacing);
+    styleField("ellipsis", &TextStyle::ellipsis);
     type.Copied(&Label::_style);
     type.Field("fit", &Label::_fit);
     type.Field("outline", &Label::_outline);
@@ -50,6 +51,12 @@ void Label::SetFontSize(float size)
 {
     _style.size = size;
     Changed();
+}
+
+void Label::SetEllipsis(bool ellipsis)
+{
+    if (std::exchange(_style.ellipsis, ellipsis) != ellipsis)
+        Changed();
 }
 
 void Label::Changed()

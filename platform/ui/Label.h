@@ -22,6 +22,8 @@ public:
 
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
+    /// Whether what does not fit ends in an ellipsis, as `TextStyle::ellipsis` says.
+    void SetEllipsis(bool ellipsis);
 
     /// Tags do not count.
     int CharacterCount();

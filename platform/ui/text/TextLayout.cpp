@@ -13,6 +13,7 @@ constexpr float TabWidth = 2;
 /// Keeps a text from wrapping in a box that was measured for it.
 constexpr float Tolerance = 0.01f;
 constexpr int ShrinkSteps = 6;
+constexpr char32_t Ellipsis = 0x2026;
 
 Font& FontAt(std::u32string_view text, size_t index, Font& preferred)
 {
@@ -49,8 +50,18 @@ void TextLayout::Shape(std::string_view text, const TextStyle& style)
     _links = std::move(rich.links);
     _glyphs.clear();
     _lines.clear();
+    _cutOff.clear();
+    _cutAt.reset();
     for (const TextRun& run : rich.runs)
         ShapeRun(run);
+
+    _ellipsis.reset();
+    if (style.ellipsis) {
+        using enum Font::Face;
+        Font& font = Font::Get(style.monospace ? Monospace : style.bold ? Bold : Regular);
+        const Font::Shaped shaped = font.Shape(std::u32string(1, Ellipsis)).at(0);
+        _ellipsis = Glyph{.font = &font, .id = shaped.glyph, .advance = shaped.advance, .offset = shaped.offset};
+    }
 }
 
 void TextLayout::ShapeRun(const TextRun& run)
@@ -140,6 +151,7 @@ Vec2 TextLayout::Extent() const
 
 Vec2 TextLayout::Measure(float width)
 {
+    Uncut();
     BreakLines((width + Tolerance) / _style.size);
     return Extent() * _style.size;
 }
@@ -155,8 +167,70 @@ bool TextLayout::TryFit(float fontSize, Vec2 area)
     return !_overflows;
 }
 
+void TextLayout::Cut(Vec2 room)
+{
+    size_t kept = 0;
+    float height = 1 - _style.lineSpacing;
+    while (kept < _lines.size()) {
+        height += _lines[kept].scale * _style.lineSpacing;
+        if (height > room.y)
+            break;
+        // A line that is too wide, which only a text that does not wrap has, ends the text.
+        if (_lines[kept++].width > room.x)
+            break;
+    }
+    if (kept == _lines.size() && _lines.back().width <= room.x)
+        return; // It only had to split a word.
+
+    // The ellipsis follows the last glyph that leaves room for it on its line, and takes its look.
+    for (; kept > 0; --kept) {
+        const Line& line = _lines[kept - 1];
+        float pen = 0;
+        size_t end = line.first;
+        for (size_t i = line.first; i < line.end; ++i) {
+            pen += _glyphs[i].advance;
+            if (!IsBlank(_glyphs[i]) && pen + _ellipsis->advance * _glyphs[i].scale <= room.x)
+                end = i + 1;
+        }
+        if (end == line.first)
+            continue;
+
+        Glyph ellipsis = _glyphs[end - 1];
+        ellipsis.font = _ellipsis->font;
+        ellipsis.id = _ellipsis->id;
+        ellipsis.advance = _ellipsis->advance * ellipsis.scale;
+        ellipsis.offset = _ellipsis->offset * ellipsis.scale;
+        const size_t first = line.first;
+        CutAt(end);
+        _glyphs.push_back(ellipsis);
+        _lines.resize(kept - 1);
+        AddLine(first, _glyphs.size());
+        return;
+    }
+    // Not even one glyph fits beside the ellipsis.
+    CutAt(0);
+    _lines.clear();
+}
+
+void TextLayout::CutAt(size_t end)
+{
+    _cutOff.assign(_glyphs.begin() + static_cast<ptrdiff_t>(end), _glyphs.end());
+    _glyphs.resize(end);
+    _cutAt = end;
+}
+
+void TextLayout::Uncut()
+{
+    if (!_cutAt)
+        return;
+    _glyphs.resize(*std::exchange(_cutAt, std::nullopt));
+    _glyphs.insert(_glyphs.end(), _cutOff.begin(), _cutOff.end());
+    _cutOff.clear();
+}
+
 void TextLayout::Arrange(Vec2 area)
 {
+    Uncut();
     if (!TryFit(_style.size, area) && _style.minSize < _style.size) {
         float fitting = _style.minSize;
         float tooLarge = _style.size;
@@ -167,6 +241,8 @@ void TextLayout::Arrange(Vec2 area)
         // Whole sizes let labels share their glyphs.
         TryFit(std::max(_style.minSize, std::floor(fitting)), area);
     }
+    if (_overflows && _ellipsis)
+        Cut((area + Tolerance) / _fontSize);
 
     const Vec2 align = PointOf(_style.align);
     const float height = Extent().y * _fontSize;

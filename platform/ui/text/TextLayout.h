@@ -2,6 +2,7 @@
 
 #include "platform/ui/Align.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct TextStyle {
     bool rich = true;
     bool monospace = false;
     float lineSpacing = 1.2f;
+    /// What does not fit even at `minSize` is cut after the last line that does, and ends there in an ellipsis, so
+    /// that nothing is drawn outside the box. For texts of any length, such as those that a server sends.
+    bool ellipsis = false;
 };
 
 /// Text turned into glyphs, and those broken into lines in a rectangle.
@@ -57,6 +61,8 @@ public:
     int LineCount() const { return static_cast<int>(_lines.size()); }
     /// It is too large even at its smallest size.
     bool Overflows() const { return _overflows; }
+    /// It overflowed, and so ends in an ellipsis after the glyphs that fit.
+    bool IsCut() const { return _cutAt.has_value(); }
     std::optional<std::string> LinkAt(Vec2 point) const;
 
 private:
@@ -74,6 +80,12 @@ private:
     void AddLine(size_t first, size_t end);
     Vec2 Extent() const;
     bool TryFit(float fontSize, Vec2 area);
+    /// Keeps the lines that fit in the room, in text sizes, and ends the last of them in the ellipsis.
+    void Cut(Vec2 room);
+    /// Takes away the glyphs from there on.
+    void CutAt(size_t end);
+    /// Brings back what `Cut` took away.
+    void Uncut();
 
     TextStyle _style;
     std::u32string _characters;
@@ -82,6 +94,11 @@ private:
     std::vector<Line> _lines;
     float _fontSize = 0;
     bool _overflows = false;
+    /// Shaped with the text, for a style that has one.
+    std::optional<Glyph> _ellipsis;
+    /// While the text is cut: how many of its glyphs are kept, before the ellipsis, and those that were taken away.
+    std::optional<size_t> _cutAt;
+    std::vector<Glyph> _cutOff;
 };
 
 } // namespace Platform

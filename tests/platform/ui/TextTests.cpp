@@ -81,6 +81,79 @@ TEST(RichText, WrapsThenShrinksAndSplitsAWordOnlyAtItsSmallest)
     EXPECT_EQ(word.LineCount(), 22);
 }
 
+/// Whether each glyph that shows lies in the area, from its baseline to the top of its capitals.
+bool LiesWithin(const TextLayout& layout, Vec2 area)
+{
+    return std::ranges::all_of(layout.Glyphs(), [&](const TextLayout::Glyph& glyph) {
+        const Vec2 from = glyph.position;
+        const Vec2 to = from + Vec2(glyph.advance, glyph.scale * Font::CapHeight) * layout.FontSize();
+        return layout.IsBlank(glyph) || (from.x >= 0 && from.y >= 0 && to.x <= area.x + 0.01f && to.y <= area.y);
+    });
+}
+
+TEST(RichText, CutsWhatDoesNotFitAtItsSmallestAfterTheLastLineThatDoesWithAnEllipsis)
+{
+    const std::string words = "Feed the hungry penguins before the seals wake up and the gulls come for the fish";
+    const std::string code(200, 'X');
+    const std::string red = "<#FF0000>" + words;
+    struct Case {
+        std::string_view text;
+        TextStyle style;
+        Vec2 area;
+        bool isCut;
+        /// At 26, a line takes 31.2 and the last one 26.
+        int lines;
+    };
+    const Case cases[] = {
+        {words, {.ellipsis = true}, {600, 200}, false, 3},
+        {words, {.ellipsis = true}, {600, 40}, true, 1},
+        {words, {.wrap = false, .ellipsis = true}, {600, 200}, true, 1},
+        {words, {.ellipsis = true}, {4, 200}, true, 0},
+        {"Feed\n\npenguins", {.ellipsis = true}, {600, 62}, true, 1},
+        {code, {.ellipsis = true}, {600, 100}, true, 3},
+        {code, {.ellipsis = true}, {600, 200}, false, 6},
+        {red, {.ellipsis = true}, {600, 40}, true, 1},
+    };
+    const uint32_t ellipsis = Shaped("…").Glyphs().at(0).id;
+    for (const Case& each : cases) {
+        const TextLayout whole = Shaped(each.text, each.style);
+        TextLayout layout = whole;
+        layout.Arrange(each.area);
+        EXPECT_TRUE(LiesWithin(layout, each.area)) << each.text;
+        EXPECT_EQ(layout.LineCount(), each.lines) << each.text;
+        EXPECT_EQ(layout.IsCut(), each.isCut) << each.text;
+        if (!each.isCut || each.lines == 0) {
+            EXPECT_EQ(layout.Glyphs().size(), each.isCut ? 0 : whole.Glyphs().size()) << each.text;
+            continue;
+        }
+        // What shows is the text's beginning, and the ellipsis takes the look of the glyph before it.
+        const std::span shown = layout.Glyphs();
+        EXPECT_LT(shown.size(), whole.Glyphs().size()) << each.text;
+        EXPECT_TRUE(std::ranges::equal(shown.first(shown.size() - 1), std::span(whole.Glyphs()).first(shown.size() - 1),
+                                       [](const auto& a, const auto& b) { return a.id == b.id; }))
+            << each.text;
+        EXPECT_EQ(shown.back().id, ellipsis) << each.text;
+        EXPECT_FALSE(layout.IsBlank(shown[shown.size() - 2])) << each.text;
+        EXPECT_EQ(shown.back().color, shown[shown.size() - 2].color) << each.text;
+    }
+
+    // A larger box brings the whole text back, and a cut text still measures whole.
+    TextLayout layout = Shaped(words, {.ellipsis = true});
+    layout.Arrange({600, 40});
+    const Vec2 whole = layout.Measure(600);
+    layout.Arrange(whole);
+    EXPECT_FALSE(layout.IsCut());
+    EXPECT_EQ(layout.Glyphs().size(), words.size());
+    layout.Arrange({600, 40});
+    EXPECT_EQ(layout.Measure(600), whole);
+
+    TextLayout uncut = Shaped(words);
+    uncut.Arrange({600, 40});
+    EXPECT_TRUE(uncut.Overflows());
+    EXPECT_FALSE(uncut.IsCut());
+    EXPECT_FALSE(LiesWithin(uncut, {600, 40}));
+}
+
 TEST_F(Labels, FindTheLinkUnderATouch)
 {
     Show(R"(- {name: Terms, Label: "<link=\"https://a.example/?x=1\">First</link>\nplain\n<link=b>Last"})");
