@@ -2,10 +2,17 @@
 
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/client/text/DateTimeUtils.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/text/RichText.h"
 
 namespace VantrixOrbiqSDK {
+namespace {
+
+/// Some two lines of a popup's text.
+constexpr size_t LongestTextInASentence = 80;
+
+} // namespace
 
 bool IsPortrait()
 {
@@ -19,8 +26,19 @@ void SetText(Handle<Label> label, std::string_view text)
 
 void SetRichText(Handle<Label> label, std::string_view text)
 {
-    if (label)
-        label->SetText(text);
+    if (!label)
+        return;
+    label->SetEllipsis(true);
+    label->SetText(text);
+}
+
+std::string InSentence(std::string_view text)
+{
+    std::u32string characters = Text::ToUtf32(text);
+    if (characters.size() <= LongestTextInASentence)
+        return RichText::Escape(text);
+    characters.resize(LongestTextInASentence);
+    return RichText::Escape(Text::TrimEnd(Text::ToUtf8(characters)) + "…");
 }
 
 void SetActive(Handle<SceneObject> object, bool active)

@@ -25,9 +25,14 @@ const T& ByOrientation(const T& landscape, const T& portrait)
 
 // These do nothing without their first argument.
 /// Shows the text as it stands: what looks like a tag in it is text. Names, codes and terms come from the server.
+/// A server's text may be of any length, so what the label's box cannot hold even at its smallest size is cut short
+/// with an ellipsis.
 void SetText(Handle<Label> label, std::string_view text);
-/// Reads the tags of the text, which are the campaign table's own.
+/// Reads the tags of the text, which are the campaign table's own, and cuts it short as `SetText` does.
 void SetRichText(Handle<Label> label, std::string_view text);
+/// A server's text for a sentence of the campaign table, escaped, and shortened to end in an ellipsis when it is long:
+/// a label cuts only the end of its text, and the sentence's own words must still show.
+std::string InSentence(std::string_view text);
 void SetActive(Handle<SceneObject> object, bool active);
 void SetActive(Handle<Component> component, bool active);
 

@@ -133,13 +133,13 @@ std::string OrbiqCampaignHistoryItemPortrait::GetCodeDescription(const HistoryPt
                                                                  const std::string& expiration)
 {
     const std::string format = TextBible::GetTranslation(reward->hasLogo() ? CodeFormatLogoKey : CodeFormatNoLogoKey);
-    return Text::Format(format, RichText::Escape(reward->prizeName()), expiration,
+    return Text::Format(format, InSentence(reward->prizeName()), expiration,
                         RichText::Escape(reward->redemptionCode()));
 }
 
 std::string OrbiqCampaignHistoryItemPortrait::GetUrlDescription(const HistoryPtr& reward, const std::string& expiration)
 {
-    return Text::Format(TextBible::GetTranslation(FormatKey), RichText::Escape(reward->prizeName()), expiration);
+    return Text::Format(TextBible::GetTranslation(FormatKey), InSentence(reward->prizeName()), expiration);
 }
 
 } // namespace VantrixOrbiqSDK

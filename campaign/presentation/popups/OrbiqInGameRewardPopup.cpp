@@ -5,7 +5,6 @@
 #include "campaign/presentation/widgets/OrbiqButton.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/text/RichText.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -39,7 +38,7 @@ void OrbiqInGameRewardPopupContent::Configure(const OrbiqInGameRewardPopupConten
     _reward = data.Reward;
     _onOk = data.OnOk;
     SetRichText(_message, Text::Format(TextBible::GetTranslation("IN_GAME_REWARD_INFO"),
-                                       RichText::Escape(_reward ? _reward->campaignName() : "")));
+                                       InSentence(_reward ? _reward->campaignName() : "")));
     if (_rewardView)
         _rewardView->Configure(_reward);
 }

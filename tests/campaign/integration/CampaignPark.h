@@ -7,6 +7,18 @@
 #include "tests/game/progression/OpenPark.h"
 #include "tests/support/LoopbackServer.h"
 
+/// The class names of the campaign popups, as `CampaignPark::Popup()` gives them.
+namespace CampaignPopup {
+inline constexpr char SHOWCASE[] = "OrbiqCampaignShowcasePopup";
+inline constexpr char SELECTION[] = "OrbiqCampaignSelectionPopup";
+inline constexpr char PROMOTION[] = "OrbiqCampaignPromotionPopup";
+inline constexpr char TERMS[] = "OrbiqTermsAndConditionsPopup";
+inline constexpr char CLAIM[] = "OrbiqCampaignClaimPopup";
+inline constexpr char HISTORY[] = "OrbiqCampaignHistoryPopup";
+inline constexpr char QR_CODE[] = "OrbiqQrCodePopup";
+inline constexpr char REWARD[] = "OrbiqInGameRewardPopup";
+} // namespace CampaignPopup
+
 /// A campaign server on loopback. Until it is told otherwise it has one campaign, with a prize, and nothing else.
 class CampaignServer : public LoopbackServer {
 public:

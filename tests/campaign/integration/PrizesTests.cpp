@@ -9,12 +9,7 @@
 
 namespace {
 
-constexpr char SHOWCASE[] = "OrbiqCampaignShowcasePopup";
-constexpr char SELECTION[] = "OrbiqCampaignSelectionPopup";
-constexpr char PROMOTION[] = "OrbiqCampaignPromotionPopup";
-constexpr char CLAIM[] = "OrbiqCampaignClaimPopup";
-constexpr char HISTORY[] = "OrbiqCampaignHistoryPopup";
-constexpr char REWARD[] = "OrbiqInGameRewardPopup";
+using namespace CampaignPopup;
 
 /// The simulated server makes its campaigns up: this finds a user whose first has a video and an in-game reward.
 CampaignPtr BecomeALuckyUser(CampaignPark& park)
