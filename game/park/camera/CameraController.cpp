@@ -1,8 +1,10 @@
 #include "game/park/camera/CameraController.h"
 
 #include "engine/lifecycle/flow/BooleanStateRequests.h"
+#include "game/park/areas/Area.h"
 #include "game/park/camera/CameraBlendManager.h"
 #include "game/park/camera/CameraPositionData.h"
+#include "game/park/hub/ParkManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/physics/Collider.h"
 
@@ -172,11 +174,15 @@ bool CameraController::TryGetCameraPosition(std::string_view areaId, Vec3& posit
     if (!_positionData)
         return false;
 
-    const auto& positions = _positionData->_areaPositions;
-    const auto found = std::ranges::find(positions, areaId, &CameraPositionData::AreaPosition::_areaId);
-    if (found == positions.end())
+    const auto& stops = _positionData->_areaPositions;
+    const auto stop = std::ranges::find(stops, areaId, &CameraPositionData::AreaPosition::_areaId);
+    const Handle<Area> area = ParkManager::GetArea(areaId);
+    if (stop == stops.end() || !area)
         return false;
-    position = found->_position;
+
+    const Vec3 place = area->Owner().Position();
+    const Handle<SceneObject> space = _cameraTracker ? _cameraTracker->Parent() : nullptr;
+    position = (space ? space->ToLocalPoint(place) : place) + stop->_position;
     return true;
 }
 

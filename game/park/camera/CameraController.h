@@ -51,6 +51,7 @@ public:
     void ResetCameraTrackerPosition();
     /// Blends back to the main camera, and takes touches again a second later.
     void ResetCamera();
+    /// The stop of an area of this park, in the space of the tracker's parent; false when it has none.
     bool TryGetCameraPosition(std::string_view areaId, Vec3& position) const;
 
     Handle<Camera> _pCamera() const { return _camera ? _camera : Camera::Main(); }

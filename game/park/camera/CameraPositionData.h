@@ -4,7 +4,8 @@
 
 namespace Velmor {
 
-/// Where the camera's tracker goes when an area is tapped, in the space of the tracker's parent.
+/// Where the camera's tracker goes when an area is tapped: to the area's own place, moved by the stop's `_position`.
+/// Kept as a distance from the area, a stop moves with it, and most stops name their area and nothing else.
 class CameraPositionData : public Asset {
 public:
     struct AreaPosition {
@@ -15,6 +16,7 @@ public:
         }
 
         std::string _areaId;
+        /// From the area's place, in the space of the tracker's parent. Zero, unless the view should stand off it.
         Vec3 _position;
     };
 

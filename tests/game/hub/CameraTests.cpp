@@ -3,6 +3,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/Drawable.h"
 #include "tests/game/hub/SmallPark.h"
+#include "tests/support/Near.h"
 
 using namespace Velmor;
 
@@ -89,4 +90,28 @@ TEST_F(ParkCamera, ShowsOnlyTheSceneryInViewAndNotTheOwnersCamera)
     EXPECT_FALSE(Scenes::Find("Portrait"));
     ParkOwner::ToggleActive(true);
     EXPECT_TRUE(Scenes::Find("Portrait"));
+}
+
+TEST(CameraStops, AreTheirAreasPlacesOrOffThemAndMoveWithThem)
+{
+    SmallPark park{SmallParkSetup{.scenery = R"(
+- {use: templates/park/camera, with: {areas: [POOL, [SHOW, [12, 0, -8]]]}}
+- name: Zone
+  Zone: {_data: {ID: ZONE_1}}
+  children:
+    - {name: Pool, position: [5, 0, 5], Area: {_data: {ID: POOL}, _enterPoints: .}}
+    - {name: Show, position: [-10, 0, 20], Area: {_data: {ID: SHOW}, _enterPoints: .}}
+    - {name: Gate, position: [0, 0, -20], Area: {_data: {ID: GATE}, _enterPoints: .}}
+)"}};
+    const auto stopOf = [](std::string_view id) {
+        Vec3 stop;
+        return CameraController::_pInstance()->TryGetCameraPosition(id, stop) ? std::optional(stop) : std::nullopt;
+    };
+    EXPECT_THAT(stopOf("POOL"), testing::Optional(IsNear({5, 0, 5})));
+    EXPECT_THAT(stopOf("SHOW"), testing::Optional(IsNear({2, 0, 12})));
+    EXPECT_EQ(stopOf("GATE"), std::nullopt) << "an area without a stop leaves the view where it is";
+    EXPECT_EQ(stopOf("ELSEWHERE"), std::nullopt);
+
+    Scenes::Find("Pool")->SetPosition({8, 0, 1});
+    EXPECT_THAT(stopOf("POOL"), testing::Optional(IsNear({8, 0, 1})));
 }
