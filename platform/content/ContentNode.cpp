@@ -236,9 +236,14 @@ const std::string& ContentNode::FileName() const
     return _data && _data->file ? *_data->file : NONE;
 }
 
+std::string ContentNode::Where() const
+{
+    return fmt::format("{}:{}", FileName(), _data ? _data->line : 0);
+}
+
 void ContentNode::Fail(std::string_view message) const
 {
-    throw ContentError(fmt::format("{}:{}: {}", FileName(), _data ? _data->line : 0, message));
+    throw ContentError(fmt::format("{}: {}", Where(), message));
 }
 
 } // namespace Platform

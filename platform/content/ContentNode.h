@@ -68,6 +68,8 @@ public:
     ContentNode WithEntries(std::vector<Entry> entries) const;
 
     const std::string& FileName() const;
+    /// "scenes/OceanBay.yaml:12", as a fault begins.
+    std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:

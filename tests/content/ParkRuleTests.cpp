@@ -300,16 +300,6 @@ TEST_F(ParkRules, EveryVehicleIsGoneBeforeTheNextHourBringsOne)
     });
 }
 
-TEST_F(ParkRules, TheTopRatingIsWhatEverythingBoughtGives)
-{
-    InEveryPark([] {
-        int boosts = 0;
-        for (const Handle<Area>& area : ParkManager::GetAllAreas())
-            boosts += area->GetMaxRatingBoosts();
-        EXPECT_EQ(ParkManager::_pParkInfo()->_maxParkRating, boosts);
-    });
-}
-
 TEST_F(ParkRules, TheViewLooksDownOnTheParkFromEveryPixel)
 {
     InEveryPark([] {
@@ -641,7 +631,6 @@ TEST_F(ParkRules, TheLessonsFindTheirButtonsCollidersAndViews)
         {"STAR_SHOW", "AREA_OPEN_BTN", 2, 600, {12, 0, -8}},
         {"BURGERS", "BURGERS_BUILD_BTN", 2, 15, {1, 0, -4}},
     };
-    const Ref views = Field(Only("CameraController"), "_positionData").Dereferenced();
     for (const auto& [id, button, fewestSeconds, mostSeconds, pointedAt] : cases) {
         SCOPED_TRACE(id);
         const Handle<Area> area = ParkManager::GetArea(id);
@@ -652,9 +641,6 @@ TEST_F(ParkRules, TheLessonsFindTheirButtonsCollidersAndViews)
         EXPECT_LE(area->GetConstructionTime(), mostSeconds);
         EXPECT_TRUE(area->GetComponent<Collider>()->WorldBounds().Contains(area->Owner().Position() + pointedAt))
             << "the hand points beside its collider";
-        EXPECT_TRUE(std::ranges::any_of(Items(Field(views, "_areaPositions")), [&](Ref view) {
-            return Field(view, "_areaId").ToText() == id;
-        })) << "no stored camera position";
     }
     const std::vector<Ref> lessonViews = Items(Field(Only("FtueCameraController"), "_cameras"));
     EXPECT_TRUE(std::ranges::any_of(lessonViews, [](Ref view) {

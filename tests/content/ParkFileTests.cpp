@@ -1,0 +1,116 @@
+#include "app/Types.h"
+#include "platform/base/Text.h"
+#include "tests/content/ParkFiles.h"
+#include "tests/support/World.h"
+
+using namespace Pack::ParkFiles;
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Velmor::EPark;
+
+namespace {
+
+class ParkFileRules : public WorldTest {
+protected:
+    ParkFileRules() { Velmor::RegisterAllTypes(); }
+};
+
+// A park of a gate with a koi, a pool with rocks and a crab, and the exit. Everything bought gives 1 + 3 × 2 + 2 × 5.
+constexpr const char* TINY_SCENE = R"(
+- name: Park
+  children:
+    - use: templates/park/camera
+      with:
+        areas:
+          STOPS
+    - name: Zone
+      Zone: {_data: {ID: TINY_ZONE}}
+      children:
+        - {use: templates/areas/exit}
+        - name: Gate
+          AreaReception: {_data: RECORDS#gate}
+          children: [{name: Koi, AreaItemVisual: {_data: RECORDS#koi}}]
+        - name: Pool
+          Area: {_data: RECORDS#pool}
+          children:
+            - {name: Rocks, AreaItemVisual: {_data: RECORDS#rocks}}
+            - {name: Crab, AreaItemVisual: {_data: RECORDS#crab}}
+)";
+constexpr const char* TINY_RECORDS = R"(
+gate: {ID: TINY_GATE}
+pool: {ID: TINY_POOL}
+koi: {ID: TINY_KOI, _isResearchable: true, _upgradeData: [{_parkRatingBoost: 1}]}
+rocks: {ID: TINY_ROCKS, _upgradeData: {count: 3, row: {_parkRatingBoost: 2}}}
+crab: {ID: TINY_CRAB, _isResearchable: true, _upgradeData: {count: 2, row: {_parkRatingBoost: 5}}}
+)";
+constexpr const char* TINY_PARKS = R"(
+_parkInfo:
+  - {_park: ARCTIC_ICE, _maxParkRating: RATING}
+)";
+constexpr const char* TINY_OFFERS = R"(
+_poolData:
+  - _park: ARCTIC_ICE
+    _pools: [{_poolItems: [RECORDS#POOLED]}]
+)";
+
+/// That park, in files of its own that are named after `name`.
+Park TinyPark(const std::string& name, std::string_view stops, int topRating, std::string_view pooled)
+{
+    const std::string records = "tiny/" + name;
+    const auto provide = [&](const std::string& path, std::string text) {
+        for (const auto& [from, to] :
+             {std::pair<std::string_view, std::string_view>{"STOPS", stops}, {"RECORDS", records}, {"POOLED", pooled}})
+            text = Text::Replace(text, from, to);
+        ContentPack::Provide(path + ".yaml", Text::Replace(text, "RATING", std::to_string(topRating)));
+    };
+    provide("scenes/" + name, TINY_SCENE);
+    provide(records, TINY_RECORDS);
+    provide(records + "_parks", TINY_PARKS);
+    provide(records + "_offers", TINY_OFFERS);
+    return {.park = EPark::ARCTIC_ICE, .scene = name, .records = records + "_parks", .offers = records + "_offers"};
+}
+
+} // namespace
+
+TEST_F(ParkFileRules, HoldInEveryParkOfThePack)
+{
+    const std::vector<Park> parks = OfTheBootScene();
+    EXPECT_EQ(parks.size(), 3);
+    for (const Park& park : parks) {
+        SCOPED_TRACE(park.scene);
+        EXPECT_THAT(CameraStopFaults(park), IsEmpty());
+        EXPECT_THAT(TopRatingFaults(park), IsEmpty());
+        EXPECT_THAT(OfferFaults(park), IsEmpty());
+    }
+}
+
+// Each row breaks one rule, which names the line to mend, and the others stay quiet.
+TEST_F(ParkFileRules, NameTheLineThatBreaksThem)
+{
+    const Park whole = TinyPark("Whole", "[TINY_GATE, [TINY_POOL, [0, 0, 4]]]", 17, "crab");
+    EXPECT_THAT(CameraStopFaults(whole), IsEmpty());
+    EXPECT_THAT(TopRatingFaults(whole), IsEmpty());
+    EXPECT_THAT(OfferFaults(whole), IsEmpty()) << "a gate's koi need not be sold";
+
+    const Park unstopped = TinyPark("Unstopped", "[TINY_GATE, TINY_POND]", 17, "crab");
+    EXPECT_THAT(CameraStopFaults(unstopped),
+                ElementsAre("scenes/Unstopped.yaml:7: the camera stops for TINY_POND, which is no area of this park",
+                            "scenes/Unstopped.yaml:6: the camera has no stop for TINY_POOL, the area at "
+                            "scenes/Unstopped.yaml:16"));
+    EXPECT_THAT(TopRatingFaults(unstopped), IsEmpty());
+    EXPECT_THAT(OfferFaults(unstopped), IsEmpty());
+
+    const Park misSummed = TinyPark("MisSummed", "[TINY_GATE, TINY_POOL]", 16, "crab");
+    EXPECT_THAT(TopRatingFaults(misSummed),
+                ElementsAre("tiny/MisSummed_parks.yaml:3: the _maxParkRating of ARCTIC_ICE is 16, but its items give "
+                            "17 at their top levels"));
+    EXPECT_THAT(CameraStopFaults(misSummed), IsEmpty());
+    EXPECT_THAT(OfferFaults(misSummed), IsEmpty());
+
+    const Park unsold = TinyPark("Unsold", "[TINY_GATE, TINY_POOL]", 17, "koi");
+    EXPECT_THAT(OfferFaults(unsold), ElementsAre("tiny/Unsold_offers.yaml:4: no pool of ARCTIC_ICE offers TINY_CRAB, "
+                                                 "the species at tiny/Unsold.yaml:6, so the shop never sells it"));
+    EXPECT_THAT(CameraStopFaults(unsold), IsEmpty());
+    EXPECT_THAT(TopRatingFaults(unsold), IsEmpty());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/GameDefines.h"
+
+#include <string>
+#include <vector>
+
+/// What the files of a park must agree on, which none of them shows by itself: its scene, the park records and the
+/// shop's research offers. The rules read the files as they are written, so that each fault begins with the file and
+/// line where it is mended, as a loader's error does: "scenes/ArcticIce.yaml:17: ...".
+namespace Pack::ParkFiles {
+
+/// A park and the files that it is written in, named without ".yaml".
+struct Park {
+    Velmor::EPark park = Velmor::EPark::OCEAN_BAY;
+    /// As `scenes/<scene>.yaml`.
+    std::string scene;
+    /// Those of the park records and of the research offers, such as "data/parks" and "data/offers".
+    std::string records, offers;
+};
+
+/// Those that the boot scene names.
+std::vector<Park> OfTheBootScene();
+
+/// Every area but the exit has a camera stop, or a tap on it leaves the view where it was; and every stop is an area's.
+std::vector<std::string> CameraStopFaults(const Park& park);
+/// The park's `_maxParkRating` is what its areas' items give at their top levels, which a full park reaches.
+std::vector<std::string> TopRatingFaults(const Park& park);
+/// Every species that research finds outside the receptions is in one of the park's offer pools, or the shop never
+/// offers its research.
+std::vector<std::string> OfferFaults(const Park& park);
+
+} // namespace Pack::ParkFiles
