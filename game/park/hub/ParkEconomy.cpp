@@ -116,12 +116,15 @@ int ParkManager::GetMaxParkRating()
     return rating;
 }
 
+double ParkManager::GetOfflineEarningsCapHours()
+{
+    return GameData::_pGlobalData()->_pOfflineEarningsCapHrs() + ProductAmount(EIAPInternalID::OFFLINE_EARNINGS_SMALL) +
+           ProductAmount(EIAPInternalID::OFFLINE_EARNINGS_LARGE);
+}
+
 double ParkManager::GetOfflineEarningsCapSeconds()
 {
-    const double hours = GameData::_pGlobalData()->_pOfflineEarningsCapHrs() +
-                         ProductAmount(EIAPInternalID::OFFLINE_EARNINGS_SMALL) +
-                         ProductAmount(EIAPInternalID::OFFLINE_EARNINGS_LARGE);
-    return hours * SECONDS_PER_HOUR;
+    return GetOfflineEarningsCapHours() * SECONDS_PER_HOUR;
 }
 
 bool ParkManager::TryCalculateOfflineEarnings(TimeSpan span, double& earnings)

@@ -99,7 +99,10 @@ public:
     static int GetMaxParkRating();
 
     /// A third of the unboosted income of that much real time, up to the cap. False when there is nothing to pay.
+    /// The daily reward's hours of income are paid through it too, and so are capped alike.
     static bool TryCalculateOfflineEarnings(TimeSpan span, double& earnings);
+    /// The cap of time away: the global record's hours and those of the offline-earnings products.
+    static double GetOfflineEarningsCapHours();
     static double GetOfflineEarningsCapSeconds();
     static double _pOfflineEarnings() { return _offlineEarnings; }
     static double _pOfflineEarningsMultiplied() { return _offlineEarningsMultiplied; }

@@ -225,6 +225,21 @@ TEST(DailyRewards, AWeekIsClaimedDayByDayAndBeginsAgain)
     EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
 }
 
+TEST(DailyRewards, HoursOfIncomeAreCappedAsTimeAwayIs)
+{
+    OpenPark park(OpenPark::With({"GlobalData._offlineEarningsCapHrs=1"}), [] { SaveDataFacade::SetInt("DRID_I", 4); });
+    DailyRewardManager& daily = *DailyRewardManager::_pInstance();
+    ASSERT_EQ(daily._pCurrentReward()->_numHoursIncome, 2);
+    double hour = 0;
+    ASSERT_TRUE(ParkManager::TryCalculateOfflineEarnings(TimeSpan::FromHours(1), hour));
+
+    EXPECT_NEAR(park.Paid([&] {
+        daily.ClaimCurrentReward({});
+        park.Wait(3);
+    }),
+                hour, 1);
+}
+
 TEST(DailyRewards, AParkSwitchAfterTheClaimBringsNoSecondReward)
 {
     OpenPark park({}, [] {

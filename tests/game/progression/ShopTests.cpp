@@ -228,6 +228,14 @@ TEST(Shop, ShowsItsTabsOnlyOnAPageTooLongToBeSeenWhole)
     EXPECT_NEAR(page->NormalizedPosition().y, 1, 0.01);
 }
 
+TEST(Shop, ShowsTheLimitOfTimeAwayWithTheHoursOfTheProducts)
+{
+    OpenPark park(OpenPark::With({"GlobalData._offlineEarningsCapHrs=1", "IAPOfflineEarnings._amount=3"}));
+    park.TapWhenReady("HUD_SHOP_BTN");
+    park.Wait(1);
+    EXPECT_TRUE(park.Shows("Up to 7h") && park.Shows("7h"));
+}
+
 TEST(Map, AParkWithoutASceneIsNeitherSoldNorVisited)
 {
     OpenPark park(OpenPark::With({"GameController._parkScenes=[[OCEAN_BAY, OceanBay]]"}));
