@@ -35,6 +35,10 @@ const std::string& HttpRequest::Error() const
 {
     return _transfer->GetOutcome().error;
 }
+bool HttpRequest::IsFailureLogged() const
+{
+    return Failure() == EHttpFailure::TOO_LARGE;
+}
 void HttpRequest::Abort()
 {
     _transfer->Fail(EHttpFailure::ABORTED, "Request aborted");

@@ -67,6 +67,9 @@ public:
     EHttpFailure Failure() const;
     /// Empty unless it failed.
     const std::string& Error() const;
+    /// Whether the failure is already in the log, as a warning: `TOO_LARGE` is, since it comes from a server that
+    /// misbehaves. The others are left to the caller.
+    bool IsFailureLogged() const;
     void Abort();
 
     /// 0 until a response has begun. A file that could be read gives 200.

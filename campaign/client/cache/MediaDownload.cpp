@@ -14,7 +14,7 @@ HttpRequest Start(std::string url, size_t maxBytes)
 
 void LogFailure(const HttpRequest& request)
 {
-    if (request.Failure() != EHttpFailure::TOO_LARGE)
+    if (!request.IsFailureLogged())
         Log::Error(request.Error());
 }
 

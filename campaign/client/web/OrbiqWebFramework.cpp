@@ -9,8 +9,18 @@ namespace {
 
 class WebError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    explicit WebError(const std::string& message, bool isLogged = false) : runtime_error(message), isLogged(isLogged) {}
+
+    /// The platform has already said why, in a warning of its own.
+    bool isLogged;
 };
+
+void LogUnlessLogged(const std::exception& failure)
+{
+    const auto* webError = dynamic_cast<const WebError*>(&failure);
+    if (!webError || !webError->isLogged)
+        Log::Exception(failure);
+}
 
 enum RedirectStatus {
     MultipleChoices = 300,
@@ -58,7 +68,7 @@ Task<std::shared_ptr<HttpRequest>> SendAsync(OrbiqWebRequest request)
     if (exchange->Failure() == EHttpFailure::TIMEOUT)
         throw CreateTimeoutException(request.TimeoutSeconds);
     if (exchange->Failed())
-        throw WebError(exchange->Error());
+        throw WebError(exchange->Error(), exchange->IsFailureLogged());
     co_return exchange;
 }
 
@@ -126,7 +136,7 @@ Task<OrbiqWebResponse> OrbiqWebFramework::SendWebRequest(OrbiqWebRequest request
             }
             response.Data = ReadText(*exchange);
         } catch (const std::exception& failure) {
-            Log::Exception(failure);
+            LogUnlessLogged(failure);
             response.StatusDescription +=
                 (response.StatusDescription.empty() ? "" : " - ") + std::string(failure.what());
         }

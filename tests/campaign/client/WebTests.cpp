@@ -108,9 +108,11 @@ TEST_F(Web, AReplyWithoutEndIsANetworkError)
     const std::string limit = fmt::format("passed its limit of {} bytes", OrbiqWebRequest::MaxResponseBytes);
     for (const auto type : {OrbiqWebFrameworkType::Engine, OrbiqWebFrameworkType::Orbiq}) {
         OrbiqWeb::SetFrameworkType(type);
+        log.Clear();
         const OrbiqWebResponse response = Send(OrbiqWebRequest::Post(server.Url("/endless"), "{}"));
         EXPECT_THAT(response.StatusDescription, HasSubstr(limit));
         EXPECT_EQ(response.Data.size(), 0u);
+        EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr(limit)));
     }
     EXPECT_TRUE(Send(OrbiqWebRequest::Post(server.Url("/endless"), "{}")).IsNetworkError());
     EXPECT_LT(server.EndlessBytesSent(), LoopbackServer::ENDLESS_BYTES);
