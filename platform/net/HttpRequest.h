@@ -27,6 +27,9 @@ struct HttpOptions {
     /// leaves https.
     bool followRedirects = true;
     int maxRedirects = 32;
+    /// The request holds a key or a user's id. A redirect to another origin (scheme, host and port) then fails it with
+    /// `FOREIGN_REDIRECT` before anything is sent there, whether it was to be followed or left to the caller.
+    bool carriesSecrets = false;
     /// Whether a status of 400 or more counts as a failure. The body is delivered either way.
     bool failOnErrorStatus = true;
     /// Lets `file://PATH` read that path, taken as it stands. Never set this for an address that came from outside.
@@ -46,6 +49,9 @@ enum class EHttpFailure {
     STATUS, ///< the server answered with 400 or more
     ABORTED,
     TOO_LARGE, ///< the body passed `maxBodyBytes`: no whole response, as with `NETWORK`, but a retry meets it again
+    /// A request that carries secrets was redirected to another origin, and did not go: no response, as with
+    /// `NETWORK`, and a retry meets it again.
+    FOREIGN_REDIRECT,
 };
 
 class HttpTransfer;
@@ -67,8 +73,8 @@ public:
     EHttpFailure Failure() const;
     /// Empty unless it failed.
     const std::string& Error() const;
-    /// Whether the failure is already in the log, as a warning: `TOO_LARGE` is, since it comes from a server that
-    /// misbehaves. The others are left to the caller.
+    /// Whether the failure is already in the log, as a warning: `TOO_LARGE` and `FOREIGN_REDIRECT` are, since they
+    /// come from a server that misbehaves. The others are left to the caller.
     bool IsFailureLogged() const;
     void Abort();
 
@@ -80,7 +86,7 @@ public:
     const HttpHeaders& Headers() const;
     /// The name may be in any case.
     std::optional<std::string> Header(std::string_view name) const;
-    /// Where a redirect that was not followed leads, as an absolute address; empty otherwise.
+    /// Where a redirect that was not followed, or was refused, leads, as an absolute address; empty otherwise.
     const std::string& RedirectUrl() const;
     /// The bytes so far, decompressed. A broken exchange leaves none.
     const std::string& Body() const;

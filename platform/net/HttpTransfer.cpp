@@ -13,6 +13,7 @@ namespace Platform {
 namespace {
 
 constexpr int StatusOk = 200;
+constexpr int FirstRedirectStatus = 300;
 constexpr int FirstErrorStatus = 400;
 
 struct Client {
@@ -101,6 +102,8 @@ void HttpTransfer::OnExchangeEnded(CURLcode result)
         return FailTooLarge();
     if (_stop == EStop::OUT_OF_MEMORY)
         return Fail(EHttpFailure::NETWORK, "Out of memory for the response");
+    if (_stop == EStop::FOREIGN_REDIRECT)
+        return FailForeignRedirect();
     if (result != CURLE_OK)
         return Fail(EHttpFailure::NETWORK, _errorText[0] ? _errorText : curl_easy_strerror(result));
     if (_options.failOnErrorStatus && _outcome.status >= FirstErrorStatus)
@@ -207,7 +210,24 @@ void HttpTransfer::TakeHeaderLine(std::string_view line)
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
         std::string& value = _outcome.headers[Text::ToUpper(line.substr(0, colon))];
         value += (value.empty() ? "" : ", ") + Text::Trim(line.substr(colon + 1));
+    } else if (Text::Trim(line).empty() && LeadsSecretsAway()) {
+        _stop = EStop::FOREIGN_REDIRECT;
     }
+}
+
+bool HttpTransfer::LeadsSecretsAway()
+{
+    const std::string* location = _outcome.headers.Find("LOCATION");
+    const bool isRedirect = _outcome.status >= FirstRedirectStatus && _outcome.status < FirstErrorStatus;
+    if (!_options.carriesSecrets || !isRedirect || !location)
+        return false;
+    // Every hop so far has kept to the origin, so the first address stands for the current one.
+    std::string target = Url::Resolve(_options.url, *location);
+    const std::string home = Url::OriginOf(_options.url);
+    if (!home.empty() && Url::OriginOf(target) == home)
+        return false;
+    _outcome.redirectUrl = std::move(target);
+    return true;
 }
 
 bool HttpTransfer::TakeBodyBytes(std::string_view bytes) noexcept
@@ -233,6 +253,17 @@ void HttpTransfer::FailTooLarge()
     Fail(EHttpFailure::TOO_LARGE, std::move(error));
 }
 
+void HttpTransfer::FailForeignRedirect()
+{
+    std::string error = fmt::format("Refused a redirect from {} to '{}', another server: the request carries secrets",
+                                    _options.url, _outcome.redirectUrl);
+    Log::Warning(error);
+    // The redirect is no answer: a caller sees none, as when the server could not be reached.
+    _outcome.status = 0;
+    _outcome.reason.clear();
+    Fail(EHttpFailure::FOREIGN_REDIRECT, std::move(error));
+}
+
 void HttpTransfer::Detach()
 {
     if (_curl)
@@ -248,7 +279,7 @@ size_t HttpTransfer::OnHeaderBytes(char* bytes, size_t, size_t count, void* tran
     auto& self = *static_cast<HttpTransfer*>(transfer);
     try {
         self.TakeHeaderLine({bytes, count});
-        return count;
+        return self._stop == EStop::NONE ? count : 0;
     } catch (...) {
         self._stop = EStop::OUT_OF_MEMORY;
         return 0;

@@ -35,7 +35,7 @@ public:
 
 private:
     /// Why a callback of libcurl stopped the exchange. They may not throw, so they leave the failing to later.
-    enum class EStop { NONE, TOO_LARGE, OUT_OF_MEMORY };
+    enum class EStop { NONE, TOO_LARGE, OUT_OF_MEMORY, FOREIGN_REDIRECT };
 
     bool IsWellFormed() const;
     void Send();
@@ -43,6 +43,9 @@ private:
     void SetHeaders();
     void ReadLocal();
     void TakeHeaderLine(std::string_view line);
+    /// Whether the response whose headers have just ended would take secrets to another origin.
+    bool LeadsSecretsAway();
+    void FailForeignRedirect();
     bool TakeBodyBytes(std::string_view bytes) noexcept;
     void FailTooLarge();
     void Detach();

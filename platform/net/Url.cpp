@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <curl/curl.h>
+#include <memory>
+#include <optional>
 
 namespace Platform::Url {
 namespace {
@@ -16,6 +19,31 @@ bool IsLetter(char character)
 bool IsAlphanumericOr(std::string_view others, char character)
 {
     return IsLetter(character) || (character >= '0' && character <= '9') || Text::Contains(others, character);
+}
+
+using ParsedUrl = std::unique_ptr<CURLU, void (*)(CURLU*)>;
+
+/// Null when the base is not absolute, or the reference cannot be read from it.
+ParsedUrl Parse(std::string_view base, std::optional<std::string_view> reference = {})
+{
+    ParsedUrl url(curl_url(), curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(base).c_str(), 0) != CURLUE_OK)
+        return {nullptr, curl_url_cleanup};
+    // The flags with which libcurl itself follows a Location.
+    if (reference && curl_url_set(url.get(), CURLUPART_URL, std::string(*reference).c_str(),
+                                  CURLU_URLENCODE | CURLU_ALLOW_SPACE) != CURLUE_OK)
+        return {nullptr, curl_url_cleanup};
+    return url;
+}
+
+std::optional<std::string> PartOf(const ParsedUrl& url, CURLUPart part, unsigned flags = 0)
+{
+    char* text = nullptr;
+    if (!url || curl_url_get(url.get(), part, &text, flags) != CURLUE_OK)
+        return std::nullopt;
+    std::string copy = text;
+    curl_free(text);
+    return copy;
 }
 
 } // namespace
@@ -69,6 +97,22 @@ bool IsWeb(std::string_view url)
 {
     const std::string scheme = SchemeOf(url);
     return scheme == "http" || scheme == "https";
+}
+
+std::string Resolve(std::string_view base, std::string_view reference)
+{
+    return PartOf(Parse(base, reference), CURLUPART_URL).value_or("");
+}
+
+std::string OriginOf(std::string_view url)
+{
+    const ParsedUrl parsed = Parse(url);
+    const auto scheme = PartOf(parsed, CURLUPART_SCHEME);
+    const auto host = PartOf(parsed, CURLUPART_HOST);
+    const auto port = PartOf(parsed, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port)
+        return "";
+    return Text::ToLower(fmt::format("{}://{}:{}", *scheme, *host, *port));
 }
 
 } // namespace Platform::Url

@@ -21,4 +21,11 @@ std::string SchemeOf(std::string_view url);
 /// Whether the scheme is http or https.
 bool IsWeb(std::string_view url);
 
+/// The address that `reference` names when it is read from `base`, as a redirect's Location is; empty when there is
+/// none. Read as libcurl reads it, so that it is where a request would go.
+std::string Resolve(std::string_view base, std::string_view reference);
+/// "scheme://host:port" in lower case, with the scheme's own port where the address names none, so that two forms of
+/// one origin compare equal; empty for an address that is not absolute.
+std::string OriginOf(std::string_view url);
+
 } // namespace Platform::Url

@@ -239,7 +239,10 @@ std::string OrbiqServerAPI::GetGameURL(std::string_view path) const
 Task<OrbiqServerAPIResponse> OrbiqServerAPI::SendPostRequest(std::string requestName, std::string url, const Json& json,
                                                              OrbiqAPIRequestType requestType)
 {
-    return SendRequest(std::move(requestName), OrbiqWebRequest::Post(std::move(url), json.Dump()), requestType);
+    OrbiqWebRequest request = OrbiqWebRequest::Post(std::move(url), json.Dump());
+    // Every body holds the game's key, and most hold the player's id.
+    request.CarriesSecrets = true;
+    return SendRequest(std::move(requestName), std::move(request), requestType);
 }
 
 Task<OrbiqServerAPIResponse> OrbiqServerAPI::SendRequest(std::string requestName, OrbiqWebRequest request,

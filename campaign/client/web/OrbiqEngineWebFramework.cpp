@@ -14,6 +14,7 @@ Task<OrbiqWebResponse> OrbiqEngineWebFramework::SendWebRequest(OrbiqWebRequest r
     options.method = request.Method;
     options.timeoutSeconds = request.TimeoutSeconds;
     options.maxRedirects = request.MaxRedirectCount;
+    options.carriesSecrets = request.CarriesSecrets;
     options.maxBodyBytes = OrbiqWebRequest::MaxResponseBytes;
 
     HttpRequest exchange(std::move(options));

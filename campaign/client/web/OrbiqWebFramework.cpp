@@ -47,6 +47,7 @@ HttpOptions CreateHttpRequest(const OrbiqWebRequest& request)
         .headers = {{"User-Agent", UserAgent()}, {"Accept", "*/*"}},
         .timeoutSeconds = static_cast<double>(request.TimeoutSeconds),
         .followRedirects = false,
+        .carriesSecrets = request.CarriesSecrets,
         .failOnErrorStatus = false,
         .maxBodyBytes = OrbiqWebRequest::MaxResponseBytes,
     };

@@ -39,6 +39,8 @@ struct OrbiqWebRequest {
     int TimeoutSeconds = DefaultTimeoutSeconds;
     /// How many redirects may still be followed.
     int MaxRedirectCount = DefaultMaxRedirects;
+    /// Whether it holds the game's key or the player's id: it then follows no redirect to another origin.
+    bool CarriesSecrets = false;
 };
 
 struct OrbiqWebResponse {

@@ -232,6 +232,25 @@ TEST_F(Server, SilenceAndAnUntrustedCertificateAreNetworkErrors)
     EXPECT_THAT(stranger.Requests(), IsEmpty());
 }
 
+TEST_F(Server, TheKeyAndThePlayerStayWithTheirServerWhilePicturesFollowRedirects)
+{
+    LoopbackServer stranger;
+    stranger.On("/art.png",
+                {.body = Asset::Create<Texture>(4, 4, Color::Red)->EncodePng(), .contentType = "image/png"});
+    AnswerAllWith(LoopbackServer::Reply::Redirect(307, stranger.Url("/prize_distribution/park/campaigns")));
+    EXPECT_EQ(Campaigns("player-1")->code, Code::ENetworkError);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("Refused a redirect from " + server.Url())));
+    EXPECT_THAT(stranger.Requests(), IsEmpty());
+
+    server.On("/art.png", LoopbackServer::Reply::Redirect(307, stranger.Url("/art.png")));
+    std::optional<Handle<Texture>> picture;
+    connection->assetCache->GetTexture(server.Url("/art.png"), nullptr,
+                                       [&](const std::string&, Handle<Texture> texture) { picture = texture; });
+    ASSERT_TRUE(StepUntil([&] { return picture.has_value(); }));
+    EXPECT_EQ((*picture)->Pixel(1, 1), Color::Red);
+    EXPECT_EQ(stranger.Requests().size(), 1u);
+}
+
 TEST_F(Server, ARecordThatCannotBeReadCostsOnlyItself)
 {
     LogCapture::AllowException("'json'");

@@ -81,6 +81,30 @@ TEST_F(Web, ABodyNeverLeavesHttps)
     EXPECT_EQ(Send(OrbiqWebRequest::Post(secure.Url("/fetch"), "{}")).Data, "GET:");
 }
 
+TEST_F(Web, ARequestThatCarriesSecretsFollowsNoRedirectToAnotherServer)
+{
+    LoopbackServer stranger;
+    server.On("/home", Echo);
+    OrbiqWebRequest request = OrbiqWebRequest::Post(server.Url("/from"), R"({"key":"k"})");
+    request.CarriesSecrets = true;
+
+    for (const auto type : {OrbiqWebFrameworkType::Engine, OrbiqWebFrameworkType::Orbiq}) {
+        OrbiqWeb::SetFrameworkType(type);
+        for (const int status : {301, 302, 303, 307, 308}) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(type), status));
+            server.On("/from", ServerReply::Redirect(status, stranger.Url("/home")));
+            log.Clear();
+            const OrbiqWebResponse refused = Send(request);
+            EXPECT_TRUE(refused.IsNetworkError());
+            EXPECT_EQ(refused.Data, "");
+            EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Refused a redirect from " + request.Url)));
+        }
+        server.On("/from", ServerReply::Redirect(307, "/home"));
+        EXPECT_EQ(Send(request).Data, R"(POST:{"key":"k"})");
+    }
+    EXPECT_THAT(stranger.Requests(), IsEmpty());
+}
+
 TEST_F(Web, EitherTransportDeliversTextAndErrorBodies)
 {
     server.On("/echo", Echo);

@@ -94,6 +94,53 @@ TEST_F(HttpTest, FollowsRedirectsUpToALimitOrLeavesThem)
     EXPECT_EQ(left.RedirectUrl(), server.Url("/b"));
 }
 
+TEST_F(HttpTest, ARequestThatCarriesSecretsKeepsToItsOrigin)
+{
+    LoopbackServer stranger;
+    stranger.OnAny([](const auto&) { return Reply{.body = "stranger"}; });
+    server.On("/here", Reply{.body = "here"});
+    const std::string authority = server.Url().substr(server.Url().find("//") + 2);
+    const std::string strangerAuthority = stranger.Url().substr(stranger.Url().find("//") + 2);
+    const std::string elsewhere[] = {
+        stranger.Url("/here"),
+        "//" + strangerAuthority + "/here",
+        "http://" + authority + "@" + strangerAuthority + "/here",
+        "https://" + authority + "/here",
+    };
+    const std::string home[] = {"/here", "here", server.Url("/here"), "HTTP://" + authority + "/here"};
+    const auto post = [&](std::string location, bool follows) {
+        server.On("/", Reply::Redirect(307, std::move(location)));
+        HttpOptions options = HttpOptions::Post(server.Url("/"), "key=secret", "text/plain");
+        options.followRedirects = follows;
+        options.carriesSecrets = true;
+        log.Clear();
+        return Fetch(options);
+    };
+
+    for (const std::string& location : elsewhere) {
+        for (const bool follows : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", location, follows));
+            const HttpRequest refused = post(location, follows);
+            EXPECT_EQ(refused.Failure(), EHttpFailure::FOREIGN_REDIRECT);
+            EXPECT_TRUE(refused.IsFailureLogged());
+            EXPECT_EQ(refused.Status(), 0);
+            EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr(
+                                            fmt::format("Refused a redirect from {} to '", server.Url("/")))));
+            EXPECT_EQ(log.Lines().size(), 1u);
+        }
+    }
+    EXPECT_THAT(stranger.Requests(), testing::IsEmpty());
+
+    for (const std::string& location : home) {
+        SCOPED_TRACE(location);
+        EXPECT_EQ(post(location, true).Body(), "here");
+        EXPECT_EQ(server.Requests().back().body, "key=secret");
+        EXPECT_EQ(post(location, false).Status(), 307);
+    }
+    server.On("/", Reply::Redirect(307, stranger.Url("/here")));
+    EXPECT_EQ(Fetch({.url = server.Url("/")}).Body(), "stranger");
+}
+
 TEST_F(HttpTest, AStallShowsItsProgressAndTimesOutInRunningTime)
 {
     server.On("/", Reply{.body = std::string(1000, 'x'), .contentType = "image/png", .delivery = EDelivery::STALL});
