@@ -50,7 +50,7 @@ void Facade::Created()
 void Facade::OnStartInitialising()
 {
     _initState = InitialisationState::INITIALISING;
-    _initTimer = _initTimeoutSecs;
+    _initDeadline = Clock::RunningTime() + _initTimeoutSecs;
     Init();
 }
 
@@ -58,8 +58,7 @@ InitialisationState Facade::OnUpdateInitialising()
 {
     if (_initState != InitialisationState::INITIALISING)
         return _initState;
-    _initTimer -= Clock::DeltaTime();
-    if (_initTimer <= 0) {
+    if (Clock::RunningTime() >= _initDeadline) {
         LogError("OnUpdateInitialising: Timed out");
         _initState = InitialisationState::FINISHED;
     }

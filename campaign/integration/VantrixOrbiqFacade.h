@@ -87,7 +87,9 @@ private:
     Handle<OrbiqInGameAdLoader> _adLoader;
 
     bool _isInitialized = false;
-    float _initTimer = 0;
+    /// When start-up stops waiting for the service, in `Clock::RunningTime`: real time, which slow frames do not
+    /// stretch as they do the capped frame time, and without the pauses.
+    double _initDeadline = 0;
     float _campaignRefreshTimer = 0;
     bool _isRefreshingCampaign = false;
     /// Ads and impressions belong to this user. Prizes belong to the one of `OrbiqDataShunt`.

@@ -197,13 +197,16 @@ void DownloadRequest::ResetStallCheck()
 {
     _timeoutTimer = 0;
     _lastBytes = 0;
+    _lastProgressTime = Clock::RunningTime();
 }
 
 bool DownloadRequest::HasStalled(const HttpRequest& http)
 {
     const auto progress = static_cast<int>(http.Progress() * PROGRESS_STEPS);
     const bool hasMoved = progress != std::exchange(_lastBytes, progress);
-    _timeoutTimer = hasMoved ? 0 : _timeoutTimer + Clock::UnscaledDeltaTime();
+    if (hasMoved)
+        _lastProgressTime = Clock::RunningTime();
+    _timeoutTimer = static_cast<float>(Clock::RunningTime() - _lastProgressTime);
 
     if (doVerboseDebug && hasMoved)
         Debug(fmt::format("Updating progress [{}%]", progress * 100 / PROGRESS_STEPS));

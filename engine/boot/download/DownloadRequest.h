@@ -169,6 +169,10 @@ private:
     std::optional<HttpRequest> _headerInfoHttp;
     Handle<SceneObject> _updateObject;
     int _lastBytes = 0;
+    /// The `Clock::RunningTime` at which the progress last moved. Real time, so that slow frames, whose capped steps
+    /// would add up to less, do not stretch the stall time-out.
+    double _lastProgressTime = 0;
+    /// The running time since then, as of the last check.
     float _timeoutTimer = 0;
     bool hasTriedStreamingAssets = false;
     bool _hasPreprocessed = false;

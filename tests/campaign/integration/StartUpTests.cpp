@@ -78,18 +78,20 @@ TEST(CampaignFacade, FollowsTheGamesLanguage)
     }
 }
 
-TEST(CampaignFacade, HoldsUpTheStartForNoMoreThanItsTenSecondsWhenTheServerIsSilent)
+TEST(CampaignFacade, HoldsUpTheStartForNoMoreThanItsTenSecondsWhenTheServerIsSilentEvenInSlowFrames)
 {
     LogCapture::AllowException("WebError");
     LoopbackServer server;
     server.OnAny([](const auto&) { return LoopbackServer::Reply{.delivery = LoopbackServer::EDelivery::SILENCE}; });
-    Game game(CampaignPark::Using(server.Url()));
+    // A loaded machine's frames, each longer than the longest step that frame time may take.
+    constexpr double SLOW_FRAME_SECONDS = 0.5;
+    Game game(CampaignPark::Using(server.Url(), {.frameSeconds = SLOW_FRAME_SECONDS}));
     ASSERT_TRUE(game.WaitUntil([] { return OrbiqConnectInternal::baseInstance->networkActive(); }));
     const double askedAt = game.Seconds();
 
-    ASSERT_TRUE(game.WaitUntil([] { return Scenes::CurrentName() == "OceanBay"; }));
-    EXPECT_NEAR(game.Seconds() - askedAt, 10.5, 1);
-    EXPECT_TRUE(game.log.Has("[VantrixOrbiqFacade] OnUpdateInitialising: Timed out"));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.log.Has("[VantrixOrbiqFacade] OnUpdateInitialising: Timed out"); }));
+    EXPECT_NEAR(game.Seconds() - askedAt, 10, SLOW_FRAME_SECONDS);
+    EXPECT_TRUE(game.WaitUntil([] { return Scenes::CurrentName() == "OceanBay"; }));
     EXPECT_FALSE(VantrixOrbiqFacade::_pIsInitialized());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/boot/download/GlobalDownloadQueue.h"
 #include "platform/base/Files.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/FrameLoop.h"
 #include "tests/engine/boot/BootTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -86,6 +87,30 @@ TEST_F(Downloads, BadResponsesAreTriedFourTimesAndLeaveTheGoodCopy)
         EXPECT_EQ(request->_pErrorString() == "Download request timed out", bad.delivery == STALL);
         EXPECT_EQ(Files::Read(request->localFilePath), "good");
     }
+}
+
+TEST_F(Downloads, AStallEndsItsAttemptAfterItsRealSecondsHoweverSlowTheFrames)
+{
+    server.On("/a", Reply{.body = "stalling", .delivery = LoopbackServer::EDelivery::STALL});
+    const auto request = Request<DownloadRequest_RemoteOnly>("/a");
+    request->_requestTimeout = DownloadRequest::DEFAULT_TIMEOUT;
+    request->maxAttempts = 0;
+    GlobalDownloadQueue::_pInstance()->Download(request);
+
+    // A loaded machine's frames, each longer than the longest step that frame time may take.
+    constexpr double SLOW_FRAME_SECONDS = 0.5;
+    std::optional<double> lastMovedAt;
+    for (int frame = 0; frame < 20 && request->_pCurrentStatus() != DownloadStatus::FAILED; ++frame) {
+        Http::WaitWhileInFlight(SLOW_FRAME_SECONDS);
+        FrameLoop::Step(SLOW_FRAME_SECONDS);
+        if (!lastMovedAt && request->_pDecimalProgress() > 0)
+            lastMovedAt = Clock::RunningTime();
+    }
+    ASSERT_EQ(request->_pCurrentStatus(), DownloadStatus::FAILED);
+    EXPECT_EQ(request->_pErrorString(), "Download request timed out");
+    const double stalledFor = Clock::RunningTime() - lastMovedAt.value();
+    EXPECT_GT(stalledFor, DownloadRequest::DEFAULT_TIMEOUT);
+    EXPECT_LE(stalledFor, DownloadRequest::DEFAULT_TIMEOUT + SLOW_FRAME_SECONDS);
 }
 
 TEST_F(Downloads, AnAddressTooLongForAFileNameIsCachedApartFromItsNeighbours)
