@@ -54,10 +54,21 @@ std::string Read(const fs::path& file)
     return FileDescriptor(file, O_RDONLY).ReadAll();
 }
 
-std::optional<std::string> TryRead(const fs::path& file, size_t atMost)
+std::optional<std::string> TryRead(const fs::path& file)
 {
+    Reading reading = TryRead(file, SIZE_MAX);
+    return std::move(reading.bytes);
+}
+
+Reading TryRead(const fs::path& file, size_t limit)
+{
+    // One byte more tells a file that is too large from one that just fits.
+    const size_t atMost = limit == SIZE_MAX ? limit : limit + 1;
     try {
-        return FileDescriptor(file, O_RDONLY).ReadAll(atMost);
+        std::string bytes = FileDescriptor(file, O_RDONLY).ReadAll(atMost);
+        if (bytes.size() > limit)
+            return {.isTooLarge = true};
+        return {.bytes = std::move(bytes)};
     } catch (const fs::filesystem_error&) {
         return {};
     }

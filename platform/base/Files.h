@@ -19,11 +19,21 @@ void SetDataFolder(const std::filesystem::path& folder);
 /// Whether there is such a file; false for a folder. Never throws.
 bool Exists(const std::filesystem::path& file);
 
+/// What a read within a limit found.
+struct Reading {
+    /// None when the file cannot be read, or is too large.
+    std::optional<std::string> bytes;
+    /// The file holds more than the limit. It was read no further than one byte past it, and never held whole.
+    bool isTooLarge = false;
+};
+
 /// The file's bytes.
 std::string Read(const std::filesystem::path& file);
-/// None when it cannot be read. It stops after `atMost` bytes, so that a caller can tell a file that is too large.
-std::optional<std::string> TryRead(const std::filesystem::path& file, size_t atMost = SIZE_MAX);
-/// The same without a leading byte-order mark, which counts towards `atMost`.
+/// None when it cannot be read.
+std::optional<std::string> TryRead(const std::filesystem::path& file);
+/// The same for a file that may be no larger than `limit` bytes, however large it claims or turns out to be.
+Reading TryRead(const std::filesystem::path& file, size_t limit);
+/// The file's first `atMost` bytes, without a leading byte-order mark, which counts towards them.
 std::string ReadText(const std::filesystem::path& file, size_t atMost = SIZE_MAX);
 
 /// Creates or replaces the file, and its folder if need be. Whatever happens, the file holds either all of the old

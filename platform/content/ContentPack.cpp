@@ -44,11 +44,20 @@ bool Exists(std::string_view path)
     return provided.contains(path) || (file && Files::Exists(*file));
 }
 
-std::optional<std::string> Read(std::string_view path, size_t atMost)
+std::optional<std::string> Read(std::string_view path)
 {
-    if (const auto inMemory = provided.find(path); inMemory != provided.end())
-        return inMemory->second.substr(0, atMost);
-    return Exists(path) ? Files::TryRead(*Resolve(path), atMost) : std::nullopt;
+    Files::Reading reading = Read(path, SIZE_MAX);
+    return std::move(reading.bytes);
+}
+
+Files::Reading Read(std::string_view path, size_t limit)
+{
+    if (const auto inMemory = provided.find(path); inMemory != provided.end()) {
+        if (inMemory->second.size() > limit)
+            return {.isTooLarge = true};
+        return {.bytes = inMemory->second};
+    }
+    return Exists(path) ? Files::TryRead(*Resolve(path), limit) : Files::Reading();
 }
 
 std::vector<std::string> List(std::string_view folder)

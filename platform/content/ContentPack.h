@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,8 +18,10 @@ void SetRoot(std::filesystem::path root);
 /// Where the file would be; none for a path that is absolute or climbs out of the pack.
 std::optional<std::filesystem::path> Resolve(std::string_view path);
 bool Exists(std::string_view path);
-/// The file's bytes, or its first `atMost` bytes.
-std::optional<std::string> Read(std::string_view path, size_t atMost = SIZE_MAX);
+/// The file's bytes.
+std::optional<std::string> Read(std::string_view path);
+/// The same for a file that may be no larger than `limit` bytes.
+Files::Reading Read(std::string_view path, size_t limit);
 /// The files in a folder and below it, as sorted paths from the root.
 std::vector<std::string> List(std::string_view folder);
 

@@ -30,12 +30,6 @@ Client& client()
     return instance;
 }
 
-/// A count to read that tells a body that is too large from one that is not.
-size_t OneMoreThan(size_t limit)
-{
-    return limit == SIZE_MAX ? limit : limit + 1;
-}
-
 bool IsOneLine(std::string_view text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos;
@@ -188,14 +182,14 @@ void HttpTransfer::ReadLocal()
         return Fail(EHttpFailure::NETWORK, "Unsupported address");
 
     const std::string path = _options.url.substr(scheme.size() + 3);
-    const size_t atMost = OneMoreThan(_options.maxBodyBytes);
-    auto bytes = scheme == "content" ? ContentPack::Read(path, atMost) : Files::TryRead(path, atMost);
-    if (!bytes)
-        return Fail(EHttpFailure::NETWORK, "Cannot read " + path);
-    if (bytes->size() > _options.maxBodyBytes)
+    const size_t limit = _options.maxBodyBytes;
+    Files::Reading file = scheme == "content" ? ContentPack::Read(path, limit) : Files::TryRead(path, limit);
+    if (file.isTooLarge)
         return FailTooLarge();
+    if (!file.bytes)
+        return Fail(EHttpFailure::NETWORK, "Cannot read " + path);
     _outcome.status = StatusOk;
-    _outcome.body = std::move(*bytes);
+    _outcome.body = std::move(*file.bytes);
     Detach();
 }
 

@@ -56,18 +56,17 @@ Routine VideoPlayer::Load(std::string address)
             {.url = address, .timeoutSeconds = DOWNLOAD_SECONDS, .maxBodyBytes = VideoDecoder::LARGEST_FILE_BYTES});
         co_await request;
         request.Failed() ? Fail(request.Error()) : Open(request.Body());
-    } else if (std::optional<std::string> bytes = Files::Exists(address)
-                                                      ? Files::TryRead(address, VideoDecoder::LARGEST_FILE_BYTES + 1)
-                                                      : std::nullopt) {
-        // As from the web: a file past the limit is never held whole.
-        if (bytes->size() > VideoDecoder::LARGEST_FILE_BYTES)
-            Fail(
-                fmt::format("The video at {} passed its limit of {} bytes", address, VideoDecoder::LARGEST_FILE_BYTES));
-        else
-            Open(std::move(*bytes));
-    } else {
-        Fail("There is no video at " + address);
+        co_return;
     }
+    // As from the web: a file past the limit is never held whole.
+    Files::Reading file =
+        Files::Exists(address) ? Files::TryRead(address, VideoDecoder::LARGEST_FILE_BYTES) : Files::Reading();
+    if (file.isTooLarge)
+        Fail(fmt::format("The video at {} passed its limit of {} bytes", address, VideoDecoder::LARGEST_FILE_BYTES));
+    else if (!file.bytes)
+        Fail("There is no video at " + address);
+    else
+        Open(std::move(*file.bytes));
 }
 
 void VideoPlayer::Open(std::string bytes)

@@ -12,16 +12,16 @@ namespace {
 bool IsPlayable(const std::string& path)
 {
     // No download keeps more, so a longer file is damaged, and is not read whole.
-    std::optional<std::string> bytes = Files::TryRead(path, VideoDecoder::LARGEST_FILE_BYTES + 1);
-    if (!bytes)
-        return false;
-    if (bytes->size() > VideoDecoder::LARGEST_FILE_BYTES) {
+    Files::Reading file = Files::TryRead(path, VideoDecoder::LARGEST_FILE_BYTES);
+    if (file.isTooLarge) {
         Log::Warning("{} is longer than {} bytes, which no video that is fetched is, and is dropped.", path,
                      VideoDecoder::LARGEST_FILE_BYTES);
         return false;
     }
+    if (!file.bytes)
+        return false;
     try {
-        const VideoDecoder firstFrame(std::move(*bytes));
+        const VideoDecoder firstFrame(std::move(*file.bytes));
         return true;
     } catch (const std::runtime_error&) {
         return false;

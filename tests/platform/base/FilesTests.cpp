@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 #include "tests/support/DiskFaults.h"
 #include "tests/support/Restarts.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,34 @@ TEST(Files, AWriteThatFailsOrIsKilledLeavesTheOldFile)
     });
     EXPECT_EQ(Files::Read(file), old);
     EXPECT_EQ(Files::TryRead(file.parent_path()), std::nullopt);
+}
+
+TEST(Files, AReadWithinALimitTellsAFileThatIsTooLargeFromOneThatFits)
+{
+    const TemporaryFolder folder;
+    Files::Write(folder / "empty", "");
+    Files::Write(folder / "ten", "0123456789");
+    const struct {
+        fs::path file;
+        size_t limit;
+        std::optional<std::string> bytes;
+        bool isTooLarge;
+    } cases[] = {
+        {folder / "ten", 10, "0123456789", false},
+        {folder / "ten", 9, std::nullopt, true},
+        {folder / "ten", SIZE_MAX, "0123456789", false},
+        {folder / "empty", 0, "", false},
+        {folder / "ten", 0, std::nullopt, true},
+        {folder / "missing", 10, std::nullopt, false},
+        {folder.Path(), 10, std::nullopt, false},
+        // Endless: it would never end, nor fit in memory, if it were read whole.
+        {"/dev/zero", 1 << 20, std::nullopt, true},
+    };
+    for (const auto& [file, limit, bytes, isTooLarge] : cases) {
+        const Files::Reading reading = Files::TryRead(file, limit);
+        EXPECT_EQ(reading.bytes, bytes) << file << " within " << limit;
+        EXPECT_EQ(reading.isTooLarge, isTooLarge) << file << " within " << limit;
+    }
 }
 
 TEST(Files, FoldersFollowXdgUnlessOneIsChosen)
