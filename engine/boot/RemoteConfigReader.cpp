@@ -26,18 +26,6 @@ RemoteConfigRange RangeOf(const ObjectData& field)
     return range ? range->_pRange() : RemoteConfigRange();
 }
 
-/// The nearest value of T, so that a range wider than the type stands for the whole type.
-template <class T>
-T Bound(double bound)
-{
-    using Limits = std::numeric_limits<T>;
-    if (bound <= static_cast<double>(Limits::lowest()))
-        return Limits::lowest();
-    if (bound >= static_cast<double>(Limits::max()))
-        return Limits::max();
-    return static_cast<T>(bound);
-}
-
 bool HoldsValues(const ObjectData& list)
 {
     const TypeInfo* element = list._pType() ? Extensions::GetArrayOrListElementType(*list._pType()) : nullptr;
@@ -161,10 +149,7 @@ void RemoteConfigReader::SetFieldValue(const std::string& rootObjectName, const 
     const ObjectData& field = currFieldData;
     const RemoteConfigRange range = RangeOf(field);
     const auto setNumber = [&](auto setter) {
-        return [&, setter](auto& var) {
-            using T = std::remove_reference_t<decltype(var)>;
-            return setter(varId, var, valueData, {}, Bound<T>(range.min), Bound<T>(range.max));
-        };
+        return [&, setter](auto& var) { return setter(varId, var, valueData, {}, range); };
     };
     const bool isSupported =
         SetIfOfType<bool>(field, current, [&](auto& var) { return Config::SetBoolHelper(varId, var, valueData); }) ||

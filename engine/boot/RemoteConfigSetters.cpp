@@ -57,11 +57,25 @@ bool TryGetNumber(const Json& data, T& value)
     }
 }
 
+/// The nearest value of T, so that a range wider than the type stands for the whole type.
+template <class T>
+T Bound(double bound)
+{
+    using Limits = std::numeric_limits<T>;
+    if (bound <= static_cast<double>(Limits::lowest()))
+        return Limits::lowest();
+    if (bound >= static_cast<double>(Limits::max()))
+        return Limits::max();
+    return static_cast<T>(bound);
+}
+
 /// A number that T cannot hold is out of range too.
 template <class T>
-bool SetNumberHelper(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey, T minValue,
-                     T maxValue)
+bool SetNumberHelper(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey,
+                     RemoteConfigRange range)
 {
+    const T minValue = Bound<T>(range.min);
+    const T maxValue = Bound<T>(range.max);
     const Json data = SetHelper_ValidateValueData(valueData, valueKey);
     if (T value = 0; TryGetNumber(data, value))
         return SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
@@ -80,33 +94,33 @@ bool RemoteConfigFacade::SetBoolHelper(std::string_view, bool& var, const Json& 
 }
 
 bool RemoteConfigFacade::SetIntHelper(std::string_view varId, int& var, const Json& valueData,
-                                      std::string_view valueKey, int minValue, int maxValue)
+                                      std::string_view valueKey, RemoteConfigRange range)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, range);
 }
 
 bool RemoteConfigFacade::SetLongHelper(std::string_view varId, int64_t& var, const Json& valueData,
-                                       std::string_view valueKey, int64_t minValue, int64_t maxValue)
+                                       std::string_view valueKey, RemoteConfigRange range)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, range);
 }
 
 bool RemoteConfigFacade::SetULongHelper(std::string_view varId, uint64_t& var, const Json& valueData,
-                                        std::string_view valueKey, uint64_t minValue, uint64_t maxValue)
+                                        std::string_view valueKey, RemoteConfigRange range)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, range);
 }
 
 bool RemoteConfigFacade::SetFloatHelper(std::string_view varId, float& var, const Json& valueData,
-                                        std::string_view valueKey, float minValue, float maxValue)
+                                        std::string_view valueKey, RemoteConfigRange range)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, range);
 }
 
 bool RemoteConfigFacade::SetDoubleHelper(std::string_view varId, double& var, const Json& valueData,
-                                         std::string_view valueKey, double minValue, double maxValue)
+                                         std::string_view valueKey, RemoteConfigRange range)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
+    return SetNumberHelper(varId, var, valueData, valueKey, range);
 }
 
 bool RemoteConfigFacade::SetStringHelper(std::string_view, std::string& var, const Json& valueData,
