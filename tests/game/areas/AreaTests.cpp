@@ -96,6 +96,34 @@ TEST(AreaItems, ResearchNeverLowersABoughtLevel)
     EXPECT_EQ(crab->_pLevel(), 3);
 }
 
+TEST(AreaItems, OneWithoutARecordShowsItsLooksAndCostsBringsAndSaysNothing)
+{
+    SmallPark park(Grounds(R"(
+    - name: Tank
+      Area: {_data: {ID: TANK, _upgradeModifier: 1.5}}
+      children:
+        - name: Rocks
+          AreaItemVisual:
+          children: [{name: Upgrades, children: [{name: Rock$n, repeat: 2}]}]
+)"));
+    const Handle<AreaItemBase> rocks = Scenes::Find("Rocks")->GetComponent<AreaItemBase>();
+    ASSERT_FALSE(rocks->_pRuntimeData());
+    EXPECT_EQ(rocks->_pLevel(), 2);
+    EXPECT_EQ(rocks->_pMaxLevel(), 0);
+    EXPECT_FALSE(rocks->HasUpgrades());
+    EXPECT_EQ(rocks->GetUpgradeCostMoney(), 0);
+    EXPECT_EQ(rocks->GetUpgradeCostGems(), 0);
+    EXPECT_EQ(rocks->GetRatingBoost() + rocks->GetCurrentRatingBoost() + rocks->GetNextRatingBoost(), 0);
+    EXPECT_EQ(rocks->GetVisitorsPerMin(), 0);
+    EXPECT_EQ(rocks->_pProcessTime(), 0);
+    EXPECT_FALSE(rocks->_pIcon());
+    EXPECT_EQ(rocks->_pNameText() + rocks->_pPurchaseText() + rocks->_pUpgradeText(), "");
+
+    rocks->Upgrade();
+    EXPECT_EQ(rocks->_pLevel(), 2);
+    EXPECT_EQ(ParkManager::_pParkRating(), 0);
+}
+
 TEST(Concessions, PayOnceForEachInterval)
 {
     SmallPark park(Grounds(R"(

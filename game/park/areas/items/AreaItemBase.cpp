@@ -62,6 +62,12 @@ void AreaItemBase::Initialise()
     SetInitialLevel();
 }
 
+const AreaItemData& AreaItemBase::Records() const
+{
+    static const AreaItemData none;
+    return _runtimeData ? *_runtimeData : none;
+}
+
 void AreaItemBase::SetInitialLevel()
 {
     if (_pMaxLevel() == 0) {
@@ -184,32 +190,32 @@ double AreaItemBase::WithAreaModifier(double cost) const
 
 double AreaItemBase::GetUpgradeCostMoney() const
 {
-    return _runtimeData ? WithAreaModifier(_runtimeData->GetUpgradeCostMoney(_level + 1)) : 0;
+    return WithAreaModifier(Records().GetUpgradeCostMoney(_level + 1));
 }
 
 double AreaItemBase::GetUpgradeCostGems() const
 {
-    return _runtimeData ? WithAreaModifier(_runtimeData->GetUpgradeCostGems(_level + 1)) : 0;
+    return WithAreaModifier(Records().GetUpgradeCostGems(_level + 1));
 }
 
 int AreaItemBase::GetRatingBoost() const
 {
-    return _runtimeData ? _runtimeData->GetRatingBoostForLevel(_level) : 0;
+    return Records().GetRatingBoostForLevel(_level);
 }
 
 int AreaItemBase::GetCurrentRatingBoost() const
 {
-    return _runtimeData ? _runtimeData->GetCurrentRatingBoosts(_level) : 0;
+    return Records().GetCurrentRatingBoosts(_level);
 }
 
 int AreaItemBase::GetNextRatingBoost() const
 {
-    return _runtimeData ? _runtimeData->GetRatingBoostForLevel(_level + 1) : 0;
+    return Records().GetRatingBoostForLevel(_level + 1);
 }
 
 int AreaItemBase::GetVisitorsPerMin() const
 {
-    return _runtimeData && _level <= _pMaxLevel() ? _runtimeData->GetVisitorsPerMinute(_level) : 0;
+    return _level <= _pMaxLevel() ? Records().GetVisitorsPerMinute(_level) : 0;
 }
 
 Handle<VirtualCamera> AreaItemBase::GetUpgradeFocusCamera(int index) const
@@ -230,22 +236,22 @@ std::span<const Handle<SceneObject>> AreaItemBase::UnlockedUpgradeObjs() const
 
 Handle<Sprite> AreaItemBase::_pIcon() const
 {
-    return _runtimeData ? _runtimeData->_pIcon() : nullptr;
+    return Records()._pIcon();
 }
 
 std::string AreaItemBase::_pNameText() const
 {
-    return _runtimeData ? _runtimeData->GetNameText() : "";
+    return Records().GetNameText();
 }
 
 std::string AreaItemBase::_pPurchaseText() const
 {
-    return _runtimeData ? _runtimeData->GetPurchaseText() : "";
+    return Records().GetPurchaseText();
 }
 
 std::string AreaItemBase::_pUpgradeText() const
 {
-    return _runtimeData ? _runtimeData->GetUpgradeText() : "";
+    return Records().GetUpgradeText();
 }
 
 float AreaItemBase::_pProcessTime() const

@@ -57,7 +57,7 @@ public:
 
     virtual EAreaItemType _pAreaItemGroup() const { return EAreaItemType::NULL_; }
     int _pLevel() const { return _level; }
-    virtual int _pMaxLevel() const { return _runtimeData ? _runtimeData->_pMaxLevel() : 0; }
+    virtual int _pMaxLevel() const { return Records()._pMaxLevel(); }
     bool _pIsUnlocked() const { return _level > 0; }
     bool _pIsMaxLevel() const { return _level >= _pMaxLevel(); }
     /// 1 at the highest level, and 0 below it.
@@ -93,6 +93,9 @@ protected:
     int _level = 0;
 
 private:
+    /// The runtime data, or for an item without it a record of no levels, texts or icon: such an item costs, brings
+    /// and says nothing.
+    const AreaItemData& Records() const;
     void SetInitialLevel();
     void PrepareCameras();
     bool RaiseLevel();
