@@ -1,4 +1,4 @@
-#include "campaign/samples/SampleInGameRewardHandler.h"
+#include "campaign/presentation/claims/OrbiqInGameRewardHandlerBase.h"
 
 #include "campaign/presentation/popups/OrbiqInGameRewardPopup.h"
 #include "campaign/presentation/popups/OrbiqPopups.h"
@@ -7,7 +7,7 @@
 
 namespace VantrixOrbiqSDK {
 
-using RewardHandler = SampleInGameRewardHandler;
+using RewardHandler = OrbiqInGameRewardHandlerBase;
 
 void RewardHandler::Describe(Type<RewardHandler>& type)
 {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "campaign/client/connection/OrbiqConnect.h"
+#include "campaign/presentation/claims/InGameRewardGrants.h"
+#include "campaign/presentation/claims/SamplePendingClaimCache.h"
+
+#include <queue>
+
+namespace VantrixOrbiqSDK {
+
+class OrbiqInGameRewardPopup;
+
+/// Pays and shows each in-game reward once, and tells the server until that confirms the claim. A server may announce
+/// a reward again, after its claim or after a restart, so the record of the grants paid is kept in the same save as
+/// the wallet that pays them: a subclass says which wallet that is.
+class OrbiqInGameRewardHandlerBase : public Component {
+public:
+    static void Describe(Type<OrbiqInGameRewardHandlerBase>& type);
+
+    /// Rewards wait their turn while any campaign popup is open. The id of the notification that announced the
+    /// reward tells a new grant from one that the server announces again.
+    void NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward,
+                      const OptionalText& notificationId = {});
+
+protected:
+    /// The record as `InGameRewardGrants` writes it; the empty text when there is none.
+    virtual std::string ReadGrantRecord() = 0;
+    /// Pays the reward, before its claim is written and it is announced, and stores `grantRecord`, which already holds
+    /// it as paid, in the same write as the payment: a kill then leaves both or neither.
+    virtual void GrantRewardToPlayer(const InGameRewardPtr& reward, const std::string& grantRecord) = 0;
+    /// The server has confirmed claims, which stop being pending once the record says so.
+    virtual void StoreGrantRecord(const std::string& grantRecord) = 0;
+
+private:
+    using CampaignIds = SamplePendingClaimCache::CampaignIds;
+
+    struct RewardQueueItem {
+        std::string UserId;
+        InGameRewardPtr Reward;
+        OptionalText NotificationId;
+    };
+
+    static constexpr std::string_view CACHE_FILE_NAME = "OrbiqPendingClaims.odb";
+    /// Real time, after a network error.
+    static constexpr float RETRY_SECONDS = 120;
+
+    void Started() override;
+    void Tick() override;
+
+    void RequestClaimInGameRewardsImmediately(const std::string& userId, const CampaignIds& campaignIds);
+    Routine RequestClaimInGameRewardsAfter(std::string userId, CampaignIds campaignIds, float delaySeconds);
+    void OnClaimInGameRewardsCompleted(const OptionalText& userId, const CampaignIds& campaignIds,
+                                       OrbiqConnectResponseCode responseCode, const std::string& message);
+
+    Handle<OrbiqInGameRewardPopup> _rewardPopup;
+    std::queue<RewardQueueItem> _rewardQueue;
+    SamplePendingClaimCache _cache;
+    InGameRewardGrants _grants;
+};
+
+} // namespace VantrixOrbiqSDK
