@@ -1,5 +1,7 @@
 // The saved record of in-game rewards paid, which keeps a reward that the server announces again from being paid
-// again. Whatever the save holds, what is read of it is written so that it reads back the same, and answers alike.
+// again. Whatever the save holds, what is read of it is written so that it reads back the same, and answers alike; a
+// grant is forgotten only once its claim is confirmed and it has long been unannounced, and a new one is recorded only
+// while the record has room.
 
 #include "campaign/presentation/claims/InGameRewardGrants.h"
 #include "fuzz/Fuzz.h"
@@ -8,6 +10,10 @@
 using namespace VantrixOrbiqSDK;
 
 namespace {
+
+using enum InGameRewardGrants::EProgress;
+
+const DateTime NOW(2030, 1, 7, 9, 0, 0);
 
 /// Every grant that the text names in either form, and some that it does not.
 std::vector<InGameRewardGrant> GrantsOf(std::string_view text)
@@ -47,21 +53,38 @@ std::vector<InGameRewardGrants::EProgress> Answers(const InGameRewardGrants& rec
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text = Fuzz::Text(data, size);
-    InGameRewardGrants record = InGameRewardGrants::Read(text);
-    Fuzz::Require(record.Size() <= InGameRewardGrants::MAX_GRANTS, "the record holds more than its limit");
+    InGameRewardGrants record = InGameRewardGrants::Read(text, NOW);
     const std::vector<InGameRewardGrant> grants = GrantsOf(text);
+    const auto read = Answers(record, grants);
 
-    const InGameRewardGrant paid = grants.back();
-    if (record.ProgressOf(paid) == InGameRewardGrants::EProgress::NEW) {
-        record.AddPaid(paid);
-        Fuzz::Require(record.ProgressOf(paid) == InGameRewardGrants::EProgress::PAID, "a paid grant is not paid");
+    // What the server announces now is kept, and so is every grant whose claim is not confirmed.
+    record.Announce(grants.back(), NOW);
+    record.Forget(NOW + InGameRewardGrants::FORGET_AFTER);
+    const auto kept = Answers(record, grants);
+    Fuzz::Require(kept.back() == read.back(), "a grant that the server announces is forgotten");
+    for (size_t i = 0; i < read.size(); ++i)
+        Fuzz::Require(read[i] != PAID || kept[i] == PAID, "a grant whose claim is not confirmed is forgotten");
+
+    // A new grant is recorded while there is room, and is forgotten once confirmed and long unannounced.
+    const InGameRewardGrant fresh{"fuzz", "fresh", "fresh"};
+    const bool isFresh = record.ProgressOf(fresh) == NEW && record.HasRoomFor(fresh);
+    if (isFresh) {
+        const bool wasWithin = record.Write().size() <= InGameRewardGrants::MAX_BYTES;
+        record.AddPaid(fresh, NOW);
+        Fuzz::Require(record.ProgressOf(fresh) == PAID, "a paid grant is not paid");
+        Fuzz::Require(!wasWithin || record.Write().size() <= InGameRewardGrants::MAX_BYTES, "a grant had no room");
+        record.MarkClaimed(fresh.userId, {fresh.campaignId});
+        record.Forget(DateTime::Max());
+        Fuzz::Require(record.ProgressOf(fresh) == CLAIMED, "a grant announced since the record was read is forgotten");
     }
-    record.MarkClaimed(paid.userId, {paid.campaignId});
-    Fuzz::Require(record.ProgressOf(paid) == InGameRewardGrants::EProgress::CLAIMED, "a claimed grant is not claimed");
 
     const std::string written = record.Write();
-    const InGameRewardGrants again = InGameRewardGrants::Read(written);
+    InGameRewardGrants again = InGameRewardGrants::Read(written, NOW);
     Fuzz::Require(!again.IsDamaged() && again.Write() == written, "the written record reads back otherwise");
     Fuzz::Require(Answers(again, grants) == Answers(record, grants), "the written record answers otherwise");
+    if (isFresh) {
+        again.Forget(NOW + InGameRewardGrants::FORGET_AFTER);
+        Fuzz::Require(again.ProgressOf(fresh) == NEW, "a grant long unannounced is remembered");
+    }
     return 0;
 }

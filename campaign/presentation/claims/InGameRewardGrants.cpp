@@ -6,16 +6,34 @@ namespace VantrixOrbiqSDK {
 
 namespace {
 
-constexpr std::string_view USER = "user", CAMPAIGN = "campaign", NOTIFICATION = "notification", CLAIMED = "claimed";
+constexpr std::string_view USER = "user", CAMPAIGN = "campaign", NOTIFICATION = "notification", CLAIMED = "claimed",
+                           ANNOUNCED = "announced";
 
 OptionalText TextOf(const Json& json)
 {
     return json.IsString() ? OptionalText(json.AsString()) : std::nullopt;
 }
 
+/// A date that is missing or cannot be read counts from now, so that the grant is kept the longer.
+DateTime DateOf(const Json& json, DateTime now)
+{
+    const OptionalText text = TextOf(json);
+    return text ? DateTime::ParseExact(*text, DateTime::StoredPattern).value_or(now) : now;
+}
+
+Json ToJson(const InGameRewardGrant& grant, bool isClaimed, DateTime announced)
+{
+    const Json element = Json::Object({{std::string(USER), grant.userId}, {std::string(CAMPAIGN), grant.campaignId}});
+    if (grant.notificationId)
+        element.Set(NOTIFICATION, *grant.notificationId);
+    element.Set(CLAIMED, isClaimed);
+    element.Set(ANNOUNCED, announced.ToString());
+    return element;
+}
+
 } // namespace
 
-InGameRewardGrants InGameRewardGrants::Read(std::string_view text)
+InGameRewardGrants InGameRewardGrants::Read(std::string_view text, DateTime now)
 {
     InGameRewardGrants grants;
     if (text.empty())
@@ -35,14 +53,17 @@ InGameRewardGrants InGameRewardGrants::Read(std::string_view text)
             const Json notificationId = element[NOTIFICATION], claimed = element[CLAIMED];
             if (!userId || !campaignId || (notificationId && !notificationId.IsString()) || !claimed.IsBool())
                 continue;
-            grants.Append({{*userId, *campaignId, TextOf(notificationId)}, claimed.AsBool()});
+            grants._entries.push_back({.grant = {*userId, *campaignId, TextOf(notificationId)},
+                                       .isClaimed = claimed.AsBool(),
+                                       .announced = DateOf(element[ANNOUNCED], now)});
         }
     } else if (json.IsObject()) {
         for (const auto& [userId, campaignIds] : json.Members())
             if (campaignIds.IsArray())
                 for (const Json& campaignId : campaignIds.Elements())
                     if (campaignId.IsString())
-                        grants.Append({{userId, campaignId.AsString(), std::nullopt}});
+                        grants._entries.push_back(
+                            {.grant = {userId, campaignId.AsString(), std::nullopt}, .announced = now});
     } else {
         grants._isDamaged = true;
     }
@@ -52,14 +73,8 @@ InGameRewardGrants InGameRewardGrants::Read(std::string_view text)
 std::string InGameRewardGrants::Write() const
 {
     const Json json = Json::Array();
-    for (const auto& [grant, isClaimed] : _entries) {
-        const Json element =
-            Json::Object({{std::string(USER), grant.userId}, {std::string(CAMPAIGN), grant.campaignId}});
-        if (grant.notificationId)
-            element.Set(NOTIFICATION, *grant.notificationId);
-        element.Set(CLAIMED, isClaimed);
-        json.Add(element);
-    }
+    for (const Entry& entry : _entries)
+        json.Add(ToJson(entry.grant, entry.isClaimed, entry.announced));
     return json.Dump();
 }
 
@@ -103,9 +118,34 @@ bool InGameRewardGrants::Identify(const InGameRewardGrant& grant)
     return false;
 }
 
-void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant)
+bool InGameRewardGrants::Announce(const InGameRewardGrant& grant, DateTime now)
 {
-    Append({grant});
+    bool isRecorded = false;
+    for (Entry& entry : _entries)
+        if (IsSameGrant(entry.grant, grant)) {
+            // A clock set back is believed too: the grant is then kept the longer.
+            entry.announced = now;
+            entry.isAnnouncedSinceRead = isRecorded = true;
+        }
+    return isRecorded;
+}
+
+bool InGameRewardGrants::Forget(DateTime now)
+{
+    return std::erase_if(_entries, [&](const Entry& entry) {
+               return entry.isClaimed && !entry.isAnnouncedSinceRead && now - entry.announced >= FORGET_AFTER;
+           }) > 0;
+}
+
+bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const
+{
+    // One more element, and the comma before it.
+    return Write().size() + ToJson(grant, false, {}).Dump().size() + 1 <= MAX_BYTES;
+}
+
+void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant, DateTime now)
+{
+    _entries.push_back({.grant = grant, .announced = now, .isAnnouncedSinceRead = true});
 }
 
 bool InGameRewardGrants::MarkClaimed(const std::string& userId, const std::vector<std::string>& campaignIds)
@@ -119,13 +159,6 @@ bool InGameRewardGrants::MarkClaimed(const std::string& userId, const std::vecto
         if (!entry.isClaimed && isConfirmed(entry))
             entry.isClaimed = hasChanged = true;
     return hasChanged;
-}
-
-void InGameRewardGrants::Append(Entry entry)
-{
-    _entries.push_back(std::move(entry));
-    while (_entries.size() > MAX_GRANTS)
-        _entries.pop_front();
 }
 
 } // namespace VantrixOrbiqSDK

@@ -2,8 +2,9 @@
 
 #include "campaign/client/Arguments.h"
 #include "campaign/client/Prelude.h"
+#include "platform/base/DateTime.h"
 
-#include <deque>
+#include <vector>
 
 namespace VantrixOrbiqSDK {
 
@@ -17,10 +18,14 @@ struct InGameRewardGrant {
     bool operator==(const InGameRewardGrant&) const = default;
 };
 
-/// The in-game rewards that have been paid, and whether the server has confirmed their claims: the most recent
-/// `MAX_GRANTS`, oldest first, so that a reward the server announces again is never paid again. Its text is a JSON
-/// array of objects with the members "user", "campaign", "notification" (absent without one) and "claimed"; the
-/// earlier form, an object of each user's campaigns that were paid and not yet confirmed, reads as those grants.
+/// The in-game rewards that have been paid, and whether the server has confirmed their claims, so that a reward the
+/// server announces again is never paid again. A grant is remembered for as long as the server may announce it: it is
+/// forgotten only once its claim is confirmed and the server has not announced it for `FORGET_AFTER`.
+///
+/// Its text is a JSON array of objects with the members "user", "campaign", "notification" (absent without one),
+/// "claimed" and "announced", the last time the server announced it, as a stored date. Of the earlier forms, the same
+/// array without "announced" counts from the time that it is read, and an object of each user's campaigns that were
+/// paid and not yet confirmed reads as those grants.
 class InGameRewardGrants {
 public:
     enum class EProgress {
@@ -29,12 +34,15 @@ public:
         CLAIMED, ///< and the server has confirmed its claim
     };
 
-    /// Far more than a player is ever granted, so every grant that a server may still repeat is remembered.
-    static constexpr size_t MAX_GRANTS = 1000;
+    /// Long past the time in which a server stops announcing a reward whose claim it has confirmed.
+    static constexpr TimeSpan FORGET_AFTER = TimeSpan(30 * TimeSpan::TicksPerDay);
+    /// What the written record may take: some 5,000 grants with ids of an ordinary length, where a player is granted a
+    /// few a month. Only a server that grants far more, or with huge ids, fills it; its next grants then wait.
+    static constexpr size_t MAX_BYTES = 1 << 20;
 
     /// The empty text is an empty record. Any other text that is not a record gives an empty one that `IsDamaged`;
-    /// entries that are not grants are left out.
-    static InGameRewardGrants Read(std::string_view text);
+    /// entries that are not grants are left out. `now` stands for a time of announcement that the text does not give.
+    static InGameRewardGrants Read(std::string_view text, DateTime now);
     std::string Write() const;
 
     /// Notification ids are compared where both sides have one, and campaigns otherwise.
@@ -43,8 +51,20 @@ public:
     /// its campaign that comes with one, so that later grants of that campaign are told from it. Answers whether one
     /// did.
     bool Identify(const InGameRewardGrant& grant);
-    /// The oldest grant is forgotten past `MAX_GRANTS`.
-    void AddPaid(const InGameRewardGrant& grant);
+    /// The server announces the grant now. Every recorded grant that it may be is kept for `FORGET_AFTER` from now,
+    /// and for as long as this record lives. Answers whether any was recorded.
+    bool Announce(const InGameRewardGrant& grant, DateTime now);
+    /// Forgets the grants whose claims are confirmed, that the server has not announced since the record was read, nor
+    /// within `FORGET_AFTER`. Answers whether it forgot any.
+    ///
+    /// Ask only once every notification of the server's last reply has been announced: a poll reports each one once
+    /// after it starts, so what the server still announces has by then been told to this record, or was last
+    /// announced when the record was written.
+    bool Forget(DateTime now);
+    /// Whether the written record would stay within `MAX_BYTES` with the grant added.
+    bool HasRoomFor(const InGameRewardGrant& grant) const;
+    /// Paid now, for the grant that the server has just announced.
+    void AddPaid(const InGameRewardGrant& grant, DateTime now);
     /// Every paid grant of the user for those campaigns. Answers whether any was not claimed yet.
     bool MarkClaimed(const std::string& userId, const std::vector<std::string>& campaignIds);
 
@@ -55,12 +75,14 @@ private:
     struct Entry {
         InGameRewardGrant grant;
         bool isClaimed = false;
+        DateTime announced;
+        /// Not written: the next run has its own announcements.
+        bool isAnnouncedSinceRead = false;
     };
 
     static bool IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant);
-    void Append(Entry entry);
 
-    std::deque<Entry> _entries;
+    std::vector<Entry> _entries;
     bool _isDamaged = false;
 };
 

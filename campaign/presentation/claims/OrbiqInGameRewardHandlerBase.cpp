@@ -16,7 +16,7 @@ void RewardHandler::Describe(Type<RewardHandler>& type)
 
 void RewardHandler::Started()
 {
-    _grants = InGameRewardGrants::Read(ReadGrantRecord());
+    _grants = InGameRewardGrants::Read(ReadGrantRecord(), Clock::Now());
     if (_grants.IsDamaged())
         Log::Warning("The record of paid in-game rewards is damaged, and starts again.");
     _cache.Init(Files::DataFolder() / CACHE_FILE_NAME);
@@ -31,42 +31,68 @@ void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardP
     RequireArgument(userId, "userId");
     RequireArgument(reward, "reward");
     // An empty id names no notification, and so cannot tell grants apart.
-    _rewardQueue.push({*userId, reward, IsNullOrEmpty(notificationId) ? std::nullopt : notificationId});
+    const OptionalText id = IsNullOrEmpty(notificationId) ? std::nullopt : notificationId;
+    _rewardQueue.push({*userId, reward, id});
+    // Paid or not, a grant that the server still announces is remembered.
+    if (const OptionalText& campaignId = reward->campaignId())
+        _hasUnstoredGrants |= _grants.Announce({*userId, *campaignId, id}, Clock::Now());
     Log::Info("{0} - {1} {2} queued.", reward->campaignName(), reward->currencyAmount(), reward->currency()->name());
 }
 
 void RewardHandler::Tick()
 {
+    if (_hasUnstoredGrants)
+        StoreGrantRecord(WriteGrantRecord());
     if (_rewardQueue.empty() || OrbiqPopups::IsAPopupActive())
         return;
-    const auto [userId, reward, notificationId] = _rewardQueue.front();
+    const RewardQueueItem item = std::move(_rewardQueue.front());
     _rewardQueue.pop();
+    HandleReward(item);
+}
 
+void RewardHandler::HandleReward(const RewardQueueItem& item)
+{
+    const auto& [userId, reward, notificationId] = item;
     const OptionalText& campaignId = reward->campaignId();
     if (!campaignId)
         return Log::Warning("Missing reward data.");
     // Paid without a pending claim, it would be paid again when the server announces it after a restart.
     if (Text::HasLineBreak(userId) || Text::HasLineBreak(*campaignId))
         return Log::Warning("In-game reward refused, as its user or campaign ID holds a line break.");
+    // The whole reply that brought this reward has been announced by now.
+    _hasUnstoredGrants |= _grants.Forget(Clock::Now());
     if (_cache.IsPending(userId, *campaignId))
         return;
 
     const InGameRewardGrant grant{userId, *campaignId, notificationId};
     if (_grants.Identify(grant))
-        StoreGrantRecord(_grants.Write());
+        StoreGrantRecord(WriteGrantRecord());
     switch (_grants.ProgressOf(grant)) {
     case InGameRewardGrants::EProgress::CLAIMED: return;
     case InGameRewardGrants::EProgress::PAID:
         // The run that paid it ended before its claim was written: it is claimed and shown, and not paid again.
         break;
     case InGameRewardGrants::EProgress::NEW:
-        _grants.AddPaid(grant);
-        GrantRewardToPlayer(reward, _grants.Write());
+        // Unpaid and unclaimed, it is announced again, and paid once older grants have been forgotten.
+        if (!_grants.HasRoomFor(grant)) {
+            if (!std::exchange(_hasWarnedOfAFullRecord, true))
+                Log::Warning("The record of paid in-game rewards is full: new rewards wait until the server has long "
+                             "stopped announcing older ones.");
+            return;
+        }
+        _grants.AddPaid(grant, Clock::Now());
+        GrantRewardToPlayer(reward, WriteGrantRecord());
         break;
     }
     _cache.AddPendingClaims(userId, {*campaignId});
     RequestClaimInGameRewardsImmediately(userId, {*campaignId});
     _rewardPopup->Show(reward);
+}
+
+std::string RewardHandler::WriteGrantRecord()
+{
+    _hasUnstoredGrants = false;
+    return _grants.Write();
 }
 
 void RewardHandler::RequestClaimInGameRewardsImmediately(const std::string& userId, const CampaignIds& campaignIds)
@@ -93,7 +119,7 @@ void RewardHandler::OnClaimInGameRewardsCompleted(const OptionalText& userId, co
 
     // Recorded first: a kill in between leaves the claim pending, and it is confirmed again at the next start.
     if (_grants.MarkClaimed(userId.value(), campaignIds))
-        StoreGrantRecord(_grants.Write());
+        StoreGrantRecord(WriteGrantRecord());
     _cache.RemovePendingClaims(userId, campaignIds);
 }
 

@@ -28,7 +28,7 @@ protected:
     /// Pays the reward, before its claim is written and it is announced, and stores `grantRecord`, which already holds
     /// it as paid, in the same write as the payment: a kill then leaves both or neither.
     virtual void GrantRewardToPlayer(const InGameRewardPtr& reward, const std::string& grantRecord) = 0;
-    /// The server has confirmed claims, which stop being pending once the record says so.
+    /// The server has confirmed claims, or announced grants again, or some have been forgotten.
     virtual void StoreGrantRecord(const std::string& grantRecord) = 0;
 
 private:
@@ -47,6 +47,9 @@ private:
     void Started() override;
     void Tick() override;
 
+    void HandleReward(const RewardQueueItem& item);
+    /// Whatever changed in the record goes with it.
+    std::string WriteGrantRecord();
     void RequestClaimInGameRewardsImmediately(const std::string& userId, const CampaignIds& campaignIds);
     Routine RequestClaimInGameRewardsAfter(std::string userId, CampaignIds campaignIds, float delaySeconds);
     void OnClaimInGameRewardsCompleted(const OptionalText& userId, const CampaignIds& campaignIds,
@@ -56,6 +59,9 @@ private:
     std::queue<RewardQueueItem> _rewardQueue;
     SamplePendingClaimCache _cache;
     InGameRewardGrants _grants;
+    /// Announcements that are not stored yet: they are many in one poll, and stored once.
+    bool _hasUnstoredGrants = false;
+    bool _hasWarnedOfAFullRecord = false;
 };
 
 } // namespace VantrixOrbiqSDK

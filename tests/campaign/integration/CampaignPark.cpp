@@ -93,12 +93,28 @@ void CampaignPark::OpenTab()
     TapWhenReady("AREA_CAMPAIGN_TAB");
 }
 
-void CampaignPark::TapButton(std::string_view within, std::string_view name)
+namespace {
+
+std::optional<Vec2> FindButton(std::string_view within, std::string_view name)
 {
     for (const auto& [button, point] : UiProbe::ReachableButtons())
         if (Text::Contains(button->Owner().Path(), within) && Text::Contains(button->Name(), name))
-            return TapAt(point);
+            return point;
+    return std::nullopt;
+}
+
+} // namespace
+
+void CampaignPark::TapButton(std::string_view within, std::string_view name)
+{
+    if (const std::optional<Vec2> point = FindButton(within, name))
+        return TapAt(*point);
     throw Playtest::PlayError(fmt::format("No button '{}' can be touched in '{}'", name, within));
+}
+
+bool CampaignPark::CanTapButton(std::string_view within, std::string_view name)
+{
+    return FindButton(within, name).has_value();
 }
 
 void CampaignPark::TapText(std::string_view text)

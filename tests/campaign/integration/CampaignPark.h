@@ -58,6 +58,8 @@ public:
     void OpenTab();
     /// Taps the first button whose path holds both texts.
     void TapButton(std::string_view within, std::string_view name);
+    /// Whether a touch would reach such a button now.
+    static bool CanTapButton(std::string_view within, std::string_view name);
     void TapText(std::string_view text);
     void ClosePopup();
 };

@@ -143,6 +143,118 @@ TEST(InGameRewards, ArePaidOnceThoughTheServerAnnouncesThemAgainAtEveryLaunch)
     });
 }
 
+/// Presses Ok on each reward popup as soon as it can, until none has come for five seconds. Answers how many came.
+int TakeRewardPopups(CampaignPark& park)
+{
+    const auto canTakeOne = [] {
+        return CampaignPark::Popup() == REWARD_POPUP && CampaignPark::CanTapButton("Campaigns/", "Ok");
+    };
+    int count = 0;
+    for (; park.WaitUntil(canTakeOne, 5); ++count) {
+        park.TapButton("Campaigns/", "Ok");
+        EXPECT_TRUE(park.WaitUntil([] { return CampaignPark::Popup().empty(); }, 5));
+    }
+    return count;
+}
+
+/// A launch that many days after the first, against a server that announces these notifications, and that takes every
+/// claim or answers each with an error. Answers how many reward popups showed.
+int LaunchDaysLater(const std::filesystem::path& folder, double days, const std::string& notifications,
+                    bool takesClaims = true, const std::function<void(CampaignPark&)>& check = {})
+{
+    CampaignServer server;
+    server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + notifications + "]");
+    if (!takesClaims)
+        server.Answer(CampaignServer::REWARD_CLAIMS, 1011, "'message':'resting'");
+    CampaignPark park(server.Url(), OpenPark::In(folder, days * TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond),
+                      BeKnownToTheServer);
+    const int shown = TakeRewardPopups(park);
+    EXPECT_FALSE(server.Bodies(CampaignServer::NOTIFICATIONS).empty());
+    if (takesClaims)
+        EXPECT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()).value_or("") == ""; }, 5));
+    if (check)
+        check(park);
+    // The next launch goes on from the time of day that this one ends at, and expects an open park.
+    EXPECT_TRUE(park.WaitUntil([] { return ParkManager::_pState() == EParkState::OPEN; }, 60));
+    return shown;
+}
+
+TEST(InGameRewards, ArePaidOnceThoughAThousandOthersWerePaidBeforeTheServerAnnouncesThemAgain)
+{
+    const std::string first = CampaignServer::Reward("n0", "Gems", 777);
+    std::string thousandOthers;
+    for (int other = 1; other <= 1000; ++other)
+        thousandOthers += "," + CampaignServer::Reward(fmt::format("other {}", other), "Gems", 1);
+    Restarts restarts;
+    restarts.Run([&] { EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 0, first + thousandOthers), 1001); });
+    restarts.Run([&] {
+        EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 1, first), 0);
+        EXPECT_NEAR(OpenPark::Gems(), 1800, 100);
+    });
+}
+
+TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndUnannouncedForThirtyDays)
+{
+    struct Case {
+        std::string name;
+        bool isConfirmed;
+        /// Days after the first launch, and whether the server still announces the first reward then. Each of these
+        /// launches also brings a reward of its own.
+        std::vector<std::pair<int, bool>> laterLaunches;
+        bool isForgotten;
+    };
+    const std::vector<Case> cases = {
+        {"confirmed, then unannounced for 31 days", true, {{31, false}}, true},
+        {"confirmed, then unannounced for 29 days", true, {{29, false}}, false},
+        {"confirmed, announced again on day 20, then not for 25 days", true, {{20, true}, {45, false}}, false},
+        {"confirmed, and still announced after 31 days", true, {{31, true}}, false},
+        {"never confirmed, and unannounced for a year", false, {{365, false}}, false},
+    };
+    const std::string first = CampaignServer::Reward("n0", "Gems", 777);
+    for (const auto& [name, isConfirmed, laterLaunches, isForgotten] : cases) {
+        SCOPED_TRACE(name);
+        Restarts restarts;
+        restarts.Run([&] { EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 0, first, isConfirmed), 1); });
+        for (const auto& [days, isAnnounced] : laterLaunches)
+            restarts.Run([&] {
+                const std::string own = CampaignServer::Reward(fmt::format("day {}", days), "Gems", 1);
+                EXPECT_EQ(LaunchDaysLater(restarts.Folder(), days, isAnnounced ? first + "," + own : own, isConfirmed),
+                          1);
+            });
+        restarts.Run([&] {
+            // Only the record keeps it from being paid now: a claim still pending would keep it too.
+            std::filesystem::remove(restarts.Folder() / "OrbiqPendingClaims.odb");
+            LaunchDaysLater(restarts.Folder(), laterLaunches.back().first + 1, first);
+            EXPECT_NEAR(OpenPark::Gems(), 800 + (isForgotten ? 777 : 0), 100);
+        });
+    }
+}
+
+TEST(InGameRewards, WaitWhileTheRecordOfPaidOnesIsFullAndArePaidOnceOlderOnesAreForgotten)
+{
+    // A server whose notification ids are so long that three fill the record.
+    const auto longId = [](int reward) {
+        return CampaignServer::Reward(fmt::format("long {}", reward), "Gems", 100,
+                                      fmt::format("{}{}", reward, std::string(300'000, 'x')));
+    };
+    Restarts restarts;
+    restarts.Run([&] {
+        const std::string notifications = longId(1) + "," + longId(2) + "," + longId(3) + "," + longId(4);
+        EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 0, notifications, true,
+                                  [](CampaignPark& park) {
+                                      EXPECT_EQ(park.log.Count("The record of paid in-game rewards is full"), 1);
+                                      EXPECT_LE(SaveDataFacade::GetString("OcM_PdR").size(),
+                                                InGameRewardGrants::MAX_BYTES);
+                                  }),
+                  3);
+        EXPECT_NEAR(OpenPark::Gems(), 300, 100);
+    });
+    restarts.Run([&] {
+        EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 31, longId(4)), 1);
+        EXPECT_NEAR(OpenPark::Gems(), 400, 100);
+    });
+}
+
 TEST(InGameRewards, AnEarlierRecordKnowsItsCampaignsNotificationOnceAndLetsTheNextGrantOfThatCampaignPay)
 {
     const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
@@ -285,11 +397,13 @@ TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
     EXPECT_TRUE(park.log.Has("holds a line break"));
 }
 
-TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyPastTheirLimit)
+TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyOnceConfirmedAndLongUnannounced)
 {
     using enum InGameRewardGrants::EProgress;
-    // The earlier form knows campaigns only.
-    InGameRewardGrants record = InGameRewardGrants::Read(R"({"ann":["hat"],"bob":[]})");
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    const auto days = [](double count) { return TimeSpan::FromDays(count); };
+    // The earliest form knows campaigns only.
+    InGameRewardGrants record = InGameRewardGrants::Read(R"({"ann":["hat"],"bob":[]})", read);
     EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), PAID);
     EXPECT_EQ(record.ProgressOf({"bob", "hat", "n1"}), NEW);
     EXPECT_TRUE(record.MarkClaimed("ann", {"hat"}));
@@ -303,23 +417,47 @@ TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyPastTheirLimit
     EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), CLAIMED);
     EXPECT_EQ(record.ProgressOf({"ann", "hat", "n9"}), NEW);
 
-    record.AddPaid({"ann", "cap", "n2"});
+    record.AddPaid({"ann", "cap", "n2"}, read);
     EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), PAID);
     EXPECT_EQ(record.ProgressOf({"ann", "cap", "n3"}), NEW);
     EXPECT_EQ(record.ProgressOf({"ann", "cap", std::nullopt}), PAID);
     record.MarkClaimed("ann", {"cap"});
     EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), CLAIMED);
-    EXPECT_EQ(InGameRewardGrants::Read(record.Write()).Write(), record.Write());
+    EXPECT_EQ(InGameRewardGrants::Read(record.Write(), read).Write(), record.Write());
 
-    for (size_t i = 1; i < InGameRewardGrants::MAX_GRANTS; ++i)
-        record.AddPaid({"ann", "many", std::to_string(i)});
-    EXPECT_EQ(record.Size(), InGameRewardGrants::MAX_GRANTS);
-    EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), NEW);
-    EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), CLAIMED);
+    // The form that has no time of announcement counts from its reading.
+    const std::string current = R"([{"user":"ann","campaign":"hat","notification":"n1","claimed":true},)"
+                                R"({"user":"ann","campaign":"cap","notification":"n2","claimed":false}])";
+    const struct {
+        std::string_view name;
+        TimeSpan after;
+        bool isAnnouncedSinceRead;
+        InGameRewardGrants::EProgress hat, cap;
+    } cases[] = {
+        {"just short of the time", InGameRewardGrants::FORGET_AFTER - TimeSpan::FromSeconds(1), false, CLAIMED, PAID},
+        {"at the time", InGameRewardGrants::FORGET_AFTER, false, NEW, PAID},
+        {"a year on", days(365), false, NEW, PAID},
+        {"a year on, announced in this run", days(365), true, CLAIMED, PAID},
+    };
+    for (const auto& [name, after, isAnnouncedSinceRead, hat, cap] : cases) {
+        InGameRewardGrants grants = InGameRewardGrants::Read(current, read);
+        if (isAnnouncedSinceRead)
+            EXPECT_TRUE(grants.Announce({"ann", "hat", "n1"}, read));
+        EXPECT_EQ(grants.Forget(read + after), hat == NEW) << name;
+        EXPECT_EQ(grants.ProgressOf({"ann", "hat", "n1"}), hat) << name;
+        EXPECT_EQ(grants.ProgressOf({"ann", "cap", "n2"}), cap) << name;
+    }
+    // An announcement is remembered when the record is read again.
+    InGameRewardGrants announced = InGameRewardGrants::Read(current, read);
+    EXPECT_FALSE(announced.Announce({"ann", "hat", "n9"}, read + days(20)));
+    EXPECT_TRUE(announced.Announce({"ann", "hat", "n1"}, read + days(20)));
+    announced = InGameRewardGrants::Read(announced.Write(), read + days(40));
+    EXPECT_FALSE(announced.Forget(read + days(49)));
+    EXPECT_TRUE(announced.Forget(read + days(50)));
 
     for (const std::string_view damaged : {"[", "7", "null"})
-        EXPECT_TRUE(InGameRewardGrants::Read(damaged).IsDamaged()) << damaged;
-    EXPECT_FALSE(InGameRewardGrants::Read("").IsDamaged());
+        EXPECT_TRUE(InGameRewardGrants::Read(damaged, read).IsDamaged()) << damaged;
+    EXPECT_FALSE(InGameRewardGrants::Read("", read).IsDamaged());
 }
 
 TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)
