@@ -1,13 +1,19 @@
 #include "campaign/client/LogUtils.h"
 
 #include "campaign/client/Prelude.h"
+#include "platform/base/Hash.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace VantrixOrbiqSDK::LogUtils {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\n";
-constexpr std::string_view SecretMembers[] = {"key", "redemption_code", "png_code"};
+constexpr std::string_view UserIdMember = "user_id";
+constexpr std::string_view SecretMembers[] = {"key",   "redemption_code", "png_code",
+                                              "email", "advertising_id",  UserIdMember};
+/// Enough to tell the few users of one log apart.
+constexpr size_t DigestDigits = 8;
 
 bool IsQuote(char c)
 {
@@ -36,6 +42,20 @@ size_t FindSecretValue(std::string_view json, size_t start, size_t end)
     return json.find_first_not_of(Blanks, colon + 1);
 }
 
+/// What the log shows in place of the value of that secret member: a user id as its digest, and null as it is.
+std::string MaskOf(std::string_view member, std::string_view value)
+{
+    try {
+        if (const Json parsed = Json::Parse(value); parsed.IsNull())
+            return "null";
+        else if (member == UserIdMember && parsed.IsString())
+            return fmt::format("\"{}\"", UserIdDigest(parsed.AsString()));
+    } catch (const JsonError&) {
+        // Cut off, or not JSON at all.
+    }
+    return fmt::format("\"{}\"", Mask);
+}
+
 } // namespace
 
 void Log(std::string_view color, std::string_view tag, std::string_view content)
@@ -49,6 +69,11 @@ void ConditionalLog(bool condition, std::string_view color, std::string_view tag
         Log(color, tag, content);
 }
 
+std::string UserIdDigest(std::string_view userId)
+{
+    return "sha256:" + Platform::Hash::Sha256Hex(userId).substr(0, DigestDigits);
+}
+
 std::string MaskSecrets(std::string_view json)
 {
     std::string masked;
@@ -58,8 +83,10 @@ std::string MaskSecrets(std::string_view json)
         const size_t value = FindSecretValue(json, start, at);
         if (value == json.npos)
             continue;
-        masked += fmt::format("{}\"{}\"", json.substr(copied, value - copied), Mask);
+        const std::string_view member = json.substr(start + 1, at - start - 2);
+        masked += json.substr(copied, value - copied);
         at = copied = EndOfValue(json, value);
+        masked += MaskOf(member, json.substr(value, at - value));
     }
     return masked.append(json.substr(copied));
 }

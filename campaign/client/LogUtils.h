@@ -19,10 +19,14 @@ void ConditionalLog(E value, E required, std::string_view color, std::string_vie
     ConditionalLog(HasAnyFlag(value, required), color, tag, content);
 }
 
-/// What stands in a log line in place of an API key or a redemption code.
+/// What stands in a log line in place of an API key, a redemption code, an e-mail address or an advertising id.
 inline constexpr std::string_view Mask = "***";
 
-/// Masks the secret members of a JSON text, which may be malformed or cut off.
+/// What stands in a log line in place of a user id: the start of its digest, which tells one user from another and
+/// gives the id to no one who reads the log.
+std::string UserIdDigest(std::string_view userId);
+
+/// Masks the secret members of a JSON text, which may be malformed or cut off, and gives the digest of a user id.
 std::string MaskSecrets(std::string_view json);
 
 } // namespace VantrixOrbiqSDK::LogUtils

@@ -23,11 +23,13 @@ std::string Quote(const std::vector<std::string>& texts)
     return '[' + Text::Join(quoted, ", ") + ']';
 }
 
-/// `Operation(userId="u", name=value)`
+/// `Operation(userId="sha256:…", name=value)`. It is logged, and answered as a message, so it names the user by the
+/// digest of the id alone.
 std::string Description(std::string_view operation, const OptionalText& userId,
                         std::initializer_list<std::pair<std::string_view, std::string>> arguments = {})
 {
-    std::string text = fmt::format("{}(userId={}", operation, Quote(userId));
+    std::string text = fmt::format("{}(userId={}", operation,
+                                   Quote(userId ? OptionalText(LogUtils::UserIdDigest(*userId)) : std::nullopt));
     for (const auto& [name, value] : arguments)
         text += fmt::format(", {}={}", name, value);
     return text + ')';
@@ -214,8 +216,9 @@ Reply<bool> OrbiqLocalTestAPI::RequestRedemptionEmail(const OptionalText& userId
                                  Code::EInvalidCampaignId, "Invalid campaign ID"};
     const Requirement hasAddress{[emailAddress] { return !Text::IsBlank(emailAddress); }, Code::EInvalidEmailAddress,
                                  "Invalid email address"};
-    const std::string description = Description(
-        "RequestRedemptionEmail", userId, {{"campaignId", Quote(campaignId)}, {"emailAddress", Quote(emailAddress)}});
+    const std::string description =
+        Description("RequestRedemptionEmail", userId,
+                    {{"campaignId", Quote(campaignId)}, {"emailAddress", Quote(std::string(LogUtils::Mask))}});
     return Answer<bool>({description, Single, {RequireUserId(userId), wasClaimed, hasAddress}}, Acknowledge);
 }
 

@@ -1,5 +1,6 @@
 #include "campaign/presentation/claims/SamplePendingClaimCache.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/cache/IOUtils.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Files.h"
@@ -34,7 +35,7 @@ void SamplePendingClaimCache::AddPendingClaims(const OptionalText& userId, const
             _pendingClaimsByUserId[*userId].push_back(campaignId);
     }
     WritePendingClaimsByUserIdToDisk();
-    Log::Info("Added pending claims: " + *userId + " - " + Text::Join(campaignIds, ", "));
+    Log::Info("Added pending claims: " + LogUtils::UserIdDigest(*userId) + " - " + Text::Join(campaignIds, ", "));
 }
 
 void SamplePendingClaimCache::RemovePendingClaims(const OptionalText& userId, CampaignIds campaignIds)
@@ -46,7 +47,7 @@ void SamplePendingClaimCache::RemovePendingClaims(const OptionalText& userId, Ca
     const std::unordered_set<std::string_view> confirmed(campaignIds.begin(), campaignIds.end());
     std::erase_if(*pending, [&](const std::string& campaignId) { return confirmed.contains(campaignId); });
     WritePendingClaimsByUserIdToDisk();
-    Log::Info("Removed pending claims: " + *userId + " - " + Text::Join(campaignIds, ", "));
+    Log::Info("Removed pending claims: " + LogUtils::UserIdDigest(*userId) + " - " + Text::Join(campaignIds, ", "));
 }
 
 void SamplePendingClaimCache::LoadPendingClaimsByUserIdFromDisk()

@@ -1,3 +1,4 @@
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/PresentationHooks.h"
 #include "campaign/client/events/OrbiqEvents.h"
 #include "campaign/client/text/TextBible.h"
@@ -347,18 +348,30 @@ TEST_F(Server, SecretsAreMaskedInTheLogButNotOnTheWire)
 {
     OrbiqWeb::LogFlags = OrbiqWebLogFlags::Everything;
     OrbiqEvents::LogFlags = OrbiqEventsLogFlags::Everything;
+    connection->Config().AdvertisingId = "ad-secret";
     Serve(
-        R"({'response_code':1000,'message':'key','data':{'redemption_code' : 'a\'-secret','png_code':'b-secret','prize_name':'Hat'}})");
+        R"({'response_code':1000,'message':'key','user_id':'u-secret','data':{'redemption_code' : 'a\'-secret','png_code':'b-secret','prize_name':'Hat'}})");
     const Answer<CampaignRewardPtr> claim;
-    connection->ClaimCampaignPrize("u", MakeCampaign(), claim);
+    connection->ClaimCampaignPrize("u-secret", MakeCampaign(), claim);
     Await(claim);
     connection->RedeemPrizeCode(claim.Get());
+    const EmailAnswer email;
+    connection->RequestRedemptionEmail("u-secret", "c1", "me@secret.example", email);
+    const AdsAnswer ads;
+    connection->RequestInGameAds(std::nullopt, OrbiqInGameAdType::Server, {"t"}, ads);
+    Await(email);
+    Await(ads);
 
     EXPECT_EQ(Device::Clipboard(), "a\"-secret");
+    EXPECT_THAT(server.Requests(), Contains(Field(&LoopbackServer::Request::body, HasSubstr("ad-secret"))));
     EXPECT_THAT(log.Lines(), Each(Not(HasSubstr("secret"))));
     EXPECT_TRUE(log.Has(R"("key":"***","model")"));
-    EXPECT_TRUE(log.Has(R"("message":"key","data":{"redemption_code" : "***","png_code":"***","prize_name":"Hat"})"));
+    EXPECT_TRUE(log.Has(R"("message":"key","user_id":")" + LogUtils::UserIdDigest("u-secret") +
+                        R"(","data":{"redemption_code" : "***","png_code":"***","prize_name":"Hat"})"));
+    EXPECT_TRUE(log.Has(R"("email":"***")"));
+    EXPECT_TRUE(log.Has(R"("advertising_id":"***")"));
     EXPECT_TRUE(log.Has("RedemptionCode: ***"));
+    EXPECT_EQ(LogUtils::MaskSecrets(R"({"user_id":null,"key":'cut)"), R"({"user_id":null,"key":"***")");
 }
 
 TEST_F(Server, RedeemingOpensOnlyARealLink)

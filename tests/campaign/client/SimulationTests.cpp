@@ -1,3 +1,4 @@
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/records/RedemptionUtils.h"
 #include "campaign/client/textures/PNGUtils.h"
 #include "tests/campaign/client/ClientWorld.h"
@@ -191,17 +192,22 @@ TEST_F(Simulation, IsBusyDuringItsDelayAndCanFakeNetworkErrors)
 {
     Api().LogFlags = OrbiqLocalTestAPILogFlags::Everything;
     Clock::SetTimeScale(0);
-    const auto first = Api().ClearRewards("u");
-    const auto concurrent = Api().ClaimInGameRewards("u", {"a", "b"});
+    const auto first = Api().ClearRewards("u-secret");
+    const auto concurrent = Api().ClaimInGameRewards("u-secret", {"a", "b"});
     EXPECT_EQ(
         Api().RequestQRCode(std::nullopt, MakeReward(), false).Result().Message,
         R"(Cannot perform RequestQRCode(userId=<null>, campaignId="c1", generateCode="false"). Another request in progress. Try again later.)");
+    EXPECT_EQ(Api().RequestRedemptionEmail("u-secret", "c1", "me@secret.example").Result().Message,
+              "Cannot perform RequestRedemptionEmail(userId=\"" + LogUtils::UserIdDigest("u-secret") +
+                  R"(", campaignId="c1", emailAddress="***"). Another request in progress. Try again later.)");
     Step(7);
     EXPECT_FALSE(first.IsDone());
     Step(2);
     EXPECT_TRUE(first.Result().Data && concurrent.Result().Data);
-    EXPECT_TRUE(log.Has(
-        R"(<color=#00FFFF>OrbiqLocalTestAPI Request:</color> Simulating request: ClaimInGameRewards(userId="u", campaignIds=["a", "b"]))"));
+    EXPECT_TRUE(
+        log.Has(R"(<color=#00FFFF>OrbiqLocalTestAPI Request:</color> Simulating request: ClaimInGameRewards(userId=")" +
+                LogUtils::UserIdDigest("u-secret") + R"(", campaignIds=["a", "b"]))"));
+    EXPECT_THAT(log.Lines(), Each(Not(HasSubstr("secret"))));
 
     Api().DelaySeconds = 0;
     Api().NetworkErrorProbability = 1;

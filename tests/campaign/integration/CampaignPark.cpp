@@ -8,9 +8,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiProbe.h"
 
-CampaignServer::CampaignServer()
+CampaignServer::CampaignServer(std::string userId) : _userId(std::move(userId))
 {
-    OnAny([](const Request&) { return Reply{.body = R"({"response_code":1000,"user_id":"player","data":[]})"}; });
+    const std::string answer = fmt::format(R"({{"response_code":1000,"user_id":"{}","data":[]}})", _userId);
+    OnAny([answer](const Request&) { return Reply{.body = answer}; });
     Offer({"hat"});
     Answer(PRIZE, 1000, "'data':{'campaign_id':'hat','redemption_method':'CODE','redemption_code':'HAT-1'}");
 }
@@ -18,7 +19,7 @@ CampaignServer::CampaignServer()
 void CampaignServer::Answer(const std::string& path, int code, const std::string& members)
 {
     const std::string json =
-        fmt::format("{{'response_code':{},'message':'said {}','user_id':'player',{}}}", code, code, members);
+        fmt::format("{{'response_code':{},'message':'said {}','user_id':'{}',{}}}", code, code, _userId, members);
     On(path, {.body = Text::Replace(json, "'", "\""), .contentType = "application/json"});
 }
 

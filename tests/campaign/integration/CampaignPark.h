@@ -30,7 +30,8 @@ public:
     static constexpr char IMPRESSIONS[] = "/notifications/analytics/in_game_ads_impressions";
     static constexpr char ADS[] = "/ad_distribution/in_game_ads";
 
-    CampaignServer();
+    /// The server knows the player by that id.
+    explicit CampaignServer(std::string userId = "player");
 
     /// The members that follow the response code. Single quotes stand for double ones.
     void Answer(const std::string& path, int code, const std::string& members = "'data':[]");
@@ -39,6 +40,9 @@ public:
     static std::string Reward(const std::string& campaignId, const std::string& currency, int amount,
                               const std::string& notificationId = "");
     std::vector<std::string> Bodies(std::string_view path) const;
+
+private:
+    std::string _userId;
 };
 
 /// Ocean Bay with the campaign service switched on.

@@ -1,6 +1,9 @@
+#include "campaign/client/LogUtils.h"
+#include "campaign/client/web/OrbiqWeb.h"
 #include "campaign/integration/OrbiqInGameRewardHandler.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/device/Device.h"
 #include "tests/campaign/integration/CampaignPark.h"
 #include "tests/support/Restarts.h"
 
@@ -10,6 +13,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -395,6 +399,29 @@ TEST(InGameRewards, AreRefusedWhenAnIdWouldSpillIntoThePendingClaimsFile)
     EXPECT_THAT(Files::Read(PendingFile()), testing::Not(HasSubstr("forged")));
     EXPECT_THAT(server.Bodies(CampaignServer::REWARD_CLAIMS), testing::Each(testing::Not(HasSubstr("forged"))));
     EXPECT_TRUE(park.log.Has("holds a line break"));
+}
+
+TEST(InGameRewards, LeaveNeitherTheUserIdNorTheAdvertisingIdInTheLogFile)
+{
+    const std::string userId = "u-5e1f0c2a", advertisingId = "ad-7d41b9e0";
+    // Every request and reply is logged as well.
+    OrbiqWeb::LogFlags = OrbiqWebLogFlags::Everything;
+    Device::Description().advertisingId = advertisingId;
+    CampaignServer server(userId);
+    server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + CampaignServer::Reward("hat", "Gems", 7) + "]");
+    const TemporaryFolder folder;
+    {
+        CampaignPark park(server.Url(), OpenPark::In(folder.Path()), [&] { Store::SetString("OrbiqUserID", userId); });
+        ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+        EXPECT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()).value_or("") == ""; }, 5));
+    }
+    EXPECT_THAT(server.Bodies(CampaignServer::REWARD_CLAIMS), ElementsAre(HasSubstr(userId)));
+    EXPECT_THAT(server.Bodies(CampaignServer::ADS), Contains(HasSubstr(advertisingId)));
+    const std::string log = Files::Read(folder.Path() / "log.txt");
+    EXPECT_THAT(log, HasSubstr("Removed pending claims: " + LogUtils::UserIdDigest(userId) + " - hat"));
+    EXPECT_THAT(log, HasSubstr("OrbiqWebRequest"));
+    EXPECT_THAT(log, Not(HasSubstr(userId)));
+    EXPECT_THAT(log, Not(HasSubstr(advertisingId)));
 }
 
 TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyOnceConfirmedAndLongUnannounced)
