@@ -148,6 +148,8 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const
 
 std::unique_ptr<SceneObject> SceneObject::Detach()
 {
+    // Stale before it goes, so that the parent's count of fresh children stays true.
+    PoseChanged();
     const auto place = Siblings().begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     Siblings().erase(place);

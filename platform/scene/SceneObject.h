@@ -235,6 +235,8 @@ private:
     bool _isBeingDestroyed = false;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    /// How many children have worked out their world pose since it last changed; never fewer than there are.
+    uint32_t _freshChildren = 0;
     mutable uint32_t _poseVersion = 0;
     uint32_t _structureVersion = 0;
     mutable Mat4 _worldMatrix{1};

@@ -2,20 +2,29 @@
 
 namespace Platform {
 
+// Setting a pose that it already has changes nothing, and what faces the camera sets its turn every frame: a still
+// view then leaves its world pose, and all below it, worked out.
+
 void SceneObject::SetLocalPosition(const Vec3& position)
 {
+    if (position == _localPosition)
+        return;
     _localPosition = position;
     PoseChanged();
 }
 
 void SceneObject::SetLocalRotation(const Quat& rotation)
 {
+    if (rotation == _localRotation)
+        return;
     _localRotation = rotation;
     PoseChanged();
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale)
 {
+    if (scale == _localScale)
+        return;
     _localScale = scale;
     PoseChanged();
 }
@@ -94,13 +103,18 @@ uint32_t SceneObject::PoseVersion() const
     return _poseVersion;
 }
 
-// Everything below a stale object is stale too, so the walk can stop at one.
+// Everything below a stale object is stale too, so the walk can stop at one, and it goes down no further than the
+// children that have worked out their pose since they last moved: pooled and inactive objects that nobody reads, such
+// as a bubble's unused faces, are not visited at every move of their owner.
 void SceneObject::PoseChanged()
 {
     if (std::exchange(_isWorldPoseStale, true))
         return;
-    for (const auto& child : _children)
-        child->PoseChanged();
+    if (_parent && _parent->_freshChildren > 0)
+        --_parent->_freshChildren;
+    for (size_t i = 0; i < _children.size() && _freshChildren > 0; ++i)
+        _children[i]->PoseChanged();
+    _freshChildren = 0;
 }
 
 void SceneObject::UpdateWorldPose() const
@@ -114,6 +128,8 @@ void SceneObject::UpdateWorldPose() const
         _worldRotation = _parent->_worldRotation * _localRotation;
     }
     _isWorldPoseStale = false;
+    if (_parent)
+        ++_parent->_freshChildren;
     ++_poseVersion;
 }
 

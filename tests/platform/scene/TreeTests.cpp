@@ -28,6 +28,45 @@ TEST_F(Tree, WorldPosesFollowTheParentsAndSurviveAMove)
     EXPECT_THAT(Scenes::Find("Flat")->ToLocalPoint(Math::One), IsNear(Math::Zero));
 }
 
+// A move walks down only as far as poses have been worked out, and must still reach every one of them, whatever was
+// read, moved or reparented before.
+TEST_F(Tree, AMoveReachesEveryPoseWorkedOutBelowIt)
+{
+    Given(R"([{name: A, children: [{name: B, position: [1, 0, 0], children: [{name: C, position: [0, 1, 0]}]},
+                                   {name: Other}]},
+              {name: D, position: [0, 0, 5]}])");
+    const auto a = Scenes::Find("A"), b = Scenes::Find("A/B"), c = Scenes::Find("A/B/C"), d = Scenes::Find("D");
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"read", [] {}},
+        {"the root moved", [&] { a->SetPosition({10, 0, 0}); }},
+        {"the middle moved alone", [&] { b->SetLocalPosition({2, 0, 0}); }},
+        {"the root moved after that", [&] { a->SetPosition({20, 0, 0}); }},
+        {"a sibling read and the root moved",
+         [&] {
+             (void)Scenes::Find("A/Other")->Position();
+             a->SetPosition({30, 0, 0});
+         }},
+        {"moved to another parent", [&] { b->SetParent(d, EKeep::LOCAL_POSE); }},
+        {"the old parent moved", [&] { a->SetPosition({40, 0, 0}); }},
+        {"the new parent moved", [&] { d->SetPosition({0, 0, 50}); }},
+        {"moved back and the root moved",
+         [&] {
+             b->SetParent(a, EKeep::LOCAL_POSE);
+             a->SetPosition({0, 60, 0});
+         }},
+        {"set to the pose that it has",
+         [&] {
+             a->SetPosition(a->Position());
+             d->SetPosition({0, 0, 70});
+         }},
+    };
+    for (const auto& [step, make] : steps) {
+        make();
+        const Vec3 expected = b->Parent()->LocalPosition() + b->LocalPosition() + c->LocalPosition();
+        EXPECT_THAT(c->Position(), IsNear(expected)) << step;
+    }
+}
+
 TEST_F(Tree, ComponentsAreFoundDepthFirstWithOrWithoutInactiveBranches)
 {
     Given(R"([{name: A, Probe: , children: [{name: B, active: false, Probe: , children: [{name: C, Probe: }]},
