@@ -83,6 +83,15 @@ Mat4 Camera::ProjectionMatrix() const
                         : glm::perspectiveLH_NO(fieldOfView * Math::DegToRad, Aspect(), nearClip, farClip);
 }
 
+Mat4 Camera::ViewProjection() const
+{
+    const Setting now{Owner().PoseVersion(), PixelSize(), fieldOfView, orthographicSize, nearClip, farClip,
+                      orthographic};
+    if (std::exchange(_setting, now) != now)
+        _viewProjection = ProjectionMatrix() * ViewMatrix();
+    return _viewProjection;
+}
+
 Vec2 Camera::HalfSizeAt(float distance) const
 {
     return Vec2(Aspect(), 1) *

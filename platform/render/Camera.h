@@ -26,7 +26,8 @@ public:
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
-    Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+    /// Worked out again only when the camera has moved or changed, as every box in the world asks for it.
+    Mat4 ViewProjection() const;
     Frustum GetFrustum() const { return Frustum(ViewProjection()); }
     bool SeesLayer(int layer) const { return (static_cast<uint32_t>(cullingMask) >> (layer & 31) & 1) != 0; }
 
@@ -66,6 +67,17 @@ private:
 
     /// Half the size of the view at that distance.
     Vec2 HalfSizeAt(float distance) const;
+
+    /// What the view and projection were worked out from.
+    struct Setting {
+        uint32_t pose;
+        Vec2 pixels;
+        float fieldOfView, orthographicSize, nearClip, farClip;
+        bool orthographic;
+        bool operator==(const Setting&) const = default;
+    };
+    mutable std::optional<Setting> _setting;
+    mutable Mat4 _viewProjection{1};
 };
 
 } // namespace Platform

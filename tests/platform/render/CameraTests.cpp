@@ -31,6 +31,29 @@ TEST_F(Cameras, PointsRaysAndMatricesAgreeInBothProjections)
     }
 }
 
+// What every box in the world asks for is kept, and must follow each change of the camera.
+TEST_F(Cameras, TheirViewFollowsEveryChange)
+{
+    LoadScene("- {name: Rig, children: [{position: [3, 20, -15], rotation: [50, 20, 0], Camera: {fieldOfView: 40}}]}");
+    Screen::SetSize(400, 800);
+    const auto camera = Find<Camera>();
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"moved", [&] { camera->Owner().SetPosition({1, 2, 3}); }},
+        {"its rig turned", [&] { camera->Owner().Parent()->SetRotation(Math::Euler({0, 30, 0})); }},
+        {"zoomed", [&] { camera->fieldOfView = 25; }},
+        {"clipped", [&] { camera->nearClip = 2; }},
+        {"the window resized", [] { Screen::SetSize(800, 400); }},
+        {"orthographic", [&] { camera->orthographic = true; }},
+        {"wider", [&] { camera->orthographicSize = 30; }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const Mat4 expected = camera->ProjectionMatrix() * camera->ViewMatrix();
+        EXPECT_EQ(camera->ViewProjection(), expected) << change;
+    }
+}
+
 TEST_F(Cameras, CullingGroupReportsEachChangeOnceAndMayBeFreedFromItsCallback)
 {
     const auto camera = Add<Camera>();
