@@ -98,8 +98,11 @@ void Physics::ReportTriggers()
     earlier.swap(contacts);
     contacts.clear();
     for (Collider* trigger : triggers) {
+        // Asked once for each trigger and not for each pair: a crowd of visitors passes by every trigger.
+        if (!trigger->OnEntered.HasSubscribers())
+            continue;
         for (Collider* other : enterers) {
-            if (trigger != other && trigger->OnEntered.HasSubscribers() && Overlap(*trigger, *other))
+            if (trigger != other && Overlap(*trigger, *other))
                 contacts.emplace_back(trigger, other);
         }
     }
