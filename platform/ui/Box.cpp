@@ -258,6 +258,13 @@ Rect Box::ScreenRect()
     return Rect::FromMinMax(world.Min(), world.Max());
 }
 
+Rect Box::ScreenRect(const Mat4& worldToClip)
+{
+    // Placing it may move it, so that goes first.
+    const Rect local = LocalRect();
+    return UiItems::Project(worldToClip * Owner().WorldMatrix(), local, Screen::Size());
+}
+
 std::optional<Vec2> Box::ScreenToLocal(Vec2 screenPoint)
 {
     const std::optional<Mat4> toClip = LocalToClip(Owner());

@@ -75,6 +75,9 @@ public:
     Rect ParentRect();
     /// The smallest rectangle around it in pixels from the bottom left. Outside a canvas, world units count as pixels.
     Rect ScreenRect();
+    /// The same through its canvas's way from the world to the screen, for a caller that measures many boxes of one
+    /// canvas or camera and works that out once.
+    Rect ScreenRect(const Mat4& worldToClip);
     /// Where a pixel lies on its plane, in the object's own space; none when it is flat or seen from the edge.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint);
 

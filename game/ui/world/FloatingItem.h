@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "platform/base/Geometry.h"
 
 namespace Platform {
 class Box;
+class Canvas;
 class Group;
 } // namespace Platform
 
@@ -25,8 +27,8 @@ public:
     /// The part of the screen that it covers, in pixels from the bottom left.
     Rect ScreenRect() const;
 
-    /// What a floating item keeps clear of: the HUD's buttons and texts that show now.
-    static void CollectHudRects(std::vector<Rect>& rects);
+    /// What a floating item keeps clear of: the HUD's buttons and texts that show now, measured once a frame.
+    static std::span<const Rect> HudRects();
     /// Whether a popup covers the park, so that what floats over it recedes.
     static bool IsParkBehindPopup();
 
@@ -40,12 +42,26 @@ private:
     void LateTick() override;
 
     static void ArrangeAll();
+    /// Its screen rect, worked out again only when it or the view has moved.
+    Rect MeasureOnScreen();
     void FadeTowards(float alpha, bool isFirstLook);
+
+    /// What its screen rect was worked out from.
+    struct Measure {
+        uint32_t pose = 0;
+        uint64_t view = 0;
+        Rect local;
+        bool operator==(const Measure&) const = default;
+    };
 
     ERank _rank = ERank::FACE;
     /// What it covers; its own box when not set.
     Handle<Box> _box;
     Handle<Group> _group;
+    /// What it is drawn on, found when it shows.
+    Handle<Canvas> _canvas;
+    std::optional<Measure> _measure;
+    Rect _screenRect;
     /// When it was last shown, to settle ties of rank.
     int64_t _shownAt = 0;
     bool _isClear = true;

@@ -1,5 +1,6 @@
 #include "game/ui/world/TouchTarget.h"
 
+#include "platform/ui/Box.h"
 #include "platform/ui/Canvas.h"
 
 namespace Velmor {
@@ -18,26 +19,33 @@ void TouchTarget::Describe(Type<TouchTarget>& type)
 
 void TouchTarget::Created()
 {
-    if (const Handle<Box> box = GetComponent<Box>())
-        _authoredSize = box->Size();
+    _box = GetComponent<Box>();
+    if (_box)
+        _authoredSize = _box->Size();
+}
+
+void TouchTarget::Enabled()
+{
+    _canvas = Canvas::RootOf(Owner());
+    _canvasBox = _canvas ? _canvas->GetComponent<Box>() : nullptr;
 }
 
 void TouchTarget::LateTick()
 {
-    const Handle<Box> box = GetComponent<Box>();
-    const Handle<Canvas> canvas = Canvas::RootOf(Owner());
-    const Handle<Box> world = canvas ? canvas->GetComponent<Box>() : nullptr;
-    if (!box || !world || _minPixels <= 0)
+    if (!_box || !_canvas || !_canvasBox || _minPixels <= 0)
+        return;
+    const std::optional<Mat4> worldToClip = _canvas->WorldToClip();
+    if (!worldToClip)
         return;
     // Measured on the canvas, as the button's own scale pulses when it is pressed.
-    const Vec2 units = world->Size();
-    const Vec2 pixels = world->ScreenRect().Size();
+    const Vec2 units = _canvasBox->Size();
+    const Vec2 pixels = _canvasBox->ScreenRect(*worldToClip).Size();
     if (!(units.x > 0 && units.y > 0 && pixels.x > 0 && pixels.y > 0))
         return;
     const float pixelsPerUnit = std::min(pixels.x / units.x, pixels.y / units.y);
     const Vec2 wanted = glm::max(_authoredSize, Vec2(_minPixels / pixelsPerUnit));
-    if (glm::any(glm::greaterThan(glm::abs(wanted - box->Size()), Vec2(SIZE_TOLERANCE))))
-        box->SetSize(wanted);
+    if (glm::any(glm::greaterThan(glm::abs(wanted - _box->Size()), Vec2(SIZE_TOLERANCE))))
+        _box->SetSize(wanted);
 }
 
 } // namespace Velmor

@@ -2,6 +2,11 @@
 
 #include "game/Prelude.h"
 
+namespace Platform {
+class Box;
+class Canvas;
+} // namespace Platform
+
 namespace Velmor {
 
 /// Keeps the box of a button in the world at least so many pixels across on the screen, however far the camera
@@ -12,9 +17,14 @@ public:
 
 private:
     void Created() override;
+    void Enabled() override;
     void LateTick() override;
 
     float _minPixels = 0;
+    Handle<Box> _box;
+    /// What it is drawn on, found when it shows.
+    Handle<Canvas> _canvas;
+    Handle<Box> _canvasBox;
     /// The box's size as the content made it, in canvas units.
     Vec2 _authoredSize{0};
 };
