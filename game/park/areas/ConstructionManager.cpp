@@ -12,6 +12,7 @@
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/services/ads/ProjectAdFacade.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/world/FloatingItem.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -43,6 +44,24 @@ float Inwards(float low, float length, float size, float margin)
     else if (low + length > size - margin)
         shift = size - margin - low - length;
     return std::clamp(shift, -length, length);
+}
+
+/// How far a rect on the screen must rise or sink, away from the top or the bottom of the screen that each HUD part
+/// that it lies on stands nearer, to keep this far from the HUD's buttons and counters. Up and down it stays over its
+/// site. Each round clears one part, and a move may bring it onto another.
+float ClearOfHud(const Rect& rect, float screenHeight, float gap)
+{
+    constexpr int ROUNDS = 4;
+    float shift = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Rect at = Rect::FromMinMax(rect.Min() + Vec2(0, shift - gap), rect.Max() + Vec2(0, shift + gap));
+        const std::span<const Rect> hud = FloatingItem::HudRects();
+        const auto part = std::ranges::find_if(hud, [&](const Rect& each) { return at.Overlaps(each); });
+        if (part == hud.end())
+            break;
+        shift += part->Center().y < screenHeight / 2 ? part->Max().y - at.y : part->y - at.Max().y;
+    }
+    return shift;
 }
 
 bool IsCameraBeingMoved()
@@ -336,7 +355,11 @@ void ConstructionManager::KeepOnScreen()
     const Rect sign = box->ScreenRect();
     const Vec2 screen = camera->PixelSize();
     const float margin = SCREEN_MARGIN * std::min(screen.x, screen.y);
-    const Vec2 shift(Inwards(sign.x, sign.width, screen.x, margin), Inwards(sign.y, sign.height, screen.y, margin));
+    Vec2 shift(Inwards(sign.x, sign.width, screen.x, margin), Inwards(sign.y, sign.height, screen.y, margin));
+    // Off the HUD it moves by no more than half its height, so that it still stands over its site; where that is not
+    // enough, it fades out of the way.
+    shift.y += std::clamp(ClearOfHud(Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift), screen.y, margin),
+                          -sign.height / 2, sign.height / 2);
     const Vec3 place = _uiCanvas->Position();
     const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());
     if (shift == Vec2(0) || depth <= camera->nearClip)

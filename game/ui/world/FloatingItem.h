@@ -17,8 +17,9 @@ namespace Velmor {
 /// such an item only recedes behind popups.
 class FloatingItem : public Component {
 public:
-    /// Lower ranks give way to higher ones; between equals, the one shown first gives way.
-    enum class ERank { FACE, DIAL, AMOUNT, TIP };
+    /// Lower ranks give way to higher ones; between equals, the one shown first gives way. A building site's sign,
+    /// which the player is to tap, gives way only to the HUD.
+    enum class ERank { FACE, DIAL, AMOUNT, TIP, SIGN };
 
     static void Describe(Type<FloatingItem>& type);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/sound/SoundFacade.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
+#include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/camera/CameraController.h"
 #include "game/park/camera/InteractionManager.h"
@@ -51,6 +52,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiItems.h"
+#include "platform/ui/UiParticles.h"
 #include "platform/ui/UiProbe.h"
 #include "services/haptics/HapticManager.h"
 #include "tests/game/progression/OpenPark.h"
@@ -274,7 +276,8 @@ Rect Shrunk(const Rect& rect)
     return Rect::FromMinMax(rect.Min() + OVERLAP_TOLERANCE_PIXELS, rect.Max() - OVERLAP_TOLERANCE_PIXELS);
 }
 
-/// The texts, bubbles and dials in the world that a player reads, and the HUD's buttons and texts.
+/// The texts, bubbles and dials in the world that a player reads, the building sites' signs, and the HUD's buttons and
+/// texts.
 void CollectPieces(std::vector<Piece>& world, std::vector<Piece>& hud)
 {
     std::vector<UiItem> items;
@@ -286,7 +289,7 @@ void CollectPieces(std::vector<Piece>& world, std::vector<Piece>& hud)
         const bool isText = label && !label->Text().empty();
         if (item.root->Space() == CanvasSpace::World) {
             const bool isBubble = object.Name() == "Disc" || object.Name() == "Ring";
-            if (item.graphic && (isText || isBubble) && !IsOfASign(object))
+            if (item.graphic && (isText || isBubble || IsOfASign(object)))
                 world.push_back({&object, Shrunk(item.ScreenRect()), item.alpha});
         } else if (hudScreen && IsUnder(object, hudScreen->Owner()) && item.alpha >= 0.5f &&
                    (isText || object.GetComponent<ProjectButton>())) {
@@ -295,20 +298,42 @@ void CollectPieces(std::vector<Piece>& world, std::vector<Piece>& hud)
     }
 }
 
-/// Two fully shown pieces of the world that cover each other, or one over a HUD button or text.
-std::optional<std::string> FindCoveredPiece()
+/// A fully shown piece of the world over a HUD button or text.
+std::optional<std::string> FindPieceOverTheHud(const std::vector<Piece>& world, const std::vector<Piece>& hud)
 {
-    std::vector<Piece> world;
-    std::vector<Piece> hud;
-    CollectPieces(world, hud);
-    for (size_t i = 0; i < world.size(); ++i) {
-        const Piece& piece = world[i];
+    for (const Piece& piece : world) {
         if (piece.alpha < SHOWN_ALPHA)
             continue;
         for (const Piece& button : hud) {
             if (piece.pixels.Overlaps(button.pixels))
                 return fmt::format("{} lies under {}", piece.object->Path(), button.object->Path());
         }
+    }
+    return std::nullopt;
+}
+
+/// Nothing of the world, a sign included, lies over the HUD's buttons and texts.
+void ExpectTheHudClearOfTheWorld()
+{
+    std::vector<Piece> world;
+    std::vector<Piece> hud;
+    CollectPieces(world, hud);
+    const std::optional<std::string> over = FindPieceOverTheHud(world, hud);
+    EXPECT_FALSE(over) << *over;
+}
+
+/// Two fully shown pieces of the world that cover each other, or one over a HUD button or text.
+std::optional<std::string> FindCoveredPiece()
+{
+    std::vector<Piece> world;
+    std::vector<Piece> hud;
+    CollectPieces(world, hud);
+    if (std::optional<std::string> over = FindPieceOverTheHud(world, hud))
+        return over;
+    for (size_t i = 0; i < world.size(); ++i) {
+        const Piece& piece = world[i];
+        if (piece.alpha < SHOWN_ALPHA)
+            continue;
         for (size_t j = i + 1; j < world.size(); ++j) {
             const Piece& other = world[j];
             if (other.alpha >= SHOWN_ALPHA && !IsUnder(*piece.object, *other.object) &&
@@ -339,6 +364,72 @@ void ExpectTheParkToRecedeBehindPopups()
         return;
     const std::optional<std::string> bright = FindBrightBehindPopup();
     EXPECT_FALSE(bright) << *bright;
+}
+
+/// The reward card's bursts are drawn behind its texts, so that confetti and stars never hide a name or a level.
+void ExpectTheRewardCardsTextInFront()
+{
+    const Handle<ScreenOverlayResearchRewards> rewards = ScreenOverlayResearchRewards::_pInstance();
+    if (!rewards || !rewards->_pIsShowing())
+        return;
+    std::vector<UiItem> items;
+    UiItems::OnScreen(items);
+    std::optional<size_t> firstText;
+    for (size_t i = 0; i < items.size(); ++i) {
+        SceneObject& object = items[i].box->Owner();
+        if (!object.IsUnder(rewards->Owner()))
+            continue;
+        const auto* label = dynamic_cast<const Label*>(items[i].graphic);
+        if (label && !label->Text().empty() && !firstText)
+            firstText = i;
+        if (dynamic_cast<const UiParticles*>(items[i].graphic) && firstText)
+            ADD_FAILURE() << object.Path() << " is drawn over " << items[*firstText].box->Owner().Path();
+    }
+}
+
+/// Building sites: the first finished, the others at work. Each sign is then swept under the HUD's buttons and
+/// counters by dragging the view, as a player drags a site towards the top of the screen to see what lies below.
+void SweepSignsUnderTheHud(OpenPark& park)
+{
+    constexpr int SWEPT_SIGNS = 2;
+    std::vector<Handle<Area>> sites;
+    for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+        const Handle<ConstructionManager> sign = area->_pConstructionManager();
+        if (sign && area->_pIsInitialised() && !area->_pIsUnlocked() && area->_pId() != "BURGERS") {
+            sign->StartConstruction();
+            sites.push_back(area);
+        }
+    }
+    ASSERT_GE(sites.size(), 2u);
+    sites.front()->_pConstructionManager()->SwitchState(ConstructionManager::EState::READY);
+    park.Wait(1);
+
+    CameraController& cameras = *CameraController::_pInstance();
+    for (size_t site = 0; site < std::min<size_t>(SWEPT_SIGNS, sites.size()); ++site) {
+        const Handle<Area> area = sites[site];
+        std::vector<Piece> world;
+        std::vector<Piece> hud;
+        CollectPieces(world, hud);
+        for (const Piece& part : hud) {
+            if (!part.object->GetComponent<ProjectButton>())
+                continue;
+            SCOPED_TRACE(fmt::format("{} dragged under {}", area->_pId(), part.object->Path()));
+            Vec3 place;
+            ASSERT_TRUE(cameras.TryGetCameraPosition(area->_pId(), place));
+            cameras.TweenCameraTrackerPosition(place, 0.2f, true);
+            park.Wait(1.5);
+            const Handle<ConstructionManager> sign = area->_pConstructionManager();
+            const Handle<SceneObject> shown = sign->_pState() == ConstructionManager::EState::READY
+                                                  ? Handle<SceneObject>(&sign->_pBuildBtn()->Owner())
+                                                  : sign->Owner().Find("Sign/Canvas/Board/Building");
+            const Vec2 from = shown->GetComponent<Box>()->ScreenRect().Center();
+            // The finger lands beside the sign, on the park.
+            const Vec2 start(Screen::Size().x / 2, Screen::Size().y * 0.35f);
+            park.Drag(start, start + part.pixels.Center() - from, 0.5);
+            park.Wait(1);
+            ExpectTheHudClearOfTheWorld();
+        }
+    }
 }
 
 // With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
@@ -380,6 +471,8 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         ExpectGoalsToLookTappableOnlyWhereTheyLead();
         ExpectTheRewardCardToShowOneCreature();
         ExpectTheParkToRecedeBehindPopups();
+        ExpectTheHudClearOfTheWorld();
+        ExpectTheRewardCardsTextInFront();
         if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
             park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
     };
@@ -399,6 +492,9 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     while (!rocks->_pIsMaxLevel())
         rocks->_pIsUnlocked() ? rocks->Upgrade() : rocks->Purchase();
 
+    SweepSignsUnderTheHud(park);
+    if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
+        park.Run(fmt::format("screenshot {}/{}_signs.png", folder, testing::PrintToString(GetParam())));
     {
         // Halfway through the swap of a claimed goal for the next.
         const std::vector<Handle<GoalSlot>> slots = Scenes::FindComponents<GoalSlot>();
