@@ -345,7 +345,9 @@ void FloatingItem::ArrangeAll()
         }
         const Rect rect = item->MeasureOnScreen();
         const Rect around = Rect::FromMinMax(rect.Min() - CLEARANCE_PIXELS, rect.Max() + CLEARANCE_PIXELS);
-        item->_isClear = rect.width > 0 && !hud.AnyOverlaps(around) && !kept.AnyOverlaps(around);
+        // A sign is there to be tapped: it gives way to the HUD alone, never to another sign nor to what ranks lower.
+        const bool givesWayToItems = item->_rank != ERank::SIGN;
+        item->_isClear = rect.width > 0 && !hud.AnyOverlaps(around) && !(givesWayToItems && kept.AnyOverlaps(around));
         if (item->_isClear)
             kept.Add(rect);
         // Faded out of the way, it lets taps through to what shows, as a button that cannot be seen must not take one.
