@@ -93,16 +93,31 @@ Texture::Texture(int width, int height, Color fill)
     Reset(width, height, fill);
 }
 
-Handle<Texture> Texture::Decode(std::string_view bytes)
+std::optional<Vec2i> Texture::ReadSize(std::string_view bytes)
 {
     // The library reads many more formats, which outside input has no business reaching.
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    Vec2i size;
+    const int length = Math::ToInt(static_cast<double>(bytes.size()));
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), length, &size.x, &size.y, nullptr))
+        return std::nullopt;
+    return size;
+}
+
+bool Texture::IsPictureSize(Vec2i size)
+{
+    return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= LARGEST_PICTURE_SIDE;
+}
+
+Handle<Texture> Texture::Decode(std::string_view bytes)
+{
+    // The header is the picture's word for its size, and the decoder allocates what it says: it is heeded first.
+    if (const std::optional<Vec2i> size = ReadSize(bytes); !size || !IsPictureSize(*size))
         return {};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = Math::ToInt(static_cast<double>(bytes.size()));
     int width = 0, height = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, nullptr) || !IsValidSize(width, height))
-        return {};
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(data, length, &width, &height, nullptr, CHANNELS), stbi_image_free);
     if (!decoded)

@@ -29,7 +29,11 @@ struct PixelRect {
 /// Content names a PNG or JPEG file, "portrait:models/...", or a record `{portrait, size, background}`.
 class Texture : public Asset {
 public:
+    /// The largest side of a texture that the game makes.
     static constexpr int LARGEST_SIDE = 8192;
+    /// The largest side of a picture that is read. A board or a popup shows at most the portrait column's 1080 pixels
+    /// of one, a phone's screen some 1440; every device that draws with OpenGL ES 3 holds 2048. Its pixels take 16 MiB.
+    static constexpr int LARGEST_PICTURE_SIDE = 2048;
     /// The largest picture file that is fetched. A poster or a board needs a small part of it.
     static constexpr size_t LARGEST_FILE_BYTES = size_t{16} << 20;
 
@@ -39,7 +43,11 @@ public:
     /// Throws std::invalid_argument unless both sides are from 1 to LARGEST_SIDE.
     Texture(int width, int height, Color fill = Color::Clear);
 
-    /// Reads a PNG or a JPEG; none for anything else, or for one that is too large.
+    /// What the header of a PNG or a JPEG says, without decoding a pixel; none for anything else.
+    static std::optional<Vec2i> ReadSize(std::string_view bytes);
+    /// Both sides from 1 to LARGEST_PICTURE_SIDE.
+    static bool IsPictureSize(Vec2i size);
+    /// Reads a PNG or a JPEG; none for anything else, or for one whose header says that it is not of a picture's size.
     static Handle<Texture> Decode(std::string_view bytes);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;

@@ -80,9 +80,8 @@ bool OrbiqInGameAdAssetDataInternal::Matches(const OrbiqInGameAdAssetData* adAss
 
 Handle<Texture> OrbiqInGameAdAssetDataInternal::GetTestTexture() const
 {
-    // The size is the server's word.
-    const auto [shorter, longer] = std::minmax(_testTextureSize.x, _testTextureSize.y);
-    if (shorter < 1 || longer > Texture::LARGEST_SIDE || !PresentationHooks::GetTestInGameAdTexture)
+    // The size is the server's word, and such a picture is as large as a picture may be.
+    if (!Texture::IsPictureSize(_testTextureSize) || !PresentationHooks::GetTestInGameAdTexture)
         return nullptr;
     return PresentationHooks::GetTestInGameAdTexture(_testTextureSize, _testTextureIndex);
 }

@@ -27,7 +27,31 @@ TEST_F(Textures, RefuseWhatIsNoPictureOrTooLarge)
 
     for (const std::string& bytes : {std::string(), std::string("P6 1 1 255 abc"), png.substr(0, 40), huge})
         EXPECT_FALSE(Texture::Decode(bytes));
+    std::string claimsMore = png;
+    claimsMore.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
+    EXPECT_EQ(Texture::ReadSize(claimsMore), Vec2i(8192, 8192)) << "from the header alone";
+    EXPECT_FALSE(Texture::Decode(claimsMore));
+    EXPECT_FALSE(Texture::ReadSize("P6 1 1 255 abc"));
     EXPECT_THROW(Texture(0, 4), std::invalid_argument);
+}
+
+TEST_F(Textures, AreReadUpToTheLargestSideOfAPicture)
+{
+    constexpr int largest = Texture::LARGEST_PICTURE_SIDE;
+    const struct {
+        Vec2i size;
+        bool isRead;
+    } cases[] = {{{largest, 2}, true}, {{2, largest}, true}, {{largest + 1, 2}, false}, {{2, largest + 1}, false}};
+
+    for (const auto& [size, isRead] : cases) {
+        const Texture picture(size.x, size.y, Color::Red);
+        for (const std::string& bytes : {picture.EncodePng(), picture.EncodeJpeg()}) {
+            EXPECT_EQ(Texture::ReadSize(bytes), size);
+            const Handle<Texture> decoded = Texture::Decode(bytes);
+            EXPECT_EQ(bool(decoded), isRead) << size.x << "x" << size.y;
+            EXPECT_TRUE(!decoded || decoded->Size() == size);
+        }
+    }
 }
 
 TEST_F(Textures, BlitStretchesFromTheBottomLeftAndClips)

@@ -66,10 +66,12 @@ Task<> OrbiqInGameAds::CreateInGameAdTexturesAsync(AdTextureInfoPtr inGameAdText
         throw ArgumentError("maxTextureCount",
                             fmt::format("{0} {1} is out of range [1,4].", "maxTextureCount", maxTextureCount));
 
+    // A texture that is never built needs none of its creatives.
+    const bool isBuilt = Texture::IsPictureSize(inGameAdTextureInfo->textureSize());
     size_t textureCount = 0;
     for (const AdSurfacePtr& surface : inGameAdTextureInfo->surfaces()) {
         const size_t count = std::min<size_t>(surface->assets().size(), maxTextureCount);
-        for (const AdAssetPtr& asset : std::span(surface->assets()).first(count))
+        for (const AdAssetPtr& asset : std::span(surface->assets()).first(isBuilt ? count : 0))
             asset->PreDownloadTexture();
         textureCount = std::max(textureCount, count);
     }
@@ -85,10 +87,12 @@ Task<> OrbiqInGameAds::CreateInGameAdTextureAsync(AdTextureInfoPtr inGameAdTextu
 {
     RequireArgument(inGameAdTextureInfo, "inGameAdTextureInfo");
 
+    const bool isBuilt = Texture::IsPictureSize(inGameAdTextureInfo->textureSize());
     int textureCount = 0;
     for (const AdSurfacePtr& surface : inGameAdTextureInfo->surfaces()) {
         if (surface->asset()) {
-            surface->asset()->PreDownloadTexture();
+            if (isBuilt)
+                surface->asset()->PreDownloadTexture();
             textureCount = 1;
         }
     }
@@ -104,8 +108,9 @@ Task<std::vector<OrbiqInGameAdTextureWithAssets>> OrbiqInGameAds::BuildTextures(
     if (textureCount == 0)
         co_return textures;
 
+    // The size is the server's word, and a texture of it is as large as a picture may be.
     Vec2i size = info->textureSize();
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Texture::LARGEST_SIDE) {
+    if (!Texture::IsPictureSize(size)) {
         Log::Warning("Invalid texture size {0}.", SizeText(size));
         co_return textures;
     }

@@ -54,11 +54,13 @@ TEST_F(AdTextures, UseACreativeThatFitsAsItIsAndHoldItUntilTheSetIsDestroyed)
 
 TEST_F(AdTextures, RefuseTheServersImpossibleSizesAndRegions)
 {
-    for (const Vec2i& size : {Vec2i(0, 100), Vec2i(100000, 100000), Vec2i(Texture::LARGEST_SIDE + 1, 1)}) {
+    for (const Vec2i& size :
+         {Vec2i(0, 100), Vec2i(100000, 100000), Vec2i(8192, 8192), Vec2i(Texture::LARGEST_PICTURE_SIDE + 1, 1)}) {
         log.Clear();
         EXPECT_TRUE(Build(size, {Surface({0, 0, 1, 1}, {"red"})})->TexturesWithAssets.empty());
         EXPECT_TRUE(log.Has("Invalid texture size"));
     }
+    EXPECT_EQ(Hits("/red.png"), 0) << "for a texture that is never built";
     for (const PixelRect region :
          {PixelRect{INT_MAX, 0, 10, 10}, {5, 5, 0, 10}, {10, 10, -5, -5}, {-1, 0, 9, 9}, {0, 30, 9, 3}}) {
         log.Clear();
