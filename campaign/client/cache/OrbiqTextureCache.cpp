@@ -112,13 +112,8 @@ void OrbiqTextureCache::DestroyTexture(InfoPtr info, bool removeFromAllocatedLis
 void OrbiqTextureCache::CacheTextureInMemory(const std::string& url, Handle<Texture> texture)
 {
     const int64_t size = TextureUtils::GetTextureMemorySize(*texture);
-    if (_usedTextureMemory + size > _textureCacheMemoryLimit)
-        DestroyOldTextures(_textureCacheMemoryLimit - 2 * size, false);
-    if (_usedTextureMemory + size > _textureMemoryLimit) {
-        Log::Error("Failed to load texture '{0}' ({1}x{2}). Texture size {3} MB exceeds maximum memory limit. {4}.",
-                   texture->Name(), texture->Width(), texture->Height(), B2MB(size), GetCurrentMemoryString());
+    if (!MakeRoomFor(texture->Name(), texture->Size(), size))
         return TextureUtils::DestroyTexture(texture);
-    }
 
     const InfoPtr info = GetOrCreateTextureInfo(url);
     // The entry still counts a texture if someone else destroyed it.
@@ -132,6 +127,24 @@ void OrbiqTextureCache::CacheTextureInMemory(const std::string& url, Handle<Text
     _textureInfosByTexture[texture] = info;
     LogIf(Flags::CacheTextureInMemory, fmt::format("Cached texture '{}' ({} MB) in memory. {}. url:\"{}\"", info->Name,
                                                    B2MB(size), GetCurrentMemoryString(), url));
+}
+
+bool OrbiqTextureCache::MakeRoomFor(std::string_view name, Vec2i size, int64_t bytes)
+{
+    // Pictures that are being decoded have their room already.
+    if (_usedTextureMemory + _reservedTextureMemory + bytes > _textureCacheMemoryLimit)
+        DestroyOldTextures(_textureCacheMemoryLimit - 2 * bytes - _reservedTextureMemory, false);
+    if (_usedTextureMemory + _reservedTextureMemory + bytes <= _textureMemoryLimit)
+        return true;
+    Log::Error("Failed to load texture '{0}' ({1}x{2}). Texture size {3} MB exceeds maximum memory limit. {4}.", name,
+               size.x, size.y, B2MB(bytes), GetCurrentMemoryString());
+    return false;
+}
+
+void OrbiqTextureCache::EndReservation(const std::string& url)
+{
+    if (const auto reserved = _reservedTextureMemoryByUrl.extract(url))
+        _reservedTextureMemory -= reserved.mapped();
 }
 
 OrbiqTextureCache::InfoPtr OrbiqTextureCache::GetOrCreateTextureInfo(const std::string& url)

@@ -4,6 +4,8 @@
 #include "campaign/client/Prelude.h"
 #include "platform/render/Texture.h"
 
+#include <deque>
+
 namespace VantrixOrbiqSDK {
 
 enum class OrbiqTextureCacheLogFlags {
@@ -15,12 +17,15 @@ enum class OrbiqTextureCacheLogFlags {
 };
 
 /// Decoded pictures, shared by URL and counted by reference. They come from memory, else from the disk cache, else
-/// from the network. Unused ones stay until memory passes the cache limit; nothing is kept beyond the memory limit.
+/// from the network. Unused ones stay until memory passes the cache limit; nothing is kept beyond the memory limit,
+/// which a picture's header is held to before it is decoded.
 class OrbiqTextureCache : public Tracked {
 public:
     using Listener = Callback<Handle<Texture>>;
 
     static constexpr int64_t MB2B = 1024 * 1024;
+    /// Loads that run at once; the others wait their turn. Each may hold a whole picture file while it runs.
+    static constexpr int MaxConcurrentLoads = 4;
 
     /// Takes a reference, which a failed load keeps too. A texture in memory is delivered inside the call.
     virtual void GetTextureAsync(const std::string& url, Listener callback);
@@ -77,7 +82,15 @@ protected:
 private:
     InfoPtr GetOrCreateTextureInfo(const std::string& url);
     void StartLoadTexture(const std::string& url);
+    void StartWaitingLoads();
     Routine LoadTextureAsync(std::string url);
+    /// Counts the picture that the header describes before decoding it: none, and one line in the log, for a picture
+    /// larger than any that is read or for which the memory limit has no room. Its memory stays reserved until the
+    /// load ends.
+    Handle<Texture> DecodeTexture(const std::string& url, std::string_view bytes);
+    /// Evicts what it must; false, with the error, when the memory limit still has no room for that many bytes.
+    bool MakeRoomFor(std::string_view name, Vec2i size, int64_t bytes);
+    void EndReservation(const std::string& url);
     void EvictDownTo(int64_t limit);
     void LogIf(OrbiqTextureCacheLogFlags flag, std::string_view text) const;
 
@@ -89,8 +102,16 @@ private:
     std::map<Handle<Texture>, InfoPtr> _textureInfosByTexture;
     /// The entries that hold a texture.
     std::vector<InfoPtr> _allocatedTextureInfoList;
+    /// Those that run and those that wait.
     std::map<std::string, Routine> _textureDownloadsByUrl;
     std::map<std::string, std::vector<Listener>> _textureDownloadListenersByUrl;
+    std::deque<std::string> _waitingLoads;
+    int _runningLoadCount = 0;
+    /// The memory of pictures that are decoded, but not yet held.
+    std::map<std::string, int64_t> _reservedTextureMemoryByUrl;
+    int64_t _reservedTextureMemory = 0;
+    /// Loads whose picture was refused, for which nothing more is fetched.
+    std::set<std::string> _refusedLoads;
 };
 
 } // namespace VantrixOrbiqSDK

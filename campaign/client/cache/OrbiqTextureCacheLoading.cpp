@@ -15,14 +15,6 @@ std::string GetFileName(std::string_view url)
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
-Handle<Texture> Decode(std::string_view url, std::string_view bytes)
-{
-    const Handle<Texture> texture = Texture::Decode(bytes);
-    if (texture)
-        texture->SetName(GetFileName(url));
-    return texture;
-}
-
 } // namespace
 
 void OrbiqTextureCache::PreDownloadTexture(const std::string& url)
@@ -34,8 +26,21 @@ void OrbiqTextureCache::PreDownloadTexture(const std::string& url)
 
 void OrbiqTextureCache::StartLoadTexture(const std::string& url)
 {
-    const Routine load = _textureDownloadsByUrl[url] = LoadTextureAsync(url);
-    load.Start(OrbiqConnectInternal::baseInstance.Get());
+    _textureDownloadsByUrl[url] = LoadTextureAsync(url);
+    _waitingLoads.push_back(url);
+    StartWaitingLoads();
+}
+
+void OrbiqTextureCache::StartWaitingLoads()
+{
+    while (_runningLoadCount < MaxConcurrentLoads && !_waitingLoads.empty()) {
+        const auto load = _textureDownloadsByUrl.find(_waitingLoads.front());
+        _waitingLoads.pop_front();
+        if (load == _textureDownloadsByUrl.end())
+            continue;
+        ++_runningLoadCount;
+        load->second.Start(OrbiqConnectInternal::baseInstance.Get());
+    }
 }
 
 Routine OrbiqTextureCache::LoadTextureAsync(std::string url)
@@ -43,9 +48,40 @@ Routine OrbiqTextureCache::LoadTextureAsync(std::string url)
     Owned<Texture> texture;
     const auto keep = [&texture](Handle<Texture> loaded) { texture = loaded; };
     co_await LoadTextureFromDiskAsync(url, keep);
-    if (!texture)
+    if (!texture && !_refusedLoads.contains(url))
         co_await DownloadTextureAsync(url, keep);
+    _refusedLoads.erase(url);
+    --_runningLoadCount;
     OnTextureDownloadFinished(url, texture.Release());
+    StartWaitingLoads();
+}
+
+Handle<Texture> OrbiqTextureCache::DecodeTexture(const std::string& url, std::string_view bytes)
+{
+    const std::optional<Vec2i> size = Texture::ReadSize(bytes);
+    if (!size)
+        return nullptr;
+    const std::string name = GetFileName(url);
+    if (!Texture::IsPictureSize(*size)) {
+        Log::Warning("The picture '{}' is {}x{}, and a picture may be no larger than {} pixels a side. url:\"{}\"",
+                     name, size->x, size->y, Texture::LARGEST_PICTURE_SIDE, url);
+        _refusedLoads.insert(url);
+        return nullptr;
+    }
+    const int64_t bytesNeeded = TextureUtils::GetTextureMemorySize(size->x, size->y, TextureFormat::RGBA32, false);
+    if (!MakeRoomFor(name, *size, bytesNeeded)) {
+        _refusedLoads.insert(url);
+        return nullptr;
+    }
+
+    _reservedTextureMemoryByUrl[url] += bytesNeeded;
+    _reservedTextureMemory += bytesNeeded;
+    const Handle<Texture> texture = Texture::Decode(bytes);
+    if (!texture)
+        EndReservation(url);
+    else
+        texture->SetName(name);
+    return texture;
 }
 
 Routine OrbiqTextureCache::LoadTextureFromDiskAsync(std::string url, Listener callback)
@@ -56,10 +92,10 @@ Routine OrbiqTextureCache::LoadTextureFromDiskAsync(std::string url, Listener ca
         const HttpRequest request(
             {.url = "file://" + path, .allowFiles = true, .maxBodyBytes = Texture::LARGEST_FILE_BYTES});
         co_await request;
-        texture = Decode(url, request.Body());
+        texture = DecodeTexture(url, request.Body());
         if (texture)
             OrbiqAssetCache::TouchFileInCache(path);
-        else
+        else if (!_refusedLoads.contains(url))
             OrbiqAssetCache::DeleteFileFromCache(path);
     }
     callback(texture);
@@ -70,14 +106,14 @@ Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callba
     const HttpRequest request = MediaDownload::Start(url, Texture::LARGEST_FILE_BYTES);
     co_await request;
 
-    const Handle<Texture> texture = request.Succeeded() ? Decode(url, request.Body()) : nullptr;
+    const Handle<Texture> texture = request.Succeeded() ? DecodeTexture(url, request.Body()) : nullptr;
     if (texture)
         WriteTextureToCache(url, request.Body());
     else if (request.Failed())
         MediaDownload::LogFailure(request);
     else if (request.Body().empty())
         Log::Warning("The raw image data of \"{}\" was missing, so the image cannot be cached.", url);
-    else
+    else if (!_refusedLoads.contains(url))
         Log::Error("The download of \"{}\" is not a picture that can be read.", url);
     callback(texture);
 }
@@ -106,6 +142,7 @@ void OrbiqTextureCache::AddTextureDownloadListener(const std::string& url, Liste
 void OrbiqTextureCache::OnTextureDownloadFinished(const std::string& url, Handle<Texture> texture)
 {
     _textureDownloadsByUrl.erase(url);
+    EndReservation(url);
     // Taken out first, because a listener may ask for the same picture again.
     const auto waiting = _textureDownloadListenersByUrl.extract(url);
     if (waiting) {

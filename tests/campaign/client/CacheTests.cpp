@@ -110,6 +110,89 @@ TEST_F(Media, UnusedPicturesGoOldestFirstAndNothingPassesTheHardLimit)
     EXPECT_EQ(OrbiqTextureCache().GetCurrentMemoryString(1'000'000), "0.9/256 MB (0%) used");
 }
 
+TEST_F(Media, APictureLargerThanAnyThatIsShownIsRefusedFromItsHeaderWithOneWarning)
+{
+    constexpr int largest = Texture::LARGEST_PICTURE_SIDE;
+    std::string claims8192 = Texture(4, 4).EncodePng();
+    claims8192.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
+    const struct {
+        std::string body;
+        Vec2i size;
+        bool isShown;
+    } cases[] = {
+        {claims8192, {8192, 8192}, false},
+        {Texture(largest + 1, 1).EncodePng(), {largest + 1, 1}, false},
+        {Texture(1, largest + 1).EncodeJpeg(), {1, largest + 1}, false},
+        {Texture(largest, 1).EncodePng(), {largest, 1}, true},
+    };
+    for (const auto& [body, size, isShown] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        log.Clear();
+        AnswerAllWith({.body = body, .contentType = "image/png"});
+        const std::string url = server.Url(fmt::format("/{}x{}.png", size.x, size.y));
+        const Handle<Texture> picture = Picture(url);
+        EXPECT_EQ(static_cast<bool>(picture), isShown);
+        EXPECT_EQ(Cache().UsedTextureMemory(), isShown ? size.x * size.y * 4 : 0);
+        EXPECT_THAT(log.Errors(), IsEmpty());
+        if (isShown) {
+            EXPECT_THAT(log.Warnings(), IsEmpty());
+        } else {
+            EXPECT_THAT(log.Warnings(),
+                        ElementsAre(HasSubstr(fmt::format(
+                            "is {}x{}, and a picture may be no larger than 2048 pixels a side", size.x, size.y))));
+            EXPECT_FALSE(OrbiqAssetCache::FileExistsInCache(OrbiqAssetCache::GetTextureCacheFilePath(url)));
+        }
+        Cache().ReleaseTexture(url, true);
+    }
+}
+
+TEST_F(Media, PicturesTakeTheirRoomBeforeTheyAreDecodedAndOnlyAFewLoadAtOnce)
+{
+    const std::string png = Texture(16, 16, Color::Red).EncodePng();
+    std::atomic<int> loading = 0, mostAtOnce = 0;
+    server.OnAny([&](const LoopbackServer::Request&) {
+        const int now = ++loading;
+        for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        --loading;
+        return LoopbackServer::Reply{.body = png, .contentType = "image/png"};
+    });
+    const auto decodedBytes = [] {
+        int64_t bytes = 0;
+        for (const Handle<Asset>& asset : Asset::All())
+            if (const auto picture = dynamic_cast<const Texture*>(asset.Get());
+                picture && picture->Name().starts_with("p"))
+                bytes += static_cast<int64_t>(picture->ByteSize());
+        return bytes;
+    };
+    Cache().SetTextureMemoryCapacity(4 * PictureBytes);
+    Cache().TextureCacheMemoryLimit(4 * PictureBytes);
+    // What is in memory when a picture is refused for want of room.
+    std::vector<int64_t> decodedAtRefusals;
+    const Subscription refusals = Log::OnMessage().Subscribe([&](const Log::Message& message) {
+        if (Text::Contains(message.text, "exceeds maximum memory limit"))
+            decodedAtRefusals.push_back(decodedBytes());
+    });
+
+    constexpr int count = 20;
+    int answers = 0;
+    for (int i = 0; i < count; ++i)
+        Cache().GetTexture(server.Url(fmt::format("/p{}", i)), nullptr,
+                           [&](const std::string&, Handle<Texture>) { ++answers; });
+    int64_t mostDecoded = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        mostDecoded = std::max(mostDecoded, decodedBytes());
+        return answers == count;
+    }));
+
+    ASSERT_EQ(decodedAtRefusals.size(), count - 4u);
+    EXPECT_LE(std::ranges::max(decodedAtRefusals), 4 * PictureBytes) << "a refused picture is never decoded";
+    EXPECT_LE(mostDecoded, 4 * PictureBytes);
+    EXPECT_LE(mostAtOnce, OrbiqTextureCache::MaxConcurrentLoads);
+    EXPECT_EQ(Cache().UsedTextureMemory(), 4 * PictureBytes);
+}
+
 TEST_F(Media, APreDownloadFillsOnlyTheDisk)
 {
     const OrbiqInGameAdAssetDataInternal creative("s", Json::Object({{"asset_image", server.Url("/ad")}}));
