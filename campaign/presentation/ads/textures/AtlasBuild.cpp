@@ -75,26 +75,37 @@ Task<std::optional<Entry>> OrbiqInGameAds::AtlasBuild::TryUseDirectly() const
 
 Task<Entry> OrbiqInGameAds::AtlasBuild::Compose() const
 {
-    std::vector<Fetch> fetches;
-    for (const AdSurfacePtr& surface : _info->surfaces())
-        fetches.push_back(StartFetch(surface));
-    if (std::ranges::none_of(fetches, [](const Fetch& fetch) { return fetch.asset != nullptr; })) {
-        Log::Warning("No assets found for any of the {0} surfaces of {1} ({2})", fetches.size(), _textureId, _index);
+    const auto hasCreative = [this](const AdSurfacePtr& surface) {
+        return TryGetItem(surface->assets(), _index) != nullptr;
+    };
+    const AdSurfaceList& surfaces = _info->surfaces();
+    if (std::ranges::none_of(surfaces, hasCreative)) {
+        Log::Warning("No assets found for any of the {0} surfaces of {1} ({2})", surfaces.size(), _textureId, _index);
         co_return {};
     }
+    // The pool's budget is asked first, so that an atlas without room fetches and draws nothing. Mip levels are worked
+    // out from the pixels, so a texture that has them must be readable until it is filled.
+    const Handle<Texture> pooled = TexturePool.Get(_size.x, _size.y, TextureFormat::RGBA32, _mipChain, _mipChain);
+    if (!pooled)
+        co_return {};
 
+    std::vector<Fetch> fetches;
+    for (const AdSurfacePtr& surface : surfaces)
+        fetches.push_back(StartFetch(surface));
     for (const Fetch& fetch : fetches)
         co_await fetch.picture;
 
     Entry entry;
-    Guarded([&] { entry = Draw(fetches); });
+    Guarded([&] { entry = Draw(fetches, pooled); });
+    if (!entry.Texture)
+        TexturePool.Release(pooled);
     for (const Fetch& fetch : fetches)
         if (fetch.asset)
             fetch.asset->ReleaseTexture();
     co_return entry;
 }
 
-Entry OrbiqInGameAds::AtlasBuild::Draw(const std::vector<Fetch>& fetches) const
+Entry OrbiqInGameAds::AtlasBuild::Draw(const std::vector<Fetch>& fetches, Handle<Texture> pooled) const
 {
     const TextureUtils::TemporaryRenderTextureScope scope(_size.x, _size.y);
     Texture& atlas = *scope.RenderTexture;
@@ -108,11 +119,13 @@ Entry OrbiqInGameAds::AtlasBuild::Draw(const std::vector<Fetch>& fetches) const
         if (fetches[i].asset && DrawAsset(fetches[i], i, atlas))
             entry.AssetsInTexture.push_back(fetches[i].asset);
 
-    entry.Texture = CopyIntoPooledTexture(atlas);
-    if (entry.Texture)
-        LogIf(OrbiqInGameAdsLogFlags::CreateTexture, "#CCFFFF",
-              fmt::format("Created in-game ad texture '{0}' [{1}]: {2}. {3}", _textureId, _index,
-                          DescribeTexture(entry.Texture), TexturePool.GetCurrentMemoryString()));
+    std::ranges::copy(atlas.Pixels(), pooled->EditPixels().begin());
+    TexturePool.MarkNoLongerReadable(pooled);
+    pooled->SetName(atlas.Name());
+    entry.Texture = pooled;
+    LogIf(OrbiqInGameAdsLogFlags::CreateTexture, "#CCFFFF",
+          fmt::format("Created in-game ad texture '{0}' [{1}]: {2}. {3}", _textureId, _index, DescribeTexture(pooled),
+                      TexturePool.GetCurrentMemoryString()));
     return entry;
 }
 
@@ -136,18 +149,6 @@ bool OrbiqInGameAds::AtlasBuild::DrawAsset(const Fetch& fetch, size_t surfaceInd
         return false;
     target.Overlay(*picture, region);
     return true;
-}
-
-Handle<Texture> OrbiqInGameAds::AtlasBuild::CopyIntoPooledTexture(const Texture& atlas) const
-{
-    // Mip levels are worked out from the pixels, so a texture that has them must be readable until it is filled.
-    const Handle<Texture> texture = TexturePool.Get(_size.x, _size.y, TextureFormat::RGBA32, _mipChain, _mipChain);
-    if (!texture)
-        return nullptr;
-    std::ranges::copy(atlas.Pixels(), texture->EditPixels().begin());
-    TexturePool.MarkNoLongerReadable(texture);
-    texture->SetName(atlas.Name());
-    return texture;
 }
 
 } // namespace VantrixOrbiqSDK

@@ -32,9 +32,9 @@ private:
     /// None when the picture has another size, and must be drawn after all.
     Task<std::optional<OrbiqInGameAdTextureWithAssets>> TryUseDirectly() const;
     Task<OrbiqInGameAdTextureWithAssets> Compose() const;
-    OrbiqInGameAdTextureWithAssets Draw(const std::vector<Fetch>& fetches) const;
+    /// Into a texture of the pool, which was taken before anything else was made for it.
+    OrbiqInGameAdTextureWithAssets Draw(const std::vector<Fetch>& fetches, Handle<Texture> pooled) const;
     static bool DrawAsset(const Fetch& fetch, size_t surfaceIndex, Texture& target);
-    Handle<Texture> CopyIntoPooledTexture(const Texture& atlas) const;
 
     AdTextureInfoPtr _info;
     std::string _textureId;

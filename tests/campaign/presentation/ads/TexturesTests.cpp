@@ -73,6 +73,18 @@ TEST_F(AdTextures, RefuseTheServersImpossibleSizesAndRegions)
     EXPECT_THROW(OrbiqInGameAds::CreateInGameAdTextureAsync(nullptr, {}, Flags::None).Result(), ArgumentError);
 }
 
+TEST_F(AdTextures, TakeTheirRoomInThePoolBeforeAnyCreativeIsDrawnForThem)
+{
+    OrbiqInGameAds::TextureMemoryLimit(32 * 32 * 4 - 1);
+    const auto set = Build({32, 32}, {Surface({0, 0, 16, 16}, {"red"}), Surface({16, 16, 16, 16}, {"blue"})});
+
+    EXPECT_FALSE(set->TexturesWithAssets.at(0).Texture);
+    EXPECT_TRUE(log.Has("Failed to allocate 32x32 texture."));
+    EXPECT_EQ(connection->assetCache->UsedTextureMemory(), 0) << "no creative was fetched to be drawn";
+    EXPECT_EQ(OrbiqInGameAds::AllocatedTextureMemory(), 0);
+    OrbiqInGameAds::TextureMemoryLimit(256 * MB);
+}
+
 TEST_F(AdTextures, AreReusedUnlessTheyHaveMipmaps)
 {
     const auto info = Info(Record({16, 16}, {Surface({0, 0, 16, 16}, {"red"})}));
