@@ -226,6 +226,28 @@ TEST_F(CampaignRules, EveryBoardShowsAPosterUntilItsOwnAdArrives)
             << media;
 }
 
+TEST_F(CampaignRules, EveryBoardShowsOnlyWhatIsFetchedForIt)
+{
+    const Handle<Component> facade = Only("VantrixOrbiqFacade");
+    std::set<std::string> fetched;
+    for (const Ref id : Items(Field(facade, "_adTextureIds")))
+        fetched.insert(id.ToText());
+    const int64_t shownSurfaces = Field(Only("OrbiqInGameAdLoader"), "ShownSurfaceCount").Integer();
+
+    InEveryPark([&] {
+        for (const Handle<Component>& group : All("OrbiqInGameAdGroup")) {
+            SCOPED_TRACE(group->Owner().Path());
+            EXPECT_TRUE(fetched.contains(Field(group, "TextureId").ToText()));
+            for (const Ref ad : Items(Field(group, "Ads"))) {
+                auto* face = dynamic_cast<Component*>(ad.Target());
+                ASSERT_TRUE(face);
+                EXPECT_LT(Field(Ref::ToObject(*face), "SurfaceIndex").Integer(), shownSurfaces)
+                    << face->Owner().Path() << " shows a surface that is never fetched";
+            }
+        }
+    });
+}
+
 TEST_F(CampaignRules, EveryPopupCoversTheParkAndTellsWhenItHasGone)
 {
     for (const auto& [field, popup] : CampaignPopups()) {

@@ -7,6 +7,7 @@ namespace VantrixOrbiqSDK {
 void OrbiqInGameAdLoader::Describe(Type<OrbiqInGameAdLoader>& type)
 {
     type.Field("RequestTestAds", &OrbiqInGameAdLoader::RequestTestAds);
+    type.Field("ShownSurfaceCount", &OrbiqInGameAdLoader::ShownSurfaceCount);
 }
 
 void OrbiqInGameAdLoader::LoadInGameAds(const OptionalText& userId, const std::vector<std::string>& textureIds,
@@ -19,6 +20,7 @@ void OrbiqInGameAdLoader::LoadInGameAds(const OptionalText& userId, const std::v
         return onCompleted(userId, false);
 
     _userId = userId;
+    _textureIds = textureIds;
     _onCompleted = std::move(onCompleted);
     _loading = true;
     DestroyInGameAdTextures();
@@ -47,20 +49,36 @@ void OrbiqInGameAdLoader::OnAdsReceived(const OptionalText& userID,
     }
 
     _userId = userID;
-    if (!textureInfos || textureInfos->empty())
+    const AdTextureInfoList toBuild = TexturesToBuild(textureInfos.value_or(AdTextureInfoList()));
+    if (toBuild.empty())
         return Finish(true);
 
-    Log::Info("Creating textures for {0} entries.", textureInfos->size());
-    _waitingTexturesCount = textureInfos->size();
+    Log::Info("Creating textures for {0} entries.", toBuild.size());
+    _waitingTexturesCount = toBuild.size();
     const auto onCreated = [loader = Handle(this)](const AdTexturesPtr& set) {
         if (loader)
             loader->OnTexturesCreated(set);
         else
             OrbiqInGameAds::DestroyInGameAdTextures(set);
     };
-    for (const AdTextureInfoPtr& info : *textureInfos)
+    for (const AdTextureInfoPtr& info : toBuild)
         OrbiqInGameAds::CreateInGameAdTexturesAsync(info, onCreated, OrbiqInGameAds::MaxTextureCount,
-                                                    OrbiqInGameAdTextureFlags::None);
+                                                    OrbiqInGameAdTextureFlags::None, ShownSurfaceCount);
+}
+
+AdTextureInfoList OrbiqInGameAdLoader::TexturesToBuild(const AdTextureInfoList& textureInfos) const
+{
+    AdTextureInfoList toBuild;
+    std::set<std::string> built;
+    for (const AdTextureInfoPtr& info : textureInfos) {
+        const std::string id = info->textureId().value_or("");
+        if (std::ranges::count(_textureIds, id) > 0 && built.insert(id).second)
+            toBuild.push_back(info);
+    }
+    if (toBuild.size() < textureInfos.size())
+        Log::Warning("Ignoring {0} of {1} in-game ad textures, whose ids were not asked for or came twice.",
+                     textureInfos.size() - toBuild.size(), textureInfos.size());
+    return toBuild;
 }
 
 void OrbiqInGameAdLoader::OnTexturesCreated(const AdTexturesPtr& inGameAdTextures)

@@ -23,8 +23,13 @@ public:
 
     /// Asks for generated test pictures in place of the server's creatives.
     bool RequestTestAds = false;
+    /// How many of each texture's surfaces, from the first, the ads of the scenes show. Only those are fetched and
+    /// drawn.
+    int ShownSurfaceCount = OrbiqInGameAds::AllSurfaces;
 
 private:
+    /// Those that were asked for, once each: the groups show the newest set of their id, and no others.
+    AdTextureInfoList TexturesToBuild(const AdTextureInfoList& textureInfos) const;
     void OnAdsReceived(const OptionalText& userID, const std::optional<AdTextureInfoList>& textureInfos,
                        OrbiqConnectResponseCode responseCode, const std::string& message);
     void OnTexturesCreated(const AdTexturesPtr& inGameAdTextures);
@@ -33,6 +38,7 @@ private:
     inline static std::vector<AdTexturesPtr> InGameAdTextures;
 
     OptionalText _userId;
+    std::vector<std::string> _textureIds;
     bool _loading = false;
     size_t _waitingTexturesCount = 0;
     OnLoadInGameAdsCompleted _onCompleted;

@@ -40,15 +40,15 @@ OrbiqInGameAds::AtlasBuild::Fetch OrbiqInGameAds::AtlasBuild::StartFetch(const A
 
 bool OrbiqInGameAds::AtlasBuild::HasOneSurfaceThatFillsIt() const
 {
-    if (_info->surfaces().size() != 1)
+    if (_surfaces.size() != 1)
         return false;
-    const PixelRect& region = _info->surfaces().front()->textureRegion();
+    const PixelRect& region = _surfaces.front()->textureRegion();
     return region.x == 0 && region.y == 0 && Vec2i(region.width, region.height) == _size;
 }
 
 Task<std::optional<Entry>> OrbiqInGameAds::AtlasBuild::TryUseDirectly() const
 {
-    const Fetch fetch = StartFetch(_info->surfaces().front());
+    const Fetch fetch = StartFetch(_surfaces.front());
     const std::string surfaceId = fetch.surface->surfaceId().value_or("");
     const std::string region = RegionText(fetch.surface->textureRegion());
     if (!fetch.asset) {
@@ -78,9 +78,8 @@ Task<Entry> OrbiqInGameAds::AtlasBuild::Compose() const
     const auto hasCreative = [this](const AdSurfacePtr& surface) {
         return TryGetItem(surface->assets(), _index) != nullptr;
     };
-    const AdSurfaceList& surfaces = _info->surfaces();
-    if (std::ranges::none_of(surfaces, hasCreative)) {
-        Log::Warning("No assets found for any of the {0} surfaces of {1} ({2})", surfaces.size(), _textureId, _index);
+    if (std::ranges::none_of(_surfaces, hasCreative)) {
+        Log::Warning("No assets found for any of the {0} surfaces of {1} ({2})", _surfaces.size(), _textureId, _index);
         co_return {};
     }
     // The pool's budget is asked first, so that an atlas without room fetches and draws nothing. Mip levels are worked
@@ -90,7 +89,7 @@ Task<Entry> OrbiqInGameAds::AtlasBuild::Compose() const
         co_return {};
 
     std::vector<Fetch> fetches;
-    for (const AdSurfacePtr& surface : surfaces)
+    for (const AdSurfacePtr& surface : _surfaces)
         fetches.push_back(StartFetch(surface));
     for (const Fetch& fetch : fetches)
         co_await fetch.picture;

@@ -7,8 +7,9 @@ namespace VantrixOrbiqSDK {
 /// The making of one texture of a set, from the creative that each surface has at one index of the rotation.
 class OrbiqInGameAds::AtlasBuild {
 public:
-    AtlasBuild(AdTextureInfoPtr info, Vec2i size, int index, bool mipChain)
+    AtlasBuild(AdTextureInfoPtr info, int surfaceCount, Vec2i size, int index, bool mipChain)
         : _info(std::move(info)),
+          _surfaces(ShownSurfaces(*_info, surfaceCount)),
           _textureId(_info->textureId().value_or("")),
           _size(size),
           _index(index),
@@ -37,6 +38,7 @@ private:
     static bool DrawAsset(const Fetch& fetch, size_t surfaceIndex, Texture& target);
 
     AdTextureInfoPtr _info;
+    std::span<const AdSurfacePtr> _surfaces;
     std::string _textureId;
     Vec2i _size;
     int _index;

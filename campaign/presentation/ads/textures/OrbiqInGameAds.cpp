@@ -59,7 +59,7 @@ OrbiqInGameAds::Texture2DPool OrbiqInGameAds::TexturePool;
 
 Task<> OrbiqInGameAds::CreateInGameAdTexturesAsync(AdTextureInfoPtr inGameAdTextureInfo,
                                                    OnInGameAdTexturesCreated onCreated, int maxTextureCount,
-                                                   OrbiqInGameAdTextureFlags flags)
+                                                   OrbiqInGameAdTextureFlags flags, int surfaceCount)
 {
     RequireArgument(inGameAdTextureInfo, "inGameAdTextureInfo");
     if (maxTextureCount < 1 || maxTextureCount > MaxTextureCount)
@@ -69,14 +69,15 @@ Task<> OrbiqInGameAds::CreateInGameAdTexturesAsync(AdTextureInfoPtr inGameAdText
     // A texture that is never built needs none of its creatives.
     const bool isBuilt = Texture::IsPictureSize(inGameAdTextureInfo->textureSize());
     size_t textureCount = 0;
-    for (const AdSurfacePtr& surface : inGameAdTextureInfo->surfaces()) {
+    for (const AdSurfacePtr& surface : ShownSurfaces(*inGameAdTextureInfo, surfaceCount)) {
         const size_t count = std::min<size_t>(surface->assets().size(), maxTextureCount);
         for (const AdAssetPtr& asset : std::span(surface->assets()).first(isBuilt ? count : 0))
             asset->PreDownloadTexture();
         textureCount = std::max(textureCount, count);
     }
 
-    const auto textures = co_await BuildTextures(inGameAdTextureInfo, static_cast<int>(textureCount), flags);
+    const auto textures =
+        co_await BuildTextures(inGameAdTextureInfo, static_cast<int>(textureCount), flags, surfaceCount);
     const auto set = std::make_shared<const OrbiqInGameAdTextures>(inGameAdTextureInfo, textures);
     InternalInGameAdTextures.push_back(set);
     onCreated(set);
@@ -97,12 +98,13 @@ Task<> OrbiqInGameAds::CreateInGameAdTextureAsync(AdTextureInfoPtr inGameAdTextu
         }
     }
 
-    const auto textures = co_await BuildTextures(inGameAdTextureInfo, textureCount, flags);
+    const auto textures = co_await BuildTextures(inGameAdTextureInfo, textureCount, flags, AllSurfaces);
     onCreated(inGameAdTextureInfo, TryGetItem(textures, 0).Texture);
 }
 
 Task<std::vector<OrbiqInGameAdTextureWithAssets>> OrbiqInGameAds::BuildTextures(AdTextureInfoPtr info, int textureCount,
-                                                                                OrbiqInGameAdTextureFlags flags)
+                                                                                OrbiqInGameAdTextureFlags flags,
+                                                                                int surfaceCount)
 {
     std::vector<OrbiqInGameAdTextureWithAssets> textures;
     if (textureCount == 0)
@@ -120,10 +122,16 @@ Task<std::vector<OrbiqInGameAdTextureWithAssets>> OrbiqInGameAds::BuildTextures(
     const bool mipChain = HasAnyFlag(flags, OrbiqInGameAdTextureFlags::GenerateMipmaps);
     std::vector<Task<OrbiqInGameAdTextureWithAssets>> builds;
     for (int index = 0; index < textureCount; ++index)
-        builds.push_back(AtlasBuild::Run({info, size, index, mipChain}));
+        builds.push_back(AtlasBuild::Run({info, surfaceCount, size, index, mipChain}));
     for (const auto& build : builds)
         textures.push_back(co_await build);
     co_return textures;
+}
+
+std::span<const AdSurfacePtr> OrbiqInGameAds::ShownSurfaces(const OrbiqInGameAdTextureInfoData& info, int surfaceCount)
+{
+    const std::span<const AdSurfacePtr> surfaces = info.surfaces();
+    return surfaces.first(std::min<size_t>(surfaces.size(), std::max(surfaceCount, 0)));
 }
 
 bool OrbiqInGameAds::CheckRegion(PixelRect region, Vec2i textureSize)

@@ -55,14 +55,18 @@ public:
     using OnInGameAdTextureCreated = Callback<const AdTextureInfoPtr&, Handle<Texture>>;
 
     static constexpr int MaxTextureCount = 4;
+    static constexpr int AllSurfaces = std::numeric_limits<int>::max();
 
     inline static auto LogFlags = OrbiqInGameAdsLogFlags::None;
     /// Also logs each creative that is drawn, and the pool's every move.
     inline static bool LogDebug = false;
 
     /// Registers the set and calls back, however little of it could be built. Only a bad argument ends the task early.
+    /// Of the record's surfaces, the first `surfaceCount` are fetched and drawn: those that something shows. The
+    /// others stay black.
     static Task<> CreateInGameAdTexturesAsync(AdTextureInfoPtr inGameAdTextureInfo, OnInGameAdTexturesCreated onCreated,
-                                              int maxTextureCount, OrbiqInGameAdTextureFlags flags);
+                                              int maxTextureCount, OrbiqInGameAdTextureFlags flags,
+                                              int surfaceCount = AllSurfaces);
     /// One texture of each surface's first creative. The caller gives it back with `DestroyInGameAdTexture`.
     static Task<> CreateInGameAdTextureAsync(AdTextureInfoPtr inGameAdTextureInfo, OnInGameAdTextureCreated onCreated,
                                              OrbiqInGameAdTextureFlags flags);
@@ -89,8 +93,9 @@ public:
 private:
     class AtlasBuild;
 
-    static Task<std::vector<OrbiqInGameAdTextureWithAssets>> BuildTextures(AdTextureInfoPtr info, int textureCount,
-                                                                           OrbiqInGameAdTextureFlags flags);
+    static Task<std::vector<OrbiqInGameAdTextureWithAssets>>
+    BuildTextures(AdTextureInfoPtr info, int textureCount, OrbiqInGameAdTextureFlags flags, int surfaceCount);
+    static std::span<const AdSurfacePtr> ShownSurfaces(const OrbiqInGameAdTextureInfoData& info, int surfaceCount);
     static void DestroyTexture(Handle<Texture> texture, const std::string& textureId, int index);
     static std::string DescribeTexture(Handle<Texture> texture);
     static void LogIf(OrbiqInGameAdsLogFlags flag, std::string_view color, std::string_view text);

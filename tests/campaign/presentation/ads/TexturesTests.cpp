@@ -162,6 +162,29 @@ TEST_F(AdLoader, ReportsEveryLoadOnceHoweverItEnds)
     EXPECT_FALSE(OrbiqInGameAds::GetExistingInGameAdTextures("T")) << "a load destroys the sets of the one before";
 }
 
+TEST_F(AdLoader, BuildsOnlyTheTexturesAskedForOnceEachAndOnlyTheSurfacesShown)
+{
+    const auto record = [&](const std::string& id, const std::string& creative) {
+        return Text::Replace(Record({16, 8}, {Surface({0, 0, 8, 8}, {creative}), Surface({8, 0, 8, 8}, {"blue"})}),
+                             "'T'", "'" + id + "'");
+    };
+    Serve("{'response_code':1000,'data':[" + record("T", "red") + "," + record("T", "green") + "," +
+          record("U", "green") + "]}");
+    const auto loader = Add<OrbiqInGameAdLoader>();
+    loader->ShownSurfaceCount = 1;
+    bool isLoaded = false;
+    loader->LoadInGameAds("u", {"T"}, [&](const OptionalText&, bool success) { isLoaded = success; });
+    ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
+
+    const auto set = OrbiqInGameAds::GetExistingInGameAdTextures("T");
+    ASSERT_EQ(set->TexturesWithAssets.size(), 1u);
+    EXPECT_EQ(set->TexturesWithAssets[0].Texture->Pixel(4, 4), Color::Red);
+    EXPECT_EQ(set->TexturesWithAssets[0].Texture->Pixel(12, 4), Color::Black);
+    EXPECT_FALSE(OrbiqInGameAds::GetExistingInGameAdTextures("U"));
+    EXPECT_EQ(Hits("/green.png") + Hits("/blue.png"), 0);
+    EXPECT_TRUE(log.Has("Ignoring 2 of 3 in-game ad textures"));
+}
+
 TEST_F(AdLoader, LeavesNothingBehindWhenItIsDestroyedDuringABuild)
 {
     Serve("{'response_code':1000,'data':[" + Record({8, 8}, {Surface({0, 0, 8, 8}, {"red"})}) + "]}");
