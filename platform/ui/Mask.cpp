@@ -8,4 +8,13 @@ void Mask::Describe(Type<Mask>& type)
     type.Field("radius", &Mask::_radius);
 }
 
+bool Mask::HidesAll(Box& box)
+{
+    Rect shown = box.ScreenRect();
+    for (Handle<SceneObject> above = box.Owner().Parent(); above; above = above->Parent())
+        if (const Handle<Mask> mask = above->GetComponent<Mask>(); mask && mask->IsEnabled())
+            shown = shown.Intersection(mask->GetBox().ScreenRect());
+    return !(shown.width > 0 && shown.height > 0);
+}
+
 } // namespace Platform

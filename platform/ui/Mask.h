@@ -9,6 +9,9 @@ class Mask final : public Widget {
 public:
     static void Describe(Type<Mask>& type);
 
+    /// Whether the masks above a box cut all of it away, as a scrolling list does with the rows out of its view.
+    static bool HidesAll(Box& box);
+
     /// The width over which things fade out at the side edges (x) and at the top and bottom (y).
     Vec2 Softness() const { return _softness; }
     void SetSoftness(Vec2 softness) { _softness = softness; }

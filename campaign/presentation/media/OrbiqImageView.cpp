@@ -26,20 +26,42 @@ void OrbiqImageView::Configure(const ShowcasePtr& data)
 void OrbiqImageView::Configure(const OptionalText& id, const TextureSource& getTexture)
 {
     _id = id;
+    _getTexture = getTexture;
     if (_image)
         _image->StartLoading();
-    getTexture(id, TextureReceiver(this, &OrbiqImageView::OnTextureReceived));
+    if (_inView.Restart(*this))
+        RequestTexture();
+    else
+        _texture.Reset();
 }
 
 void OrbiqImageView::Release()
 {
     _id.reset();
+    _getTexture = nullptr;
+    _inView.Stop();
     _texture.Reset();
+}
+
+void OrbiqImageView::LateTick()
+{
+    if (!_getTexture || !_inView.Update(*this))
+        return;
+    if (_inView.IsFetched())
+        return RequestTexture();
+    _texture.Reset();
+    if (_image)
+        _image->StartLoading();
+}
+
+void OrbiqImageView::RequestTexture()
+{
+    _getTexture(_id, TextureReceiver(this, &OrbiqImageView::OnTextureReceived));
 }
 
 void OrbiqImageView::OnTextureReceived(const OptionalText& cookie, Handle<Texture> texture)
 {
-    if (cookie != _id)
+    if (cookie != _id || !_inView.IsFetched())
         return ReleaseToCache(texture);
     _texture.Reset(texture);
     if (_image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/presentation/media/CachedTexture.h"
+#include "campaign/presentation/media/InViewTracker.h"
 
 namespace Platform {
 class AspectFit;
@@ -22,7 +23,7 @@ public:
     virtual void Release() = 0;
 };
 
-/// Fetches a picture and shows it, unless another has been asked for meanwhile.
+/// Fetches a picture and shows it, unless another has been asked for meanwhile. In a list, only while it is in view.
 class OrbiqImageView : public OrbiqImageViewBase {
 public:
     static void Describe(Type<OrbiqImageView>& type);
@@ -36,10 +37,16 @@ protected:
     virtual void OnTextureReceived(const OptionalText& cookie, Handle<Texture> texture);
     virtual void TryMatchTextureAspectRatio(Handle<Texture> texture);
 
+    void LateTick() override;
+
 private:
+    void RequestTexture();
+
     Handle<OrbiqImage> _image;
     Handle<AspectFit> _imageAspectFitter;
     OptionalText _id;
+    TextureSource _getTexture;
+    InViewTracker _inView;
     CachedTexture _texture;
 };
 

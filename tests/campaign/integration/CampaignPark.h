@@ -25,6 +25,7 @@ public:
     static constexpr char CAMPAIGNS[] = "/prize_distribution/velmor/campaigns";
     static constexpr char PRIZE[] = "/prize_distribution/velmor/prize";
     static constexpr char HISTORY[] = "/prize_distribution/velmor/prize_history";
+    static constexpr char SHOWCASE[] = "/prize_distribution/velmor/campaign_showcase";
     static constexpr char REWARD_CLAIMS[] = "/prize_distribution/velmor/in_game_rewards";
     static constexpr char NOTIFICATIONS[] = "/notifications/game_api";
     static constexpr char IMPRESSIONS[] = "/notifications/analytics/in_game_ads_impressions";

@@ -1,4 +1,5 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,30 @@
 namespace {
 
 using namespace CampaignPopup;
+
+/// The members of a reply with that many campaigns, each with media of its own in the folder, which `mediaMembers`
+/// name: "{0}" stands for the address.
+std::string ManyCampaigns(CampaignServer& server, int count, std::string_view folder,
+                          const LoopbackServer::Reply& media, std::string_view mediaMembers)
+{
+    std::vector<std::string> campaigns;
+    for (int i = 0; i < count; ++i) {
+        const std::string path = fmt::format("/{}/{}", folder, i);
+        server.On(path, media);
+        campaigns.push_back(fmt::format("{{'campaign_id':'p{0}','campaign_name':'Prize {0}','end_date':'2031-01-01 "
+                                        "00:00:00',{1}}}",
+                                        i, fmt::format(fmt::runtime(mediaMembers), server.Url(path))));
+    }
+    return "'data':[" + Text::Join(campaigns, ",") + "]";
+}
+
+/// How many media of that folder have been asked for.
+long Fetched(const CampaignServer& server, std::string_view folder)
+{
+    return std::ranges::count_if(server.Requests(), [&](const LoopbackServer::Request& request) {
+        return request.path.starts_with(fmt::format("/{}/", folder));
+    });
+}
 
 /// The simulated server makes its campaigns up: this finds a user whose first has a video and an in-game reward.
 CampaignPtr BecomeALuckyUser(CampaignPark& park)
@@ -94,6 +119,42 @@ TEST(SimulatedCampaigns, CanBeDismissedByTouchOverTheFirstLesson)
     ASSERT_EQ(CampaignPark::Popup(), SHOWCASE);
     game.Tap("ShowcasePopup/Portrait/Card/Close");
     EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("FTUE_CLOSE_BTN"); }, 5));
+}
+
+TEST(ShowcasePrizes, HaveOnlyThoseOnTheScreenFetchAndHoldTheirPictures)
+{
+    constexpr int prizes = 150;
+    CampaignServer server;
+    server.Answer(CampaignServer::SHOWCASE, 1000,
+                  ManyCampaigns(server, prizes, "prize",
+                                {.body = Texture(64, 36, Color::Red).EncodePng(), .contentType = "image/png"},
+                                "'campaign_promo_image':'{0}'"));
+    const auto fetched = [&] { return Fetched(server, "prize"); };
+    const auto shown = [] {
+        return std::ranges::count_if(Scenes::FindComponents<Image>(), [](const Handle<Image>& image) {
+            return Text::Contains(image->Owner().Path(), "Showcase") &&
+                   OrbiqConnectInternal::baseInstance->assetCache->IsTextureFromCache(image->GetTexture());
+        });
+    };
+
+    CampaignPark park(server.Url());
+    ASSERT_TRUE(park.WaitForPopup(SHOWCASE));
+    park.Wait(2);
+    const auto opening = fetched();
+    EXPECT_GE(opening, 3);
+    EXPECT_LE(opening, 5) << "the rows in view";
+    EXPECT_EQ(shown(), opening);
+
+    const Rect list = Scenes::FindComponents<OrbiqCampaignShowcaseList>().at(0)->GetComponent<Box>()->ScreenRect();
+    for (int flick = 0; flick < 6; ++flick) {
+        park.Drag(list.Center() - Vec2(0, list.height / 3), list.Center() + Vec2(0, list.height / 3));
+        park.Wait(1);
+    }
+    park.Wait(2);
+    EXPECT_GT(fetched(), opening + 6);
+    EXPECT_LT(fetched(), prizes / 3);
+    EXPECT_GE(shown(), 3) << "the rows now in view have theirs";
+    EXPECT_LE(shown(), opening + 1) << "the rows that left the view gave theirs back";
 }
 
 TEST(SimulatedCampaigns, DoNotStopTheBotFromPlaying)
