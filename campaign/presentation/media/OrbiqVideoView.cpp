@@ -13,21 +13,41 @@ void OrbiqVideoView::Configure(const MediaPtr& data)
 {
     RequireArgument(data, "data");
     _id = data->id();
+    _data = data;
     if (_video)
         _video->StartLoading();
-    data->GetVideoURL(_id, {this, &OrbiqVideoView::OnVideoURLReceived});
+    if (_inView.Restart(*this))
+        RequestVideo();
 }
 
 void OrbiqVideoView::Release()
 {
     _id.reset();
+    _data.reset();
+    _inView.Stop();
     ReleaseView(_video);
+}
+
+void OrbiqVideoView::LateTick()
+{
+    if (!_data || !_inView.Update(*this))
+        return;
+    if (_inView.IsFetched())
+        return RequestVideo();
+    ReleaseView(_video);
+    if (_video)
+        _video->StartLoading();
+}
+
+void OrbiqVideoView::RequestVideo()
+{
+    _data->GetVideoURL(_id, {this, &OrbiqVideoView::OnVideoURLReceived});
 }
 
 void OrbiqVideoView::OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl,
                                         const std::string& fileUrl, bool isLooping)
 {
-    if (Owner().IsActiveInHierarchy() && cookie == _id && _video)
+    if (Owner().IsActiveInHierarchy() && cookie == _id && _inView.IsFetched() && _video)
         _video->StartPlayingFromUrl(fileUrl, webUrl, isLooping);
 }
 

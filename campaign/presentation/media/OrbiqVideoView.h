@@ -12,7 +12,8 @@ public:
     virtual void Release() = 0;
 };
 
-/// Fetches a record's video and plays it, unless another has been asked for meanwhile.
+/// Fetches a record's video and plays it, unless another has been asked for meanwhile. In a list, only while it is in
+/// view.
 class OrbiqVideoView : public OrbiqVideoViewBase {
 public:
     static void Describe(Type<OrbiqVideoView>& type);
@@ -24,9 +25,15 @@ protected:
     virtual void OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl, const std::string& fileUrl,
                                     bool isLooping);
 
+    void LateTick() override;
+
 private:
+    void RequestVideo();
+
     Handle<OrbiqVideo> _video;
     OptionalText _id;
+    MediaPtr _data;
+    InViewTracker _inView;
 };
 
 } // namespace VantrixOrbiqSDK

@@ -1,5 +1,6 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
+#include "platform/content/ContentPack.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Image.h"
@@ -155,6 +156,28 @@ TEST(ShowcasePrizes, HaveOnlyThoseOnTheScreenFetchAndHoldTheirPictures)
     EXPECT_LT(fetched(), prizes / 3);
     EXPECT_GE(shown(), 3) << "the rows now in view have theirs";
     EXPECT_LE(shown(), opening + 1) << "the rows that left the view gave theirs back";
+}
+
+TEST(SelectedPrizes, PlayTheVideosOfTheRowsInViewOnly)
+{
+    CampaignServer server;
+    server.Answer(CampaignServer::CAMPAIGNS, 1000,
+                  ManyCampaigns(server, 30, "video",
+                                {.body = *ContentPack::Read("campaign/parcel.mp4"), .contentType = "video/mp4"},
+                                "'campaign_promo_video':'{0}','campaign_promo_video_looping':'true'"));
+    const auto playing = [] {
+        return std::ranges::count_if(Scenes::FindComponents<VideoPlayer>(), [](const Handle<VideoPlayer>& player) {
+            return Text::Contains(player->Owner().Path(), "Selection") && player->IsPlaying();
+        });
+    };
+
+    CampaignPark park(server.Url());
+    park.OpenTab();
+    ASSERT_TRUE(park.WaitForPopup(SELECTION));
+    ASSERT_TRUE(park.WaitUntil([&] { return playing() >= 2; }, 20));
+    park.Wait(2);
+    EXPECT_LE(Fetched(server, "video"), 4) << "the rows in view";
+    EXPECT_EQ(playing(), Fetched(server, "video"));
 }
 
 TEST(SimulatedCampaigns, DoNotStopTheBotFromPlaying)
