@@ -44,6 +44,23 @@ struct Encoded {
     }
 };
 
+/// A PNG is a row of chunks that each give their length, and the decoder allocates what a chunk says before it reads
+/// it: every chunk must lie within the bytes that came, up to the last.
+bool HasChunksThatFit(std::string_view png)
+{
+    constexpr size_t SIGNATURE = 8, LENGTH_AND_TYPE = 8, CHECKSUM = 4;
+    for (size_t at = SIGNATURE; at + LENGTH_AND_TYPE + CHECKSUM <= png.size();) {
+        const auto* length = reinterpret_cast<const unsigned char*>(png.data() + at);
+        const size_t bytes = size_t{length[0]} << 24 | size_t{length[1]} << 16 | size_t{length[2]} << 8 | length[3];
+        if (bytes > png.size() - at - LENGTH_AND_TYPE - CHECKSUM)
+            return false;
+        if (png.substr(at + 4, 4) == "IEND")
+            return true;
+        at += LENGTH_AND_TYPE + bytes + CHECKSUM;
+    }
+    return false;
+}
+
 Color Over(Color top, Color bottom)
 {
     const float alpha = top.a + bottom.a * (1 - top.a);
@@ -114,6 +131,8 @@ Handle<Texture> Texture::Decode(std::string_view bytes)
 {
     // The header is the picture's word for its size, and the decoder allocates what it says: it is heeded first.
     if (const std::optional<Vec2i> size = ReadSize(bytes); !size || !IsPictureSize(*size))
+        return {};
+    if (bytes.starts_with("\x89PNG") && !HasChunksThatFit(bytes))
         return {};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = Math::ToInt(static_cast<double>(bytes.size()));

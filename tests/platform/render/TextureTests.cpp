@@ -25,7 +25,11 @@ TEST_F(Textures, RefuseWhatIsNoPictureOrTooLarge)
     std::string huge = png;
     huge[18] = 0x7F; // The third byte of the width.
 
-    for (const std::string& bytes : {std::string(), std::string("P6 1 1 255 abc"), png.substr(0, 40), huge})
+    std::string claimsLongerData = png;
+    claimsLongerData[33] = 0x52; // The first byte of the length of the data that follows the header.
+
+    for (const std::string& bytes :
+         {std::string(), std::string("P6 1 1 255 abc"), png.substr(0, 40), huge, claimsLongerData})
         EXPECT_FALSE(Texture::Decode(bytes));
     std::string claimsMore = png;
     claimsMore.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
