@@ -41,11 +41,14 @@ endfunction()
 
 include(GoogleTest)
 
-# velmor_tests(<name> [LONG] [TIMEOUT <seconds>] SOURCES ... LIBRARIES ...): CTest runs each of its tests in a process of
-# its own. LONG tests are left out under the sanitizers. TIMEOUT fails a test that runs longer, such as one whose fault
-# is a wait without end; the sanitizers get four times as long.
+# velmor_tests(<name> [LONG] [TIMEOUT <seconds>] [WALKS <suite>...] SOURCES ... LIBRARIES ...): CTest runs each of its
+# tests in a process of its own. LONG tests are left out under the sanitizers. TIMEOUT fails a test that runs longer,
+# such as one whose fault is a wait without end; the sanitizers get four times as long. A WALKS suite is parameterised,
+# and its fixture plays through the game once per process while each of its tests judges one rule of what was seen:
+# its tests run in one process for each parameter, so that the game is played once for each and a failure still names
+# the rule.
 function(velmor_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "TIMEOUT" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "TIMEOUT" "SOURCES;LIBRARIES;WALKS")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${programSupport} ${arg_LIBRARIES} velmor_test_support)
     target_precompile_headers(${name} REUSE_FROM velmor_precompiled_tests)
@@ -60,10 +63,26 @@ function(velmor_tests name)
         endif()
         list(APPEND properties TIMEOUT ${arg_TIMEOUT})
     endif()
+    set(filter)
+    if(arg_WALKS)
+        list(TRANSFORM arg_WALKS REPLACE "(.+)" "*/\\1.*" OUTPUT_VARIABLE walks)
+        list(JOIN walks ":" walks)
+        set(filter TEST_FILTER -${walks})
+        set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_walks.cmake)
+        file(GENERATE OUTPUT ${script} CONTENT "set(program [==[$<TARGET_FILE:${name}>]==])
+set(prefix [==[${name}/]==])
+set(filter [==[${walks}]==])
+set(directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(properties [==[${properties}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/WalkTests.cmake]==])
+")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+    endif()
     if(properties)
         list(PREPEND properties PROPERTIES)
     endif()
-    gtest_discover_tests(${name} TEST_PREFIX ${name}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${properties})
+    gtest_discover_tests(${name} TEST_PREFIX ${name}/ ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         ${properties})
 endfunction()
 
 # velmor_fuzz_target(<name> SOURCES ... LIBRARIES ...): a libFuzzer program, and a test that runs it over its seeds in

@@ -15,6 +15,7 @@
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/camera/CameraController.h"
 #include "game/park/camera/InteractionManager.h"
+#include "game/park/data/TimeData.h"
 #include "game/park/gull/Gully.h"
 #include "game/park/gull/GullyManager.h"
 #include "game/park/gull/GullyRewardSegment.h"
@@ -60,6 +61,8 @@
 #include "tools/playtest/Targets.h"
 #include "tools/playtest/bot/Hands.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 struct Display {
@@ -72,8 +75,6 @@ void PrintTo(const Display& display, std::ostream* stream)
 {
     *stream << fmt::format("{}x{}_{}", display.width, display.height, display.language);
 }
-
-class Overlays : public testing::TestWithParam<Display> {};
 
 /// On a phone of 540 x 960 and in a window of 1280 x 720, no letter is smaller than this, nor any touch target.
 constexpr float SMALLEST_LETTER_PIXELS = 13;
@@ -387,9 +388,135 @@ void ExpectTheRewardCardsTextInFront()
     }
 }
 
+// The screen tour: a player's walk through the game's screens and popups, with each rule looked at each stop.
+
+/// A rule of the tour: it looks at what shows now and fails where that breaks the rule.
+using Rule = void (*)();
+
+/// What the tour saw of a rule: the failures it met, and how often it looked.
+struct Findings {
+    std::vector<testing::TestPartResult> failures;
+    int looks = 0;
+};
+
+/// One walk through the game on one display, and what each rule found on the way. The tests of the tour share it, each
+/// judging one rule, as playing the game through costs far more than looking.
+struct Walk {
+    std::map<Rule, Findings> rules;
+    /// The walk's own failures, such as a button that never came to be tapped; after one it may have stopped short.
+    std::vector<testing::TestPartResult> failures;
+    bool isWhole = false;
+    std::vector<std::string> errors;
+
+    /// Looks by the rule, keeping its failures for the test that judges it.
+    void Look(Rule rule)
+    {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            rule();
+        }
+        Findings& findings = rules[rule];
+        ++findings.looks;
+        for (int i = 0; i < results.size(); ++i)
+            findings.failures.push_back(results.GetTestPartResult(i));
+    }
+};
+
+/// Letters and touch targets are measured on a phone of 540 x 960 and in a window of 1280 x 720.
+bool IsMeasured()
+{
+    const Vec2 window = Screen::Size();
+    return window == Vec2(540, 960) || window == Vec2(1280, 720);
+}
+
+/// Every text shows as the player's language writes it: no key, no unfilled value, no tag.
+void ExpectTextsTranslated()
+{
+    for (const Handle<Label>& label : UiProbe::VisibleLabels())
+        EXPECT_EQ(label->PlainText().find_first_of("_{<"), std::string::npos) << label->Text();
+}
+
+/// Every text fits its box.
+void ExpectTextsToFitTheirBoxes()
+{
+    for (const Handle<Label>& label : UiProbe::VisibleLabels())
+        EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
+}
+
+/// The texts on the screen, for the rules that measure them in pixels.
+std::vector<Handle<Label>> TextsOnTheScreen()
+{
+    std::vector<Handle<Label>> texts = UiProbe::VisibleLabels();
+    std::erase_if(texts, [](const Handle<Label>& label) { return !IsOnTheScreen(label->Owner()); });
+    return texts;
+}
+
+void ExpectLettersLargeEnoughToRead()
+{
+    if (!IsMeasured())
+        return;
+    for (const Handle<Label>& label : TextsOnTheScreen())
+        EXPECT_GE(SmallestLetterPixels(*label), SMALLEST_LETTER_PIXELS)
+            << label->Owner().Path() << ": " << label->Text();
+}
+
+void ExpectTextsInTheWindow()
+{
+    for (const Handle<Label>& label : TextsOnTheScreen()) {
+        if (const std::optional<Rect> ink = InkPixels(*label)) {
+            EXPECT_TRUE(IsInTheWindow(*ink))
+                << label->Owner().Path() << ": " << label->Text() << " lies from (" << ink->x << ", " << ink->y
+                << ") to (" << ink->Max().x << ", " << ink->Max().y << ")";
+        }
+    }
+}
+
+void ExpectRibbonsInTheWindow()
+{
+    for (const Handle<Label>& label : TextsOnTheScreen()) {
+        if (const Handle<Box> ribbon = RibbonOf(*label))
+            EXPECT_TRUE(IsInTheWindow(ribbon->ScreenRect())) << "the ribbon of " << label->Text() << " is cut off";
+    }
+}
+
+void ExpectTouchTargetsAFingerWide()
+{
+    if (!IsMeasured())
+        return;
+    for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
+        const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
+        if (IsOnTheScreen(reachable.button->Owner()))
+            EXPECT_GE(std::min(size.x, size.y), SMALLEST_TARGET_PIXELS) << reachable.button->Owner().Path();
+    }
+}
+
+/// What is looked at wherever the tour stops.
+constexpr std::array AT_EVERY_STOP = {
+    &ExpectTextsTranslated,
+    &ExpectTextsToFitTheirBoxes,
+    &ExpectLettersLargeEnoughToRead,
+    &ExpectTextsInTheWindow,
+    &ExpectRibbonsInTheWindow,
+    &ExpectBarsFit,
+    &ExpectTouchTargetsAFingerWide,
+    &ExpectGoalsToLookTappableOnlyWhereTheyLead,
+    &ExpectTheRewardCardToShowOneCreature,
+    &ExpectTheParkToRecedeBehindPopups,
+    &ExpectTheHudClearOfTheWorld,
+    &ExpectTheRewardCardsTextInFront,
+};
+
+/// Dragged under the HUD, a sign rises or sinks off its buttons and counters, or fades out of the way.
+void ExpectTheSignsClearOfTheHud()
+{
+    ExpectTheHudClearOfTheWorld();
+}
+
 /// Building sites: the first finished, the others at work. Each sign is then swept under the HUD's buttons and
 /// counters by dragging the view, as a player drags a site towards the top of the screen to see what lies below.
-void SweepSignsUnderTheHud(OpenPark& park)
+void SweepSignsUnderTheHud(OpenPark& park, Walk& walk)
 {
     constexpr int SWEPT_SIGNS = 2;
     std::vector<Handle<Area>> sites;
@@ -427,54 +554,65 @@ void SweepSignsUnderTheHud(OpenPark& park)
             const Vec2 start(Screen::Size().x / 2, Screen::Size().y * 0.35f);
             park.Drag(start, start + part.pixels.Center() - from, 0.5);
             park.Wait(1);
-            ExpectTheHudClearOfTheWorld();
+            walk.Look(ExpectTheSignsClearOfTheHud);
         }
     }
 }
 
-// With VELMOR_SCREENSHOTS set to a folder, the tour leaves a picture of each stop there.
-TEST_P(Overlays, AllTextsAreTranslatedAndFit)
+/// The day's moment hangs from the clock in a pill of its own.
+void ExpectTheShowNameToHangFromTheClock()
+{
+    const Handle<HudGameTime> time = HudGameTime::_pInstance();
+    const Handle<SceneObject> banner = time->Owner().Find("Banner");
+    const Rect clock = time->Owner().Find("Clock")->GetComponent<Box>()->ScreenRect();
+    const Rect pill = banner->GetComponent<Box>()->ScreenRect();
+    const std::optional<Rect> name = InkPixels(*banner->GetComponentInChildren<Label>());
+    ASSERT_TRUE(banner->GetComponent<Panel>() && name);
+    EXPECT_TRUE(Holds(pill, *name)) << "the name runs out of its pill";
+    constexpr float HANGING_GAP_PIXELS = 16;
+    EXPECT_TRUE(pill.height < clock.height && pill.Max().y <= clock.y && pill.Max().y >= clock.y - HANGING_GAP_PIXELS &&
+                pill.x < clock.Center().x && clock.Center().x < pill.Max().x)
+        << "the pill does not hang from the clock";
+}
+
+/// The pill is gone with the moment.
+void ExpectTheShowNameGone()
+{
+    EXPECT_FALSE(HudGameTime::_pInstance()->Owner().Find("Banner")->IsActiveInHierarchy());
+}
+
+/// The lesson of the second park points at its slot, and the player cannot scroll while it does.
+void ExpectTheSecondParkInViewOnTheMap()
+{
+    const Handle<ProjectButton> visit = ScreenOverlayMap::_pInstance()->GetParkVisitBtn(EPark::RAINFOREST);
+    ASSERT_TRUE(visit);
+    const Rect slot = visit->Owner().Parent()->GetComponent<Box>()->ScreenRect();
+    const Rect view = ScreenOverlayMap::_pInstance()->GetComponentInChildren<ScrollView>()->Viewport()->ScreenRect();
+    EXPECT_TRUE(view.Contains(slot.Min()) && view.Contains(slot.Max() - Vec2(1))) << "the second park is out of view";
+}
+
+/// Plays through the screens and popups as a player does, looking by every rule at each stop. With
+/// VELMOR_SCREENSHOTS set to a folder, it leaves a picture of each stop there.
+void WalkTheTour(const Display& display, Walk& walk)
 {
     GameSetup setup = OpenPark::With({"ResearchData._currencyRewards=[{_chance: 1, _gameHoursIncome: 30}]",
                                       "GlobalData._goldenGullyFrequence=1",
                                       "GlobalData._gullyRewardMultiplers=[0, 20, 300, 5000, 300, 20, 1]"});
-    setup.options.width = GetParam().width;
-    setup.options.height = GetParam().height;
-    setup.options.language = GetParam().language;
+    setup.options.width = display.width;
+    setup.options.height = display.height;
+    setup.options.language = display.language;
     OpenPark park(setup);
+    ASSERT_EQ(Screen::Size(), Vec2(display.width, display.height)) << "the window is not of the size to be measured";
+    const auto screenshot = [&](std::string_view stop) {
+        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
+            park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(display), stop));
+    };
 
     const auto inspect = [&](std::string_view stop) {
         SCOPED_TRACE(stop);
-        const bool isMeasured = GetParam().width == 540 || GetParam().width == 1280;
-        for (const Handle<Label>& label : UiProbe::VisibleLabels()) {
-            EXPECT_FALSE(label->LaidOut().Overflows()) << label->Owner().Path() << ": " << label->Text();
-            EXPECT_EQ(label->PlainText().find_first_of("_{<"), std::string::npos) << label->Text();
-            if (!IsOnTheScreen(label->Owner()))
-                continue;
-            if (isMeasured)
-                EXPECT_GE(SmallestLetterPixels(*label), SMALLEST_LETTER_PIXELS)
-                    << label->Owner().Path() << ": " << label->Text();
-            if (const std::optional<Rect> ink = InkPixels(*label)) {
-                EXPECT_TRUE(IsInTheWindow(*ink))
-                    << label->Owner().Path() << ": " << label->Text() << " lies from (" << ink->x << ", " << ink->y
-                    << ") to (" << ink->Max().x << ", " << ink->Max().y << ")";
-            }
-            if (const Handle<Box> ribbon = RibbonOf(*label))
-                EXPECT_TRUE(IsInTheWindow(ribbon->ScreenRect())) << "the ribbon of " << label->Text() << " is cut off";
-        }
-        ExpectBarsFit();
-        for (const UiProbe::ReachableButton& reachable : UiProbe::ReachableButtons()) {
-            const Vec2 size = reachable.button->GetBox().ScreenRect().Size();
-            if (isMeasured && IsOnTheScreen(reachable.button->Owner()))
-                EXPECT_GE(std::min(size.x, size.y), SMALLEST_TARGET_PIXELS) << reachable.button->Owner().Path();
-        }
-        ExpectGoalsToLookTappableOnlyWhereTheyLead();
-        ExpectTheRewardCardToShowOneCreature();
-        ExpectTheParkToRecedeBehindPopups();
-        ExpectTheHudClearOfTheWorld();
-        ExpectTheRewardCardsTextInFront();
-        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
-            park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(GetParam()), stop));
+        for (const Rule rule : AT_EVERY_STOP)
+            walk.Look(rule);
+        screenshot(stop);
     };
     const auto look = [&](std::string_view stop, std::string_view button) {
         ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap(button); })) << stop;
@@ -492,9 +630,8 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     while (!rocks->_pIsMaxLevel())
         rocks->_pIsUnlocked() ? rocks->Upgrade() : rocks->Purchase();
 
-    SweepSignsUnderTheHud(park);
-    if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
-        park.Run(fmt::format("screenshot {}/{}_signs.png", folder, testing::PrintToString(GetParam())));
+    SweepSignsUnderTheHud(park, walk);
+    screenshot("signs");
     {
         // Halfway through the swap of a claimed goal for the next.
         const std::vector<Handle<GoalSlot>> slots = Scenes::FindComponents<GoalSlot>();
@@ -504,29 +641,24 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
         const Handle<SceneObject> claim = claimable->GetComponentInChildren<Group>()->Owner().Find("Claim");
         park.TapAt(UiProbe::TouchPoint(*claim).value());
         park.Wait(0.75);
-        ExpectGoalCardsInTheirPlaces();
-        if (const char* folder = std::getenv("VELMOR_SCREENSHOTS"))
-            park.Run(fmt::format("screenshot {}/{}_goal_swap.png", folder, testing::PrintToString(GetParam())));
+        walk.Look(ExpectGoalCardsInTheirPlaces);
+        screenshot("goal_swap");
         park.Wait(1);
     }
     {
-        // The day's moment hangs from the clock in a pill of its own, and is gone with the moment.
+        // The longest written of the park's moments, which has the least room in its pill.
+        std::vector<std::string> moments;
+        for (const ScheduledParkEvent& moment : ParkManager::GetScheduledEvents(GameController::_pCurrentPark()))
+            moments.push_back(moment.GetTitle());
+        ASSERT_FALSE(moments.empty());
         const Handle<HudGameTime> time = HudGameTime::_pInstance();
-        time->OnParkEventStart("Crab feeding");
+        time->OnParkEventStart(*std::ranges::max_element(moments, {}, &std::string::size));
         park.Wait(0.6);
         inspect("show_name");
-        const Handle<SceneObject> banner = time->Owner().Find("Banner");
-        const Rect clock = time->Owner().Find("Clock")->GetComponent<Box>()->ScreenRect();
-        const Rect pill = banner->GetComponent<Box>()->ScreenRect();
-        const std::optional<Rect> name = InkPixels(*banner->GetComponentInChildren<Label>());
-        ASSERT_TRUE(banner->GetComponent<Panel>() && name);
-        EXPECT_TRUE(Holds(pill, *name)) << "the name runs out of its pill";
-        EXPECT_TRUE(pill.height < clock.height && pill.Max().y <= clock.y && pill.Max().y >= clock.y - 16 &&
-                    pill.x < clock.Center().x && clock.Center().x < pill.Max().x)
-            << "the pill does not hang from the clock";
+        walk.Look(ExpectTheShowNameToHangFromTheClock);
         time->OnParkEventEnd();
         park.Step();
-        EXPECT_FALSE(banner->IsActiveInHierarchy());
+        walk.Look(ExpectTheShowNameGone);
     }
     visit("tooltip", "HUD_MONEY_BTN", "TOOLTIP_CLOSE_BTN");
     visit("settings", "HUD_SETTINGS_BTN", "SETTINGS_CLOSE_BTN");
@@ -544,16 +676,7 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     park.TapWhenReady("MAP_HUD_BTN");
     ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("MAP_CLOSE_BTN"); }));
     park.Wait(0.6);
-    {
-        // The lesson of the second park points at its slot, and the player cannot scroll while it does.
-        const Handle<ProjectButton> visit = ScreenOverlayMap::_pInstance()->GetParkVisitBtn(EPark::RAINFOREST);
-        ASSERT_TRUE(visit);
-        const Rect slot = visit->Owner().Parent()->GetComponent<Box>()->ScreenRect();
-        const Rect view =
-            ScreenOverlayMap::_pInstance()->GetComponentInChildren<ScrollView>()->Viewport()->ScreenRect();
-        EXPECT_TRUE(view.Contains(slot.Min()) && view.Contains(slot.Max() - Vec2(1)))
-            << "the second park is out of view";
-    }
+    walk.Look(ExpectTheSecondParkInViewOnTheMap);
     look("map", "MAP_CLOSE_BTN");
     visit("shop", "HUD_SHOP_BTN", "SHOP_EARNINGS_TAB");
     look("shop_end", "SHOP_CLOSE_BTN");
@@ -606,10 +729,148 @@ TEST_P(Overlays, AllTextsAreTranslatedAndFit)
     ASSERT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenLoadingParkTransition>));
     park.Wait(0.3);
     inspect("journey");
-    EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
+    walk.errors = park.log.Errors();
+    walk.isWhole = true;
 }
 
-INSTANTIATE_TEST_SUITE_P(On, Overlays,
+/// The tour on one display. The game is played through once per process, by the first of its tests to run.
+class ScreenTour : public testing::TestWithParam<Display> {
+protected:
+    const Walk& Walked()
+    {
+        static std::map<std::string, Walk> walks;
+        const std::string key = testing::PrintToString(GetParam());
+        if (const auto walked = walks.find(key); walked != walks.end())
+            return walked->second;
+        Walk& walk = walks[key];
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            try {
+                WalkTheTour(GetParam(), walk);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "the tour stopped at an exception: " << error.what();
+            }
+        }
+        for (int i = 0; i < results.size(); ++i)
+            walk.failures.push_back(results.GetTestPartResult(i));
+        return walk;
+    }
+
+    static void Report(const std::vector<testing::TestPartResult>& failures)
+    {
+        for (const testing::TestPartResult& failure : failures)
+            ADD_FAILURE_AT(failure.file_name() ? failure.file_name() : __FILE__, failure.line_number())
+                << failure.message();
+    }
+
+    /// The rules held wherever the tour looked by them, and it looked by each.
+    void ExpectHeld(std::initializer_list<Rule> rules)
+    {
+        const Walk& walk = Walked();
+        ASSERT_TRUE(walk.isWhole) << "the tour stopped short";
+        for (const Rule rule : rules) {
+            const auto found = walk.rules.find(rule);
+            ASSERT_TRUE(found != walk.rules.end() && found->second.looks > 0) << "the tour never looked by this rule";
+            Report(found->second.failures);
+        }
+    }
+};
+
+TEST_P(ScreenTour, ReachesEveryStop)
+{
+    const Walk& walk = Walked();
+    Report(walk.failures);
+    EXPECT_TRUE(walk.isWhole);
+}
+
+TEST_P(ScreenTour, LogsNoError)
+{
+    EXPECT_THAT(Walked().errors, testing::IsEmpty());
+}
+
+TEST_P(ScreenTour, ShowsEveryTextTranslated)
+{
+    ExpectHeld({ExpectTextsTranslated});
+}
+
+TEST_P(ScreenTour, FitsEveryTextInItsBox)
+{
+    ExpectHeld({ExpectTextsToFitTheirBoxes});
+}
+
+TEST_P(ScreenTour, WritesNoLetterTooSmallToRead)
+{
+    ExpectHeld({ExpectLettersLargeEnoughToRead});
+}
+
+TEST_P(ScreenTour, KeepsEveryTextInTheWindow)
+{
+    ExpectHeld({ExpectTextsInTheWindow});
+}
+
+TEST_P(ScreenTour, KeepsEveryRibbonInTheWindow)
+{
+    ExpectHeld({ExpectRibbonsInTheWindow});
+}
+
+TEST_P(ScreenTour, FitsEveryBarInItsCardWithItsTextOffTheEndOfTheFill)
+{
+    ExpectHeld({ExpectBarsFit});
+}
+
+TEST_P(ScreenTour, MakesEveryTouchTargetAFingerWide)
+{
+    ExpectHeld({ExpectTouchTargetsAFingerWide});
+}
+
+TEST_P(ScreenTour, ShowsGoalsAsButtonsOnlyWhereTheyLead)
+{
+    ExpectHeld({ExpectGoalsToLookTappableOnlyWhereTheyLead});
+}
+
+TEST_P(ScreenTour, ShowsOneCreatureOnEachRewardCard)
+{
+    ExpectHeld({ExpectTheRewardCardToShowOneCreature});
+}
+
+TEST_P(ScreenTour, DimsWhatFloatsOverTheParkBehindPopups)
+{
+    ExpectHeld({ExpectTheParkToRecedeBehindPopups});
+}
+
+TEST_P(ScreenTour, KeepsTheHudClearOfTheWorld)
+{
+    ExpectHeld({ExpectTheHudClearOfTheWorld});
+}
+
+TEST_P(ScreenTour, KeepsSignsDraggedUnderTheHudOffItsButtons)
+{
+    ExpectHeld({ExpectTheSignsClearOfTheHud});
+}
+
+TEST_P(ScreenTour, BurstsConfettiBehindTheRewardCardsTexts)
+{
+    ExpectHeld({ExpectTheRewardCardsTextInFront});
+}
+
+TEST_P(ScreenTour, KeepsGoalCardsInTheirPlacesWhileOneSlidesOut)
+{
+    ExpectHeld({ExpectGoalCardsInTheirPlaces});
+}
+
+TEST_P(ScreenTour, HangsTheDaysMomentFromTheClockUntilItEnds)
+{
+    ExpectHeld({ExpectTheShowNameToHangFromTheClock, ExpectTheShowNameGone});
+}
+
+TEST_P(ScreenTour, ShowsTheSecondParkOnTheMapDuringItsLesson)
+{
+    ExpectHeld({ExpectTheSecondParkInViewOnTheMap});
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ScreenTour,
                          testing::Values(Display{540, 960, "en"}, Display{540, 960, "de"}, Display{412, 915, "de"},
                                          Display{1280, 720, "en"}),
                          testing::PrintToStringParamName());

@@ -1,0 +1,31 @@
+# Included by CTest as it gathers the tests: for each parameter of the suites that `filter` names, one test that runs
+# all of that parameter's tests in one process. Set by the caller: program, prefix, filter, directory, properties.
+
+if(NOT EXISTS "${program}")
+    add_test("${prefix}NOT_BUILT" "${program}")
+    return()
+endif()
+execute_process(COMMAND "${program}" --gtest_list_tests "--gtest_filter=${filter}" OUTPUT_VARIABLE listing
+                RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+    # A test that fails as the listing did, so that the suites are not left out unseen.
+    add_test("${prefix}NOT_LISTED" "${program}" --gtest_list_tests "--gtest_filter=${filter}")
+    return()
+endif()
+
+# The listing names a suite, "On/ScreenTour.", then its tests beneath it, "  TextsFit/540x960_en  # GetParam() = ...".
+string(REPLACE "\n" ";" lines "${listing}")
+set(groups)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+)\\.$")
+        set(suite "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  [^ /]+/([^ ]+)")
+        list(APPEND groups "${suite}/${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES groups)
+foreach(group IN LISTS groups)
+    string(REGEX REPLACE "^(.+)/([^/]+)$" "\\1.*/\\2" tests "${group}")
+    add_test("${prefix}${group}" "${program}" "--gtest_filter=${tests}")
+    set_tests_properties("${prefix}${group}" PROPERTIES WORKING_DIRECTORY "${directory}" ${properties})
+endforeach()
