@@ -390,6 +390,27 @@ void ExpectTheRewardCardsTextInFront()
 
 // The screen tour: a player's walk through the game's screens and popups, with each rule looked at each stop.
 
+/// A place to stop on the tour: a screen or a popup, and how to bring it up and put it away.
+struct Stop {
+    std::string name;
+    Handle<SceneObject> root;
+    std::function<void()> open;
+    std::function<void()> close;
+};
+
+/// Every screen that content loads, but for the HUD, under which the park is seen, and its layers.
+std::vector<Stop> ScreenStops()
+{
+    std::vector<Stop> stops;
+    for (const Handle<ScreenBase>& screen : Scenes::FindComponents<ScreenBase>(EInactive::INCLUDE)) {
+        if (screen->_pIsLayer() || screen == ScreenHud::_pInstance())
+            continue;
+        stops.push_back({screen->Name(), &screen->Owner(), [screen] { ScreenHelper::ShowScreen(screen, true); },
+                         [screen] { ScreenHelper::EndScreenFlow(screen); }});
+    }
+    return stops;
+}
+
 /// A rule of the tour: it looks at what shows now and fails where that breaks the rule.
 using Rule = void (*)();
 
@@ -608,10 +629,15 @@ void WalkTheTour(const Display& display, Walk& walk)
             park.Run(fmt::format("screenshot {}/{}_{}.png", folder, testing::PrintToString(display), stop));
     };
 
+    std::set<const SceneObject*> seen;
     const auto inspect = [&](std::string_view stop) {
         SCOPED_TRACE(stop);
         for (const Rule rule : AT_EVERY_STOP)
             walk.Look(rule);
+        for (const Handle<ScreenBase>& screen : Scenes::FindComponents<ScreenBase>()) {
+            if (screen->_pIsShowing())
+                seen.insert(&screen->Owner());
+        }
         screenshot(stop);
     };
     const auto look = [&](std::string_view stop, std::string_view button) {
@@ -725,6 +751,17 @@ void WalkTheTour(const Display& display, Walk& walk)
 
     ASSERT_TRUE(park.WaitUntil([&] { return park.CanTap("REPORTS_CONTINUE_BTN"); }, 600));
     look("report", "REPORTS_CONTINUE_BTN");
+
+    // Every other screen that content loads, brought up as it stands, so that a new one is looked at too.
+    for (const Stop& stop : ScreenStops()) {
+        if (seen.contains(stop.root.Get()))
+            continue;
+        stop.open();
+        park.Wait(0.8);
+        inspect(stop.name);
+        stop.close();
+        park.Wait(0.8);
+    }
     ParkManager::SwitchPark(EPark::RAINFOREST);
     ASSERT_TRUE(park.WaitUntil(OpenPark::IsShowing<ScreenLoadingParkTransition>));
     park.Wait(0.3);
@@ -903,27 +940,6 @@ bool IsTheGullInSight()
 {
     const Handle<Gully> gull = Scenes::FindComponent<Gully>(EInactive::INCLUDE);
     return gull && gull->Owner().IsActiveInHierarchy();
-}
-
-/// A place to stop on the tour: a screen or a popup, and how to bring it up and put it away.
-struct Stop {
-    std::string name;
-    Handle<SceneObject> root;
-    std::function<void()> open;
-    std::function<void()> close;
-};
-
-/// Every screen that content loads, but for the HUD, under which the park is seen, and its layers.
-std::vector<Stop> ScreenStops()
-{
-    std::vector<Stop> stops;
-    for (const Handle<ScreenBase>& screen : Scenes::FindComponents<ScreenBase>(EInactive::INCLUDE)) {
-        if (screen->_pIsLayer() || screen == ScreenHud::_pInstance())
-            continue;
-        stops.push_back({screen->Name(), &screen->Owner(), [screen] { ScreenHelper::ShowScreen(screen, true); },
-                         [screen] { ScreenHelper::EndScreenFlow(screen); }});
-    }
-    return stops;
 }
 
 using ShowPopup = std::function<void(Handle<VantrixOrbiqSDK::OrbiqPopupBase>)>;
