@@ -61,19 +61,27 @@ public:
     void OnStartInitialising() override;
 
     // The setters read the member `valueKey` of `valueData`, or `valueData` itself when the key is empty. They answer
-    // true only when they changed `var`. A value of another type is ignored; one outside the range, or a number that
-    // the variable's type cannot hold, is an error. A range wider than the type stands for the whole type.
+    // true only when they changed `var`. A value of another type is ignored; one outside the bounds, or a number that
+    // the variable's type cannot hold, is an error.
     static bool SetBoolHelper(std::string_view varId, bool& var, const Json& valueData, std::string_view valueKey = {});
     static bool SetIntHelper(std::string_view varId, int& var, const Json& valueData, std::string_view valueKey = {},
-                             RemoteConfigRange range = {});
+                             int minValue = INT32_MIN, int maxValue = INT32_MAX);
     static bool SetLongHelper(std::string_view varId, int64_t& var, const Json& valueData,
-                              std::string_view valueKey = {}, RemoteConfigRange range = {});
+                              std::string_view valueKey = {}, int64_t minValue = INT64_MIN,
+                              int64_t maxValue = INT64_MAX);
     static bool SetULongHelper(std::string_view varId, uint64_t& var, const Json& valueData,
-                               std::string_view valueKey = {}, RemoteConfigRange range = {});
+                               std::string_view valueKey = {}, uint64_t minValue = 0, uint64_t maxValue = UINT64_MAX);
     static bool SetFloatHelper(std::string_view varId, float& var, const Json& valueData,
-                               std::string_view valueKey = {}, RemoteConfigRange range = {});
+                               std::string_view valueKey = {}, float minValue = std::numeric_limits<float>::lowest(),
+                               float maxValue = std::numeric_limits<float>::max());
     static bool SetDoubleHelper(std::string_view varId, double& var, const Json& valueData,
-                                std::string_view valueKey = {}, RemoteConfigRange range = {});
+                                std::string_view valueKey = {}, double minValue = std::numeric_limits<double>::lowest(),
+                                double maxValue = std::numeric_limits<double>::max());
+    /// Any of those numbers, within a range as records declare it: one wider than the variable's type stands for the
+    /// whole type.
+    template <class T>
+    static bool SetNumberInRange(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey,
+                                 RemoteConfigRange range);
     static bool SetStringHelper(std::string_view varId, std::string& var, const Json& valueData,
                                 std::string_view valueKey = {}, bool allowNonString = false);
     /// Names match in any case.

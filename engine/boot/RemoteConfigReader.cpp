@@ -148,18 +148,14 @@ void RemoteConfigReader::SetFieldValue(const std::string& rootObjectName, const 
     using Config = RemoteConfigFacade;
     const ObjectData& field = currFieldData;
     const RemoteConfigRange range = RangeOf(field);
-    const auto setNumber = [&](auto setter) {
-        return [&, setter](auto& var) { return setter(varId, var, valueData, {}, range); };
-    };
+    const auto setBool = [&](auto& var) { return Config::SetBoolHelper(varId, var, valueData); };
+    const auto setNumber = [&](auto& var) { return Config::SetNumberInRange(varId, var, valueData, {}, range); };
+    const auto setText = [&](auto& var) { return Config::SetStringHelper(varId, var, valueData); };
     const bool isSupported =
-        SetIfOfType<bool>(field, current, [&](auto& var) { return Config::SetBoolHelper(varId, var, valueData); }) ||
-        SetIfOfType<int>(field, current, setNumber(Config::SetIntHelper)) ||
-        SetIfOfType<int64_t>(field, current, setNumber(Config::SetLongHelper)) ||
-        SetIfOfType<uint64_t>(field, current, setNumber(Config::SetULongHelper)) ||
-        SetIfOfType<float>(field, current, setNumber(Config::SetFloatHelper)) ||
-        SetIfOfType<double>(field, current, setNumber(Config::SetDoubleHelper)) ||
-        SetIfOfType<std::string>(field, current,
-                                 [&](auto& var) { return Config::SetStringHelper(varId, var, valueData); });
+        SetIfOfType<bool>(field, current, setBool) || SetIfOfType<int>(field, current, setNumber) ||
+        SetIfOfType<int64_t>(field, current, setNumber) || SetIfOfType<uint64_t>(field, current, setNumber) ||
+        SetIfOfType<float>(field, current, setNumber) || SetIfOfType<double>(field, current, setNumber) ||
+        SetIfOfType<std::string>(field, current, setText);
     if (!isSupported)
         Log::Error("{}SetFieldValue: Unsupported field type: {}", LOG_TAG, current.Type().name);
 }

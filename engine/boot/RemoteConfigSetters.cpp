@@ -71,11 +71,9 @@ T Bound(double bound)
 
 /// A number that T cannot hold is out of range too.
 template <class T>
-bool SetNumberHelper(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey,
-                     RemoteConfigRange range)
+bool SetNumberHelper(std::string_view varId, T& var, const Json& valueData, std::string_view valueKey, T minValue,
+                     T maxValue)
 {
-    const T minValue = Bound<T>(range.min);
-    const T maxValue = Bound<T>(range.max);
     const Json data = SetHelper_ValidateValueData(valueData, valueKey);
     if (T value = 0; TryGetNumber(data, value))
         return SetHelper_CheckSetValue(varId, var, value, minValue, maxValue);
@@ -94,34 +92,49 @@ bool RemoteConfigFacade::SetBoolHelper(std::string_view, bool& var, const Json& 
 }
 
 bool RemoteConfigFacade::SetIntHelper(std::string_view varId, int& var, const Json& valueData,
-                                      std::string_view valueKey, RemoteConfigRange range)
+                                      std::string_view valueKey, int minValue, int maxValue)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, range);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetLongHelper(std::string_view varId, int64_t& var, const Json& valueData,
-                                       std::string_view valueKey, RemoteConfigRange range)
+                                       std::string_view valueKey, int64_t minValue, int64_t maxValue)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, range);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetULongHelper(std::string_view varId, uint64_t& var, const Json& valueData,
-                                        std::string_view valueKey, RemoteConfigRange range)
+                                        std::string_view valueKey, uint64_t minValue, uint64_t maxValue)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, range);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetFloatHelper(std::string_view varId, float& var, const Json& valueData,
-                                        std::string_view valueKey, RemoteConfigRange range)
+                                        std::string_view valueKey, float minValue, float maxValue)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, range);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
 
 bool RemoteConfigFacade::SetDoubleHelper(std::string_view varId, double& var, const Json& valueData,
-                                         std::string_view valueKey, RemoteConfigRange range)
+                                         std::string_view valueKey, double minValue, double maxValue)
 {
-    return SetNumberHelper(varId, var, valueData, valueKey, range);
+    return SetNumberHelper(varId, var, valueData, valueKey, minValue, maxValue);
 }
+
+template <class T>
+bool RemoteConfigFacade::SetNumberInRange(std::string_view varId, T& var, const Json& valueData,
+                                          std::string_view valueKey, RemoteConfigRange range)
+{
+    return SetNumberHelper(varId, var, valueData, valueKey, Bound<T>(range.min), Bound<T>(range.max));
+}
+
+// The kinds of number that a record can declare a range for.
+using Range = RemoteConfigRange;
+template bool RemoteConfigFacade::SetNumberInRange(std::string_view, int&, const Json&, std::string_view, Range);
+template bool RemoteConfigFacade::SetNumberInRange(std::string_view, int64_t&, const Json&, std::string_view, Range);
+template bool RemoteConfigFacade::SetNumberInRange(std::string_view, uint64_t&, const Json&, std::string_view, Range);
+template bool RemoteConfigFacade::SetNumberInRange(std::string_view, float&, const Json&, std::string_view, Range);
+template bool RemoteConfigFacade::SetNumberInRange(std::string_view, double&, const Json&, std::string_view, Range);
 
 bool RemoteConfigFacade::SetStringHelper(std::string_view, std::string& var, const Json& valueData,
                                          std::string_view valueKey, bool allowNonString)

@@ -115,10 +115,10 @@ bool AdFacade::ProcessConfigData(const Json& configData)
     InterstitialSettings& gate = GateSettings();
     const Json& data = configData;
     const auto setDelay = [&](const char* key, float& delay) {
-        return Config::SetFloatHelper(VarId(key), delay, data, key, SECONDS);
+        return Config::SetNumberInRange(VarId(key), delay, data, key, SECONDS);
     };
     const auto setLimit = [&](const char* key, int& limit) {
-        return Config::SetIntHelper(VarId(key), limit, data, key, LIMIT);
+        return Config::SetNumberInRange(VarId(key), limit, data, key, LIMIT);
     };
     const std::array changes{
         Config::SetBoolHelper(VarId("ADF_AFS"), gate._activatedFromStart, data, "ADF_AFS"),

@@ -23,13 +23,13 @@ using namespace RemoteConfigRanges;
 void ReadNumber(const std::string& parkId, const Json& element, std::string_view key, double& field,
                 RemoteConfigRange range)
 {
-    RemoteConfigFacade::SetDoubleHelper(parkId + "." + std::string(key), field, element, key, range);
+    RemoteConfigFacade::SetNumberInRange(parkId + "." + std::string(key), field, element, key, range);
 }
 
 void ReadNumber(const std::string& parkId, const Json& element, std::string_view key, int& field,
                 RemoteConfigRange range)
 {
-    RemoteConfigFacade::SetIntHelper(parkId + "." + std::string(key), field, element, key, range);
+    RemoteConfigFacade::SetNumberInRange(parkId + "." + std::string(key), field, element, key, range);
 }
 
 /// Rising from rating 0, so that every rating has a level, and no larger than the park's vehicles carry.

@@ -89,7 +89,7 @@ TEST_F(ConfigReader, SettersTakeOnlyNewValuesOfTheRightTypeWithinBounds)
                                                         {"[4]", false, 2},           {"null", false, 2}};
     for (const auto& [json, isChanged, expected] : cases) {
         int value = 2;
-        EXPECT_EQ(RemoteConfigFacade::SetIntHelper("stars", value, Json::Parse(json), "v", {0, 5}), isChanged) << json;
+        EXPECT_EQ(RemoteConfigFacade::SetIntHelper("stars", value, Json::Parse(json), "v", 0, 5), isChanged) << json;
         EXPECT_EQ(value, expected) << json;
     }
     EXPECT_THAT(log.Errors(), ElementsAre("[RemoteConfigFacade] Invalid value: var='stars', max=5, new=10",

@@ -48,12 +48,12 @@ std::string VarId(const Json& entry, std::string_view key)
 
 void AreaRecords::ReadNumber(const Json& entry, std::string_view key, double& field, RemoteConfigRange range)
 {
-    RemoteConfigFacade::SetDoubleHelper(VarId(entry, key), field, entry, key, range);
+    RemoteConfigFacade::SetNumberInRange(VarId(entry, key), field, entry, key, range);
 }
 
 void AreaRecords::ReadNumber(const Json& entry, std::string_view key, float& field, RemoteConfigRange range)
 {
-    RemoteConfigFacade::SetFloatHelper(VarId(entry, key), field, entry, key, range);
+    RemoteConfigFacade::SetNumberInRange(VarId(entry, key), field, entry, key, range);
 }
 
 std::optional<std::string> AreaRecords::AreaType(const Json& entry)
