@@ -3,6 +3,7 @@
 #include "platform/render/Texture.h"
 
 #include <cstring>
+#include <fmt/format.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -22,6 +23,14 @@ int Checked(int result)
     char reason[AV_ERROR_MAX_STRING_SIZE];
     av_strerror(result, reason, sizeof reason);
     throw std::runtime_error(std::string("The video cannot be read: ") + reason);
+}
+
+/// A video shows no larger than a picture that the game reads.
+void RequireShowableSize(std::string_view what, int width, int height)
+{
+    if (!Texture::IsPictureSize({width, height}))
+        throw std::runtime_error(fmt::format("{} is {}x{}, and a video may be no larger than {} pixels a side", what,
+                                             width, height, Texture::LARGEST_PICTURE_SIDE));
 }
 
 /// What FFmpeg reads from. It calls back from C, so nothing here may throw.
@@ -83,9 +92,15 @@ struct VideoDecoder::State {
         const AVCodec* decoder = nullptr;
         const int index = Checked(av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0));
         stream = format->streams[index];
+        // The header's size is the video's word for what each frame takes, and the decoder allocates what it says: a
+        // video is no larger than a picture that the game shows. Some headers leave it out, as an MP4 of MPEG-4 part 2
+        // does; then the frames say it.
+        if (const AVCodecParameters& header = *stream->codecpar; header.width != 0 || header.height != 0)
+            RequireShowableSize("The video", header.width, header.height);
         codec = avcodec_alloc_context3(decoder);
         Checked(avcodec_parameters_to_context(codec, stream->codecpar));
-        codec->max_pixels = int64_t{Texture::LARGEST_SIDE} * Texture::LARGEST_SIDE;
+        // The frames themselves may say otherwise: none gets more room than a header is allowed.
+        codec->max_pixels = int64_t{Texture::LARGEST_PICTURE_SIDE} * Texture::LARGEST_PICTURE_SIDE;
         Checked(avcodec_open2(codec, decoder, nullptr));
     }
 
@@ -145,6 +160,7 @@ bool VideoDecoder::NextFrame()
     if (result == AVERROR_EOF)
         return false;
     Checked(result);
+    RequireShowableSize("A frame of the video", _state->incoming->width, _state->incoming->height);
     std::swap(_state->frame, _state->incoming);
     return true;
 }

@@ -8,7 +8,9 @@ namespace Platform {
 class Texture;
 
 /// Decodes an MP4, QuickTime, Matroska or WebM file that is held in memory, going by its content. It opens nothing
-/// else, so a file cannot send it to another file or address. Failures throw `std::runtime_error`.
+/// else, so a file cannot send it to another file or address. A video whose header or frames are larger than a picture
+/// that the game reads (`Texture::LARGEST_PICTURE_SIDE`) is refused before such a frame is decoded. Failures throw
+/// `std::runtime_error`.
 class VideoDecoder {
 public:
     /// The largest video file that is fetched. A minute at 720p for a phone needs about a third.

@@ -2,7 +2,10 @@
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MadeVideo.h"
 #include "tests/support/World.h"
+
+#include <fmt/format.h>
 
 using namespace Platform;
 
@@ -14,7 +17,10 @@ protected:
     Video()
     {
         player->target = Asset::Create<RenderTexture>(97, 54);
-        player->OnError.Add([this] { ++errors; });
+        player->OnError.Add([this](const std::string& reason) {
+            ++errors;
+            lastError = reason;
+        });
     }
 
     bool Prepares(std::string url)
@@ -31,6 +37,7 @@ protected:
     const Handle<VideoPlayer> player = Add<VideoPlayer>();
     TemporaryFolder folder;
     int errors = 0;
+    std::string lastError;
 };
 
 } // namespace
@@ -82,4 +89,39 @@ TEST_F(Video, RefusesWhatIsNoPlainMediaFileAndCanTryAgainFromTheWeb)
     player->url = refused[0];
     player->Prepare();
     EXPECT_TRUE(StepUntil([&] { return player->IsPrepared(); }));
+}
+
+TEST_F(Video, ShowsNoVideoLargerThanAPicture)
+{
+    constexpr int largest = Texture::LARGEST_PICTURE_SIDE;
+    const struct {
+        MadeVideo video;
+        bool plays;
+    } cases[] = {
+        {{.frameSize = {largest, largest}}, true},
+        {{.frameSize = {16, largest}}, true},
+        {{.frameSize = {4096, 4096}}, false},
+        {{.frameSize = {largest + 2, 16}}, false},
+        // What the decoder allocates is the frames' own word, whatever the header says.
+        {{.frameSize = {4096, 4096}, .headerSize = {64, 64}}, false},
+        {{.frameSize = {4096, 16}, .headerSize = {64, 16}}, false},
+    };
+    LoopbackServer server;
+    for (const auto& [video, plays] : cases) {
+        const Vec2i header = video.headerSize == Vec2i() ? video.frameSize : video.headerSize;
+        const std::string size =
+            fmt::format("frames of {}x{}, header {}x{}", video.frameSize.x, video.frameSize.y, header.x, header.y);
+        server.On("/video", {.body = video.Encode(), .contentType = "video/x-matroska"});
+        player->target = Asset::Create<RenderTexture>(97, 54);
+        const std::string untouched = player->target->EncodePng();
+        const int errorsBefore = errors;
+
+        EXPECT_EQ(Prepares(server.Url("/video")), plays) << size;
+        EXPECT_EQ(errors - errorsBefore, plays ? 0 : 1) << size << ": " << lastError;
+        EXPECT_EQ(player->target->EncodePng() == untouched, !plays) << size << ": the grey frame shows";
+        player->loop = true;
+        player->Play();
+        Pass(1);
+        EXPECT_EQ(player->IsPlaying(), plays) << size;
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "tests/campaign/presentation/popups/PopupTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MadeVideo.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(Widgets, AVideoFallsBackOnTheWebOnceAndThenKeepsItsSpinner)
     Wait();
     EXPECT_EQ(log.Count("OrbiqVideo: "), 3);
     EXPECT_TRUE(spinner->IsActive());
+}
+
+TEST_F(Widgets, AVideoLargerThanAPictureIsRefusedWithOneWarningAndKeepsItsSpinner)
+{
+    LoopbackServer server;
+    server.On("/huge", {.body = MadeVideo{.frameSize = {4096, 4096}}.Encode(), .contentType = "video/x-matroska"});
+    Show("- use: templates/campaign/parts/media");
+    const auto video = Find<OrbiqVideo>();
+
+    video->StartLoading();
+    video->StartPlayingFromUrl("", server.Url("/huge"), true);
+    EXPECT_TRUE(StepUntil([&] { return log.Has("OrbiqVideo: "); }));
+    Wait();
+    EXPECT_EQ(log.Count("OrbiqVideo: The video is 4096x4096"), 1);
+    EXPECT_EQ(log.Count("OrbiqVideo: "), 1);
+    EXPECT_FALSE(Find<VideoPlayer>()->IsPrepared());
+    EXPECT_TRUE(video->Owner().Find("Spinner")->IsActive());
 }
 
 TEST_F(Widgets, ASwipeIsMeasuredInScreenWidthsAndMustMeetItsBounds)
