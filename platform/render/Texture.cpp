@@ -7,6 +7,7 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 namespace Platform {
 
@@ -45,8 +46,10 @@ struct Encoded {
 };
 
 /// A PNG is a row of chunks that each give their length, and the decoder allocates what a chunk says before it reads
-/// it: every chunk must lie within the bytes that came, up to the last.
-bool HasChunksThatFit(std::string_view png)
+/// it: every chunk must lie within the bytes that came, up to the last. Visits each, with its type and its data, until
+/// the visit says to stop; false when a chunk does not fit, or the last does not come.
+template <class Visit>
+bool ForEachChunk(std::string_view png, const Visit& visit)
 {
     constexpr size_t SIGNATURE = 8, LENGTH_AND_TYPE = 8, CHECKSUM = 4;
     for (size_t at = SIGNATURE; at + LENGTH_AND_TYPE + CHECKSUM <= png.size();) {
@@ -54,11 +57,96 @@ bool HasChunksThatFit(std::string_view png)
         const size_t bytes = size_t{length[0]} << 24 | size_t{length[1]} << 16 | size_t{length[2]} << 8 | length[3];
         if (bytes > png.size() - at - LENGTH_AND_TYPE - CHECKSUM)
             return false;
-        if (png.substr(at + 4, 4) == "IEND")
+        const std::string_view type = png.substr(at + 4, 4);
+        if (type == "IEND")
+            return true;
+        if (!visit(type, png.substr(at + LENGTH_AND_TYPE, bytes)))
             return true;
         at += LENGTH_AND_TYPE + bytes + CHECKSUM;
     }
     return false;
+}
+
+/// The bytes of the rows that a PNG's header describes, as they are deflated: a filter byte before each row of each
+/// pass. None for a header that no decoder reads.
+std::optional<size_t> RowBytes(std::string_view header)
+{
+    constexpr size_t HEADER_BYTES = 13;
+    if (header.size() < HEADER_BYTES)
+        return std::nullopt;
+    const auto byte = [header](size_t at) { return static_cast<unsigned char>(header[at]); };
+    const auto side = [&byte](size_t at) {
+        return size_t{byte(at)} << 24 | size_t{byte(at + 1)} << 16 | size_t{byte(at + 2)} << 8 | byte(at + 3);
+    };
+    const size_t width = side(0), height = side(4), depth = byte(8);
+    size_t channels = 0;
+    switch (byte(9)) {
+    case 0:
+    case 3: channels = 1; break;
+    case 4: channels = 2; break;
+    case 2: channels = 3; break;
+    case 6: channels = 4; break;
+    default: return std::nullopt;
+    }
+    struct Pass {
+        size_t x, y, stepX, stepY;
+    };
+    constexpr Pass WHOLE[] = {{0, 0, 1, 1}};
+    constexpr Pass INTERLACED[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    size_t bytes = 0;
+    for (const Pass& pass : byte(12) ? std::span<const Pass>(INTERLACED) : std::span<const Pass>(WHOLE)) {
+        const size_t columns = width > pass.x ? (width - pass.x + pass.stepX - 1) / pass.stepX : 0;
+        const size_t rows = height > pass.y ? (height - pass.y + pass.stepY - 1) / pass.stepY : 0;
+        if (columns > 0 && rows > 0)
+            bytes += rows * (1 + (columns * channels * depth + 7) / 8);
+    }
+    return bytes;
+}
+
+/// The decoder inflates all of a PNG's data, however much more than its rows that is, and a few KB of zeros inflate to
+/// a GB: data that inflates to more than twice its rows and a little is refused before it is decoded, at the cost of a
+/// second inflation, so that the decoder's buffer stays within a few times the rows. A stream that zlib finds broken
+/// past that is left to the decoder, which is laxer.
+bool InflatesToItsRows(std::string_view png)
+{
+    // Some writers leave more than the rows; a small picture may have a little more than twice its rows.
+    constexpr size_t SLACK = 2, SLACK_BYTES = 64 << 10;
+    std::optional<size_t> rowBytes;
+    // A phone's own PNG deflates without zlib's header.
+    bool isRaw = false;
+    const bool fits = ForEachChunk(png, [&](std::string_view type, std::string_view data) {
+        if (type == "IHDR" && !rowBytes)
+            rowBytes = RowBytes(data);
+        isRaw = isRaw || type == "CgBI";
+        return true;
+    });
+    if (!fits || !rowBytes)
+        return false;
+    const size_t mostBytes = *rowBytes * SLACK + SLACK_BYTES;
+
+    z_stream stream{};
+    if (inflateInit2(&stream, isRaw ? -MAX_WBITS : MAX_WBITS) != Z_OK)
+        return false;
+    std::array<Bytef, 1 << 16> scratch;
+    size_t inflated = 0;
+    ForEachChunk(png, [&](std::string_view type, std::string_view data) {
+        if (type != "IDAT")
+            return true;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        stream.avail_in = static_cast<uInt>(data.size());
+        int result = Z_OK;
+        do {
+            stream.next_out = scratch.data();
+            stream.avail_out = scratch.size();
+            result = inflate(&stream, Z_NO_FLUSH);
+            inflated += scratch.size() - stream.avail_out;
+        } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0) && inflated <= mostBytes);
+        // Short of its end, the stream goes on in the next chunk.
+        return (result == Z_OK || result == Z_BUF_ERROR) && inflated <= mostBytes;
+    });
+    inflateEnd(&stream);
+    return inflated <= mostBytes;
 }
 
 Color Over(Color top, Color bottom)
@@ -132,7 +220,7 @@ Handle<Texture> Texture::Decode(std::string_view bytes)
     // The header is the picture's word for its size, and the decoder allocates what it says: it is heeded first.
     if (const std::optional<Vec2i> size = ReadSize(bytes); !size || !IsPictureSize(*size))
         return {};
-    if (bytes.starts_with("\x89PNG") && !HasChunksThatFit(bytes))
+    if (bytes.starts_with("\x89PNG") && !InflatesToItsRows(bytes))
         return {};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = Math::ToInt(static_cast<double>(bytes.size()));

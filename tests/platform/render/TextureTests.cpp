@@ -1,6 +1,8 @@
 #include "platform/render/Texture.h"
 #include "tests/support/World.h"
 
+#include <zlib.h>
+
 using namespace Platform;
 
 using Textures = WorldTest;
@@ -37,6 +39,63 @@ TEST_F(Textures, RefuseWhatIsNoPictureOrTooLarge)
     EXPECT_FALSE(Texture::Decode(claimsMore));
     EXPECT_FALSE(Texture::ReadSize("P6 1 1 255 abc"));
     EXPECT_THROW(Texture(0, 4), std::invalid_argument);
+}
+
+namespace {
+
+std::string PngChunk(std::string_view type, std::string_view data)
+{
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const std::string typeAndData = std::string(type) + std::string(data);
+    const auto* bytes = reinterpret_cast<const Bytef*>(typeAndData.data());
+    return bigEndian(data.size()) + typeAndData + bigEndian(crc32(0, bytes, typeAndData.size()));
+}
+
+/// A red RGBA picture of 2 x 2 whose deflated data holds its rows and then as many zero bytes as asked.
+std::string RedPngFollowedByZeros(bool isInterlaced, size_t zeros)
+{
+    // Interlaced, its first pass holds the pixel at the bottom left, the sixth the one at the bottom right, and the
+    // seventh the upper row.
+    const std::string red("\xFF\0\0\xFF", 4), filter(1, '\0');
+    std::string rows =
+        isInterlaced ? filter + red + filter + red + filter + red + red : filter + red + red + filter + red + red;
+    rows.append(zeros, '\0');
+    std::string deflated(compressBound(rows.size()), '\0');
+    uLongf length = deflated.size();
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+              rows.size(), Z_BEST_COMPRESSION);
+    deflated.resize(length);
+    const std::string header = std::string("\0\0\0\x02\0\0\0\x02\x08\x06\0\0", 12) + char(isInterlaced);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", deflated) +
+           PngChunk("IEND", "");
+}
+
+} // namespace
+
+TEST_F(Textures, RefuseAPngWhoseDataInflatesToFarMoreThanItsRows)
+{
+    // A few KB that the decoder would inflate to 16 MiB, all of it taken before the rows are looked at.
+    const struct {
+        bool isInterlaced;
+        size_t zeros;
+        bool isRead;
+    } cases[] = {{false, 0, true},
+                 {true, 0, true},
+                 {false, size_t{32} << 10, true},
+                 {false, size_t{16} << 20, false},
+                 {true, size_t{16} << 20, false}};
+
+    for (const auto& [isInterlaced, zeros, isRead] : cases) {
+        const std::string png = RedPngFollowedByZeros(isInterlaced, zeros);
+        EXPECT_EQ(Texture::ReadSize(png), Vec2i(2, 2));
+        const Handle<Texture> decoded = Texture::Decode(png);
+        ASSERT_EQ(bool(decoded), isRead) << (isInterlaced ? "interlaced, " : "") << zeros
+                                         << " zeros after the rows, in " << png.size() << " bytes";
+        if (decoded)
+            EXPECT_EQ(decoded->Pixel(1, 1), Color::Red);
+    }
 }
 
 TEST_F(Textures, AreReadUpToTheLargestSideOfAPicture)
