@@ -28,7 +28,8 @@ struct HttpOptions {
     bool followRedirects = true;
     int maxRedirects = 32;
     /// The request holds a key or a user's id. A redirect to another origin (scheme, host and port) then fails it with
-    /// `FOREIGN_REDIRECT` before anything is sent there, whether it was to be followed or left to the caller.
+    /// `FOREIGN_REDIRECT` before anything is sent there, whether it was to be followed or left to the caller. Left to
+    /// the caller, only a status that sends the request on counts: 301, 302, 303, 307 or 308.
     bool carriesSecrets = false;
     /// Whether a status of 400 or more counts as a failure. The body is delivered either way.
     bool failOnErrorStatus = true;

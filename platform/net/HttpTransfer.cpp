@@ -7,6 +7,7 @@
 #include "platform/base/Text.h"
 #include "platform/content/ContentPack.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Platform {
@@ -15,6 +16,10 @@ namespace {
 constexpr int StatusOk = 200;
 constexpr int FirstRedirectStatus = 300;
 constexpr int FirstErrorStatus = 400;
+
+/// The statuses that send a request on to their Location. A caller that follows redirects goes on from these alone:
+/// 300 only offers a choice, 304 answers, and 305 and 306 are no longer used.
+constexpr int OnwardStatuses[] = {301, 302, 303, 307, 308};
 
 struct Client {
     /// Made for the first exchange. It keeps connections open for later ones.
@@ -212,7 +217,10 @@ void HttpTransfer::TakeHeaderLine(std::string_view line)
 bool HttpTransfer::LeadsSecretsAway()
 {
     const std::string* location = _outcome.headers.Find("LOCATION");
-    const bool isRedirect = _outcome.status >= FirstRedirectStatus && _outcome.status < FirstErrorStatus;
+    // libcurl goes to the Location of any 3xx, where a caller that follows redirects itself would not.
+    const bool isRedirect = _options.followRedirects
+                                ? _outcome.status >= FirstRedirectStatus && _outcome.status < FirstErrorStatus
+                                : std::ranges::find(OnwardStatuses, _outcome.status) != std::end(OnwardStatuses);
     if (!_options.carriesSecrets || !isRedirect || !location)
         return false;
     // Every hop so far has kept to the origin, so the first address stands for the current one.

@@ -105,6 +105,33 @@ TEST_F(Web, ARequestThatCarriesSecretsFollowsNoRedirectToAnotherServer)
     EXPECT_THAT(stranger.Requests(), IsEmpty());
 }
 
+TEST_F(Web, AStatusThatLeadsNowhereKeepsItsRuleThoughItNamesAnotherServer)
+{
+    // The campaign client follows redirects itself, and goes on from none of these: nothing could reach the stranger.
+    LoopbackServer stranger;
+    OrbiqWebRequest request = OrbiqWebRequest::Post(server.Url("/from"), R"({"key":"k"})");
+    request.CarriesSecrets = true;
+    const struct {
+        int status;
+        std::string ending;
+    } cases[] = {
+        {304, "Not Modified"},
+        {300, " - Ambiguous redirect."},
+        {305, "Use Proxy - Proxy not supported."},
+        {306, "Invalid status code: 306"},
+    };
+    for (const auto& [status, ending] : cases) {
+        SCOPED_TRACE(status);
+        server.On("/from", ServerReply::Redirect(status, stranger.Url("/home")));
+        log.Clear();
+        const OrbiqWebResponse response = Send(request);
+        EXPECT_EQ(response.StatusCode, status);
+        EXPECT_THAT(response.StatusDescription, EndsWith(ending));
+        EXPECT_THAT(log.Warnings(), IsEmpty());
+    }
+    EXPECT_THAT(stranger.Requests(), IsEmpty());
+}
+
 TEST_F(Web, EitherTransportDeliversTextAndErrorBodies)
 {
     server.On("/echo", Echo);
