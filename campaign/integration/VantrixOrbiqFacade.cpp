@@ -50,7 +50,8 @@ void Facade::Created()
 void Facade::OnStartInitialising()
 {
     _initState = InitialisationState::INITIALISING;
-    _initDeadline = Clock::RunningTime() + _initTimeoutSecs;
+    _initTimer = _initTimeoutSecs;
+    _initTimerCountedTo = Clock::RunningTime();
     Init();
 }
 
@@ -58,7 +59,9 @@ InitialisationState Facade::OnUpdateInitialising()
 {
     if (_initState != InitialisationState::INITIALISING)
         return _initState;
-    if (Clock::RunningTime() >= _initDeadline) {
+    const double now = Clock::RunningTime();
+    _initTimer -= static_cast<float>(now - std::exchange(_initTimerCountedTo, now));
+    if (_initTimer <= 0) {
         LogError("OnUpdateInitialising: Timed out");
         _initState = InitialisationState::FINISHED;
     }

@@ -87,9 +87,11 @@ private:
     Handle<OrbiqInGameAdLoader> _adLoader;
 
     bool _isInitialized = false;
-    /// When start-up stops waiting for the service, in `Clock::RunningTime`: real time, which slow frames do not
-    /// stretch as they do the capped frame time, and without the pauses.
-    double _initDeadline = 0;
+    /// Seconds left before start-up stops waiting for the service. They count down in `Clock::RunningTime`: real time,
+    /// which slow frames do not stretch as they do the capped frame time, and without the pauses.
+    float _initTimer = 0;
+    /// The `Clock::RunningTime` up to which `_initTimer` has counted down.
+    double _initTimerCountedTo = 0;
     float _campaignRefreshTimer = 0;
     bool _isRefreshingCampaign = false;
     /// Ads and impressions belong to this user. Prizes belong to the one of `OrbiqDataShunt`.
