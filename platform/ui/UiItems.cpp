@@ -13,6 +13,19 @@
 namespace Platform {
 namespace {
 
+std::vector<void (*)()> preparations;
+
+/// A preparation that measures boxes may ask for the lists itself.
+void Prepare()
+{
+    static bool isPreparing = false;
+    if (std::exchange(isPreparing, true))
+        return;
+    for (size_t i = 0; i < preparations.size(); ++i)
+        preparations[i]();
+    isPreparing = false;
+}
+
 class Collector {
 public:
     Collector(std::vector<UiItem>& items, Vec2 pixelSize, bool takesHandlers)
@@ -142,6 +155,7 @@ bool UiItem::Covers(Vec2 screenPoint) const
 
 void UiItems::OnScreen(std::vector<UiItem>& items)
 {
+    Prepare();
     Collector(items, Screen::Size(), false).Collect([](const Canvas& canvas) {
         return canvas.Space() == CanvasSpace::Screen;
     });
@@ -149,6 +163,7 @@ void UiItems::OnScreen(std::vector<UiItem>& items)
 
 void UiItems::SeenBy(const Camera& camera, std::vector<UiItem>& items)
 {
+    Prepare();
     Collector(items, camera.PixelSize(), false).Collect([&](const Canvas& canvas) {
         return canvas.Space() == CanvasSpace::World && canvas.ViewCamera().Get() == &camera;
     });
@@ -156,8 +171,15 @@ void UiItems::SeenBy(const Camera& camera, std::vector<UiItem>& items)
 
 void UiItems::ForPointer(std::vector<UiItem>& items)
 {
+    Prepare();
     Canvas::LayOutAll();
     Collector(items, Screen::Size(), true).Collect([](const Canvas&) { return true; });
+}
+
+void UiItems::AddPreparation(void (*prepare)())
+{
+    if (std::ranges::count(preparations, prepare) == 0)
+        preparations.push_back(prepare);
 }
 
 Rect UiItems::Project(const Mat4& toClip, const Rect& local, Vec2 pixelSize)

@@ -38,6 +38,11 @@ void SeenBy(const Camera& camera, std::vector<UiItem>& items);
 /// All that is in the world or on the screen, laid out afresh, and the pointer handlers with it.
 void ForPointer(std::vector<UiItem>& items);
 
+/// Work that sets alphas, touch areas or places from where things lie on the screen runs here, before any list is
+/// filled, so that it is done when something is drawn, touched or looked for, and not in a frame that does neither.
+/// They run in the order in which they were added; adding one again changes nothing.
+void AddPreparation(void (*prepare)());
+
 /// The smallest rectangle of pixels around a local one.
 Rect Project(const Mat4& toClip, const Rect& local, Vec2 pixelSize);
 /// The point of the local plane z = 0 under a pixel of the screen.

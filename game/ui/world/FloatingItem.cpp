@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiItems.h"
 
 namespace Velmor {
 
@@ -27,6 +28,8 @@ constexpr float SEEN_ALPHA = 0.5f;
 /// They are put in their place when they show, so that the frames between need no sorting.
 std::vector<Handle<FloatingItem>> enabledItems;
 int64_t arrangedFrame = -1;
+/// The game time of the last look, from which a fade goes on.
+double arrangedAt = 0;
 int64_t shownCount = 0;
 
 /// Rects on the window, filed by the rows of a coarse grid that they cross. Most of what floats lies where little
@@ -282,6 +285,7 @@ void FloatingItem::Describe(Type<FloatingItem>& type)
 
 void FloatingItem::Created()
 {
+    UiItems::AddPreparation(&FloatingItem::Settle);
     if (!_box)
         _box = GetComponent<Box>();
     _group = Owner().GetOrAddComponent<Group>();
@@ -319,16 +323,22 @@ std::span<const Rect> FloatingItem::HudRects()
     return hudParts.Map().Rects();
 }
 
-void FloatingItem::LateTick()
+bool FloatingItem::_pIsClear() const
 {
-    if (arrangedFrame != Clock::Frame()) {
-        arrangedFrame = Clock::Frame();
+    Settle();
+    return _isClear;
+}
+
+void FloatingItem::Settle()
+{
+    if (std::exchange(arrangedFrame, Clock::Frame()) != Clock::Frame())
         ArrangeAll();
-    }
 }
 
 void FloatingItem::ArrangeAll()
 {
+    // Frames that nobody saw are caught up with in one step, as they would have faded all along.
+    const float fade = static_cast<float>(Clock::Time() - std::exchange(arrangedAt, Clock::Time())) / FADE_SECONDS;
     if (enabledItems.empty())
         return;
     static RectMap kept;
@@ -339,7 +349,7 @@ void FloatingItem::ArrangeAll()
     for (const Handle<FloatingItem>& item : enabledItems) {
         // One on the HUD only recedes with the park.
         if (item->_canvas && item->_canvas->Space() == CanvasSpace::Screen) {
-            item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA : 1, !item->_isLookedAt);
+            item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA : 1, item->_isLookedAt ? fade : 1);
             item->_isLookedAt = true;
             continue;
         }
@@ -354,7 +364,7 @@ void FloatingItem::ArrangeAll()
         if (item->_group)
             item->_group->SetBlocksPointer(item->_blocksPointer && item->_isClear);
         const float alpha = item->_isClear ? 1.f : 0.f;
-        item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA * alpha : alpha, !item->_isLookedAt);
+        item->FadeTowards(isBehindPopup ? BEHIND_POPUP_ALPHA * alpha : alpha, item->_isLookedAt ? fade : 1);
         item->_isLookedAt = true;
     }
 }
@@ -372,11 +382,10 @@ Rect FloatingItem::MeasureOnScreen()
     return _screenRect;
 }
 
-void FloatingItem::FadeTowards(float alpha, bool isFirstLook)
+void FloatingItem::FadeTowards(float alpha, float step)
 {
     if (!_group)
         return;
-    const float step = isFirstLook ? 1.f : Clock::DeltaTime() / FADE_SECONDS;
     const float now = _group->Alpha();
     _group->SetAlpha(now + std::clamp(alpha - now, -step, step));
 }

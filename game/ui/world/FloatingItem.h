@@ -11,10 +11,11 @@ class Group;
 
 namespace Velmor {
 
-/// A text or bubble that floats over the park. Once a frame they are looked at together on the screen: one that
-/// would cover the text of another of higher rank, or a button or label of the HUD, fades out of the way, taking no
-/// tap, until it is clear again, and all of them recede behind a popup, as the park does under its dim. On the HUD,
-/// such an item only recedes behind popups.
+/// A text or bubble that floats over the park. They are looked at together on the screen, once in each frame that is
+/// drawn, touched or looked into, and only then, as a crowd walks its bubbles about in every frame: one that would
+/// cover the text of another of higher rank, or a button or label of the HUD, fades out of the way, taking no tap,
+/// until it is clear again, and all of them recede behind a popup, as the park does under its dim. On the HUD, such an
+/// item only recedes behind popups.
 class FloatingItem : public Component {
 public:
     /// Lower ranks give way to higher ones; between equals, the one shown first gives way. A building site's sign,
@@ -24,7 +25,7 @@ public:
     static void Describe(Type<FloatingItem>& type);
 
     /// Whether this frame's look found it clear of all that it must not cover.
-    bool _pIsClear() const { return _isClear; }
+    bool _pIsClear() const;
     /// The part of the screen that it covers, in pixels from the bottom left.
     Rect ScreenRect() const;
 
@@ -40,12 +41,14 @@ private:
     void Created() override;
     void Enabled() override;
     void Disabled() override;
-    void LateTick() override;
 
+    /// Looks at them all, unless that was done in this frame.
+    static void Settle();
     static void ArrangeAll();
     /// Its screen rect, worked out again only when it or the view has moved.
     Rect MeasureOnScreen();
-    void FadeTowards(float alpha, bool isFirstLook);
+    /// Moves by at most `step` of the whole way.
+    void FadeTowards(float alpha, float step);
 
     /// What its screen rect was worked out from.
     struct Measure {

@@ -1213,6 +1213,50 @@ TEST(Tips, AFingerCatchesOneAtAnyZoomAndNeverWhatLiesBehind)
     }
 }
 
+// Frames in which nothing is drawn or touched, as between a playtest's screenshots, are caught up with at the next
+// look: a tip that another came to cover meanwhile has faded all the way, as it would have on the screen.
+TEST(Tips, OneCoveredUnseenHasFadedByTheNextLook)
+{
+    OpenPark park;
+    const Vec3 place = ParkManager::GetArea("ROCKPOOL")->Owner().Position() + Vec3(0, 1, 0);
+    std::vector<Handle<TipEmojiPopup>> tips;
+    const auto showAnother = [&] {
+        return park.WaitUntil([&] {
+            for (const auto& [id, visitor] : ParkManager::_pCharacterLookup()) {
+                if (const Handle<TipEmojiPopup> tip =
+                        visitor->_pIsVisible() ? ControllerTips::_pInstance()->ForceTipOnCharacter(visitor, 100, {})
+                                               : nullptr;
+                    tip && std::ranges::find(tips, tip) == tips.end()) {
+                    tips.push_back(tip);
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
+    // They ride on walking visitors, and are held on one spot.
+    const auto holdFor = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (const Handle<TipEmojiPopup>& tip : tips)
+                tip->Owner().SetPosition(place);
+            park.Wait(1.f / 60);
+        }
+    };
+    const auto bubbleOf = [](const Handle<TipEmojiPopup>& tip) { return tip->GetComponentInChildren<FloatingItem>(); };
+
+    ASSERT_TRUE(showAnother());
+    holdFor(2);
+    ASSERT_TRUE(bubbleOf(tips[0])->_pIsClear());
+    ASSERT_EQ(bubbleOf(tips[0])->GetComponent<Group>()->Alpha(), 1.f);
+
+    ASSERT_TRUE(showAnother());
+    holdFor(30);
+    const Handle<FloatingItem> covered = bubbleOf(tips[0]);
+    EXPECT_FALSE(covered->_pIsClear());
+    EXPECT_EQ(covered->GetComponent<Group>()->Alpha(), 0.f);
+    EXPECT_TRUE(bubbleOf(tips[1])->_pIsClear());
+}
+
 // Two tips side by side: the one shown first fades out of the way, and a finger on what is left of it reaches the
 // rock pool behind, as it would where nothing showed.
 TEST(Tips, OneFadedOutOfTheWayTakesNoTap)
