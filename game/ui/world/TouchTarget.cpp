@@ -1,5 +1,7 @@
 #include "game/ui/world/TouchTarget.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Canvas.h"
 
@@ -28,13 +30,22 @@ void TouchTarget::Enabled()
 {
     _canvas = Canvas::RootOf(Owner());
     _canvasBox = _canvas ? _canvas->GetComponent<Box>() : nullptr;
+    _seen.reset();
 }
 
 void TouchTarget::LateTick()
 {
     if (!_box || !_canvas || !_canvasBox || _minPixels <= 0)
         return;
-    const std::optional<Mat4> worldToClip = _canvas->WorldToClip();
+    // A stand's bubble under a still camera keeps its size: only a move of either changes it.
+    const Handle<Camera> camera = _canvas->Space() == CanvasSpace::World ? _canvas->ViewCamera() : nullptr;
+    const std::optional<Seen> seen =
+        camera ? std::optional<Seen>({_canvasBox->Owner().PoseVersion(), camera->ViewProjection(), Screen::Size()})
+               : std::nullopt;
+    if (seen && std::exchange(_seen, seen) == seen)
+        return;
+    // A canvas in the world reaches the screen through its camera's view.
+    const std::optional<Mat4> worldToClip = seen ? std::optional(seen->view) : _canvas->WorldToClip();
     if (!worldToClip)
         return;
     // Measured on the canvas, as the button's own scale pulses when it is pressed.

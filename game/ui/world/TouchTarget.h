@@ -27,6 +27,14 @@ private:
     Handle<Box> _canvasBox;
     /// The box's size as the content made it, in canvas units.
     Vec2 _authoredSize{0};
+    /// What its size was last worked out from: the canvas's pose, the camera's view and the window.
+    struct Seen {
+        uint32_t pose = 0;
+        Mat4 view{1};
+        Vec2 window{0};
+        bool operator==(const Seen&) const = default;
+    };
+    std::optional<Seen> _seen;
 };
 
 } // namespace Velmor
