@@ -1,6 +1,9 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Align.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 
 namespace Platform {
@@ -29,6 +32,8 @@ void Slider::Enabled()
     findBox(_bar, "Bar");
     findBox(_knob, "Knob");
     SetValueSilently(_value);
+    _canvas = Canvas::RootOf(Owner());
+    _placing.reset();
 }
 
 void Slider::LateTick()
@@ -36,12 +41,31 @@ void Slider::LateTick()
     PlaceLabel();
 }
 
-// Each frame, as the text may change after the value, and a bar's box after both.
+// Looked at each frame, as the text may change after the value, and a bar's box after both; measured on the screen
+// only when one of them, or the view, has changed.
 void Slider::PlaceLabel()
 {
-    if (!_label || !_bar || !_label->Owner().IsActiveInHierarchy())
+    if (!_label || !_bar || !_label->Owner().IsActiveInHierarchy()) {
+        _placing.reset();
         return;
+    }
     Box& box = GetBox();
+    const TextLayout& layout = _label->LaidOut();
+    float text = 0;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs())
+        text += glyph.advance;
+    text *= layout.FontSize();
+    const Handle<Camera> camera = _canvas && _canvas->Space() == CanvasSpace::World ? _canvas->ViewCamera() : nullptr;
+    const Placing now{box.Owner().PoseVersion(),
+                      _bar->Owner().PoseVersion(),
+                      box.LocalRect(),
+                      _bar->LocalRect(),
+                      text,
+                      camera ? camera->ViewProjection() : Mat4(1),
+                      Screen::Size()};
+    if (std::exchange(_placing, now) == now)
+        return;
+
     const Rect pixels = box.ScreenRect();
     if (pixels.width <= 0)
         return;
@@ -50,12 +74,6 @@ void Slider::PlaceLabel()
     const float start = (bar.x - pixels.x) * unitsPerPixel;
     const float edge = (bar.Max().x - pixels.x) * unitsPerPixel;
     const float width = box.LocalRect().width;
-
-    const TextLayout& layout = _label->LaidOut();
-    float text = 0;
-    for (const TextLayout::Glyph& glyph : layout.Glyphs())
-        text += glyph.advance;
-    text *= layout.FontSize();
     // Room for the letters' outline and a little air either side.
     const float needed = text + layout.FontSize();
 

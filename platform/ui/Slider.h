@@ -4,6 +4,7 @@
 
 namespace Platform {
 
+class Canvas;
 class Label;
 
 /// A value from left to right. It stretches its child "Bar" and moves its child "Knob", unless other boxes are named.
@@ -41,6 +42,21 @@ private:
     Handle<Box> _bar;
     Handle<Box> _knob;
     Handle<Label> _label;
+    /// What it is drawn on, found when it shows.
+    Handle<Canvas> _canvas;
+    /// What the label was last placed from: the poses and boxes of the slider and its bar, the width of the text, the
+    /// view of a world canvas and the window.
+    struct Placing {
+        uint32_t box = 0;
+        uint32_t bar = 0;
+        Rect boxRect;
+        Rect barRect;
+        float text = 0;
+        Mat4 view{1};
+        Vec2 window{0};
+        bool operator==(const Placing&) const = default;
+    };
+    std::optional<Placing> _placing;
 };
 
 } // namespace Platform
