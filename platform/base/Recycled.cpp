@@ -16,6 +16,9 @@ namespace {
 
 constexpr size_t STEP = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr size_t SHELF_COUNT = LARGEST / STEP;
+/// An empty shelf takes as many blocks again as it has had, up to this many bytes at once: a rising peak, such as the
+/// longest queue so far, then goes to the heap a few times and not at each new high.
+constexpr size_t LARGEST_REFILL = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -50,6 +53,8 @@ struct Shelves {
     }
 
     std::array<FreeBlock*, SHELF_COUNT> top{};
+    /// How many blocks each shelf has taken from the heap.
+    std::array<size_t, SHELF_COUNT> made{};
     /// Blocks freed during the thread's last destructors go straight back to the heap.
     bool isClosed = false;
 };
@@ -71,7 +76,12 @@ void* Allocate(size_t bytes)
     const size_t shelf = ShelfOf(bytes);
     if (FreeBlock* block = shelves.Pop(shelf))
         return block;
-    return ::operator new((shelf + 1) * STEP);
+    const size_t size = (shelf + 1) * STEP;
+    const size_t refill = std::clamp<size_t>(shelves.made[shelf], 1, LARGEST_REFILL / size);
+    shelves.made[shelf] += refill;
+    for (size_t spare = 1; spare < refill; ++spare)
+        shelves.Push(shelf, ::operator new(size));
+    return ::operator new(size);
 }
 
 void Free(void* block, size_t bytes) noexcept
