@@ -225,6 +225,8 @@ private:
     void StructureChanged();
     void PoseChanged();
     void UpdateWorldPose() const;
+    /// Takes a world point to this object's space; worked out again only after the world pose has been.
+    const Mat4& ToLocalMatrix() const;
 
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
@@ -241,6 +243,8 @@ private:
     uint32_t _structureVersion = 0;
     mutable Mat4 _worldMatrix{1};
     mutable Quat _worldRotation{1, 0, 0, 0};
+    mutable bool _isToLocalFresh = false;
+    mutable Mat4 _toLocalMatrix{1};
 
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;

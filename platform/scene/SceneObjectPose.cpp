@@ -85,16 +85,29 @@ Vec3 SceneObject::ToWorldPoint(const Vec3& local) const
     return Math::TransformPoint(WorldMatrix(), local);
 }
 
-// Undone level by level, so that an axis of scale 0 gives 0 and not NaN.
 Vec3 SceneObject::ToLocalPoint(const Vec3& world) const
 {
-    Vec3 point = (_parent ? _parent->ToLocalPoint(world) : world) - _localPosition;
-    if (_localRotation.w != 1)
-        point = glm::conjugate(_localRotation) * point;
-    if (_localScale != Math::One)
-        for (int axis = 0; axis < 3; ++axis)
-            point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
-    return point;
+    return Math::TransformPoint(ToLocalMatrix(), world);
+}
+
+// Undone level by level, so that an axis of scale 0 gives 0 and not NaN: each level takes its move away, turns back and
+// divides by its scale, and the map from the world is the parent's followed by that. It is kept with the world pose,
+// so that reading many points into a still object, or moving a child of one, does not climb the tree each time.
+const Mat4& SceneObject::ToLocalMatrix() const
+{
+    UpdateWorldPose();
+    if (_isToLocalFresh)
+        return _toLocalMatrix;
+    Mat4 level = glm::mat4_cast(glm::conjugate(_localRotation));
+    level[3] = Vec4(Vec3(level * Vec4(-_localPosition, 0)), 1);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float undo = _localScale[axis] != 0 ? 1 / _localScale[axis] : 0;
+        for (int column = 0; column < 4; ++column)
+            level[column][axis] *= undo;
+    }
+    _toLocalMatrix = _parent ? level * _parent->ToLocalMatrix() : level;
+    _isToLocalFresh = true;
+    return _toLocalMatrix;
 }
 
 uint32_t SceneObject::PoseVersion() const
@@ -128,6 +141,7 @@ void SceneObject::UpdateWorldPose() const
         _worldRotation = _parent->_worldRotation * _localRotation;
     }
     _isWorldPoseStale = false;
+    _isToLocalFresh = false;
     if (_parent)
         ++_parent->_freshChildren;
     ++_poseVersion;

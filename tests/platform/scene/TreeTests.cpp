@@ -64,6 +64,22 @@ TEST_F(Tree, AMoveReachesEveryPoseWorkedOutBelowIt)
         make();
         const Vec3 expected = b->Parent()->LocalPosition() + b->LocalPosition() + c->LocalPosition();
         EXPECT_THAT(c->Position(), IsNear(expected)) << step;
+        // The way back is kept with the pose, and must not outlive it.
+        EXPECT_THAT(c->ToLocalPoint(expected), IsNear(Math::Zero)) << step;
+        EXPECT_THAT(b->ToLocalPoint(expected), IsNear(c->LocalPosition())) << step;
+    }
+}
+
+// Level by level: moved, turned and stretched at each, with an axis of scale 0 that gives 0 rather than NaN.
+TEST_F(Tree, APointIntoAnObjectUndoesEveryLevelAbove)
+{
+    Given(R"([{name: A, position: [3, 1, 0], rotation: 90, scale: [1, 2, 4],
+               children: [{name: B, position: [1, 0, 2], rotation: 30, scale: 0.5,
+                           children: [{name: C, position: [0, 2, 0], scale: [2, 0, 1]}]}]}])");
+    const auto b = Scenes::Find("A/B"), c = Scenes::Find("A/B/C");
+    for (const Vec3& local : {Vec3(0), Vec3(1, 2, 3), Vec3(-4, 0.5f, 7)}) {
+        EXPECT_THAT(b->ToLocalPoint(b->ToWorldPoint(local)), IsNear(local));
+        EXPECT_THAT(c->ToLocalPoint(b->ToWorldPoint(local)), IsNear(Vec3(local.x / 2, 0, local.z)));
     }
 }
 
