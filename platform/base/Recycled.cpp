@@ -24,7 +24,8 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-/// A shelved block is poisoned for the sanitizer, as freed memory would be, all but while its link is read.
+/// A shelved block is poisoned for the sanitizer, as freed memory would be, all but its link: the leak checker follows
+/// no pointer kept in poisoned memory, and would take every block below the top of a shelf for lost.
 struct Shelves {
     ~Shelves()
     {
@@ -49,7 +50,7 @@ struct Shelves {
     {
         FreeBlock* block = new (memory) FreeBlock{top[shelf]};
         top[shelf] = block;
-        ASAN_POISON_MEMORY_REGION(block, (shelf + 1) * STEP);
+        ASAN_POISON_MEMORY_REGION(block + 1, (shelf + 1) * STEP - sizeof(FreeBlock));
     }
 
     std::array<FreeBlock*, SHELF_COUNT> top{};

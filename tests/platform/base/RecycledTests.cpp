@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace Platform;
 
@@ -32,3 +37,20 @@ TEST(Recycled, ARisingPeakReachesTheHeapAFewTimes)
         }
     }).join();
 }
+
+#if __has_feature(address_sanitizer)
+
+// The leak checker may look while blocks wait on a shelf, as a fuzzer's does after each input.
+TEST(Recycled, BlocksOnAShelfAreNotTakenForLeaks)
+{
+    constexpr size_t COUNT = 8, BYTES = 72;
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < COUNT; ++i)
+        blocks.push_back(Recycled::Allocate(BYTES));
+    // Nothing but the shelf may point at them.
+    for (void*& block : blocks)
+        Recycled::Free(std::exchange(block, nullptr), BYTES);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+
+#endif
