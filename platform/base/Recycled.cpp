@@ -56,7 +56,7 @@ struct Shelves {
     std::array<FreeBlock*, SHELF_COUNT> top{};
     /// How many blocks each shelf has taken from the heap.
     std::array<size_t, SHELF_COUNT> made{};
-    /// Blocks freed during the thread's last destructors go straight back to the heap.
+    /// Blocks asked for or freed during the thread's last destructors come from and go straight back to the heap.
     bool isClosed = false;
 };
 
@@ -78,7 +78,9 @@ void* Allocate(size_t bytes)
     if (FreeBlock* block = shelves.Pop(shelf))
         return block;
     const size_t size = (shelf + 1) * STEP;
-    const size_t refill = std::clamp<size_t>(shelves.made[shelf], 1, LARGEST_REFILL / size);
+    // A block of the shelf's size even so, as another thread may shelve it, but no spares on a closed shelf: nobody
+    // would give them back.
+    const size_t refill = shelves.isClosed ? 1 : std::clamp<size_t>(shelves.made[shelf], 1, LARGEST_REFILL / size);
     shelves.made[shelf] += refill;
     for (size_t spare = 1; spare < refill; ++spare)
         shelves.Push(shelf, ::operator new(size));

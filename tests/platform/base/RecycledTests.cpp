@@ -54,3 +54,37 @@ TEST(Recycled, BlocksOnAShelfAreNotTakenForLeaks)
 }
 
 #endif
+
+namespace {
+
+/// Asks for a block in a thread's last destructors, after that thread's shelves have closed, and notes how many blocks
+/// that took from the heap.
+struct LastUser {
+    inline static size_t heapBlocks = 0;
+    bool isUsed = false;
+
+    ~LastUser()
+    {
+        const AllocationCounter allocations;
+        Recycled::Free(Recycled::Allocate(40), 40);
+        heapBlocks = allocations.Count();
+    }
+};
+
+} // namespace
+
+// Once a thread's shelves have closed, nothing may be put on them: no one would give it back.
+TEST(Recycled, ABlockAskedForAsTheThreadEndsLeavesNothingOnItsShelves)
+{
+    std::thread([] {
+        // Made before the shelves, so it is destroyed after them.
+        thread_local LastUser last;
+        last.isUsed = true;
+        std::vector<void*> blocks(100);
+        for (void*& block : blocks)
+            block = Recycled::Allocate(40);
+        for (void* block : blocks)
+            Recycled::Free(block, 40);
+    }).join();
+    EXPECT_EQ(LastUser::heapBlocks, 1u);
+}
