@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 namespace Platform {
 
 // Setting a pose that it already has changes nothing, and what faces the camera sets its turn every frame: a still
@@ -98,13 +100,12 @@ const Mat4& SceneObject::ToLocalMatrix() const
     UpdateWorldPose();
     if (_isToLocalFresh)
         return _toLocalMatrix;
-    Mat4 level = glm::mat4_cast(glm::conjugate(_localRotation));
-    level[3] = Vec4(Vec3(level * Vec4(-_localPosition, 0)), 1);
-    for (int axis = 0; axis < 3; ++axis) {
-        const float undo = _localScale[axis] != 0 ? 1 / _localScale[axis] : 0;
-        for (int column = 0; column < 4; ++column)
-            level[column][axis] *= undo;
-    }
+    Vec3 undo(0);
+    for (int axis = 0; axis < 3; ++axis)
+        if (_localScale[axis] != 0)
+            undo[axis] = 1 / _localScale[axis];
+    const Mat4 level =
+        glm::scale(Mat4(1), undo) * glm::translate(glm::mat4_cast(glm::conjugate(_localRotation)), -_localPosition);
     _toLocalMatrix = _parent ? level * _parent->ToLocalMatrix() : level;
     _isToLocalFresh = true;
     return _toLocalMatrix;
