@@ -6,10 +6,11 @@ namespace Platform::FreedMemory {
 
 void ReturnPromptly()
 {
-    // glibc's own first value. Setting it keeps both it and the size from which blocks are mapped on their own where
-    // they start.
-    constexpr int TRIM_THRESHOLD = 128 * 1024;
-    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+    // glibc's own first values. Setting them stops both from rising, and brings them back if a large block freed
+    // earlier had raised them already.
+    constexpr int THRESHOLD = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, THRESHOLD);
+    mallopt(M_MMAP_THRESHOLD, THRESHOLD);
 }
 
 } // namespace Platform::FreedMemory

@@ -6,8 +6,8 @@ namespace Platform::FreedMemory {
 /// too, as soon as a little lies unused at its end. Left to itself, glibc raises both thresholds each time a large
 /// block is freed: later large blocks then come from the heaps, where a small block kept after one pins it, and
 /// `malloc_trim` never shrinks the heaps of other threads. The content check's parsers and the software renderer's
-/// compilers would keep their working memory for the rest of the run. Call before such threads start; calling again
-/// changes nothing.
+/// compilers would keep their working memory for the rest of the run. Call before such threads start; it also undoes
+/// what large blocks freed before the call have raised, and calling again changes nothing.
 void ReturnPromptly();
 
 } // namespace Platform::FreedMemory

@@ -64,18 +64,22 @@ TEST(TimeSpan, ReadsBackWhatItWrites)
     EXPECT_EQ(TimeSpan::Parse("00:60:00"), std::nullopt);
 }
 
+// The clock's sums go on for the whole run, so each test reads them from where it found them.
 TEST(Clock, ClampsAndScalesTheStepButNotRealTime)
 {
     const DateTime start(2030, 1, 7, 9);
     Clock::UseVirtual(start);
+    const int64_t frame = Clock::Frame();
+    const double time = Clock::Time(), realTime = Clock::RealTime();
     Clock::SetTimeScale(2);
     Clock::BeginFrame(0.25);
     Clock::BeginFrame(60);
+    Clock::SetTimeScale(1);
 
-    EXPECT_EQ(Clock::Frame(), 2);
+    EXPECT_EQ(Clock::Frame() - frame, 2);
     EXPECT_FLOAT_EQ(Clock::UnscaledDeltaTime(), Clock::MaxDeltaTime);
-    EXPECT_DOUBLE_EQ(Clock::Time(), 2 * (0.25 + Clock::MaxDeltaTime));
-    EXPECT_EQ(Clock::RealTime(), 60.25);
+    EXPECT_DOUBLE_EQ(Clock::Time() - time, 2 * (0.25 + Clock::MaxDeltaTime));
+    EXPECT_EQ(Clock::RealTime() - realTime, 60.25);
     EXPECT_EQ(Clock::Now(), start.AddSeconds(60.25));
 }
 
@@ -83,6 +87,7 @@ TEST(Clock, TimeAwayIsNotRunningTime)
 {
     const DateTime start(2030, 1, 7, 9);
     Clock::UseVirtual(start);
+    const double runningTime = Clock::RunningTime(), realTime = Clock::RealTime();
     Clock::BeginFrame(1);
     Clock::SetPaused(true);
     Clock::MoveWallClock(TimeSpan::FromSeconds(100));
@@ -90,7 +95,7 @@ TEST(Clock, TimeAwayIsNotRunningTime)
     Clock::SetPaused(false);
     Clock::BeginFrame(1);
 
-    EXPECT_EQ(Clock::RunningTime(), 2);
-    EXPECT_EQ(Clock::RealTime(), 102);
+    EXPECT_EQ(Clock::RunningTime() - runningTime, 2);
+    EXPECT_EQ(Clock::RealTime() - realTime, 102);
     EXPECT_EQ(Clock::Now(), start.AddSeconds(-398));
 }

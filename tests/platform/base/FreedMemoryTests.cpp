@@ -32,8 +32,10 @@ size_t ResidentBytes()
 
 TEST(FreedMemory, LargeBlocksGoBackWhileSmallOnesAroundThemStay)
 {
+    // A large block come and gone is what would raise the allocator's own thresholds, whether it went before the call
+    // or after it.
+    Touched(16 << 20);
     Platform::FreedMemory::ReturnPromptly();
-    // A large block come and gone is what would raise the allocator's own thresholds.
     Touched(16 << 20);
     const size_t before = ResidentBytes();
 
