@@ -6,16 +6,6 @@
 
 namespace BrellowEngine {
 
-namespace {
-
-/// As the configuration names it.
-std::string VarId(std::string_view key)
-{
-    return fmt::format("InterstitialAdverts.{}", key);
-}
-
-} // namespace
-
 void AdFacade::InterstitialSettings::Describe(Type<InterstitialSettings>& type)
 {
     type.Field("_activatedFromStart", &InterstitialSettings::_activatedFromStart);
@@ -114,20 +104,21 @@ bool AdFacade::ProcessConfigData(const Json& configData)
     using namespace RemoteConfigRanges;
     InterstitialSettings& gate = GateSettings();
     const Json& data = configData;
-    const auto setDelay = [&](const char* key, float& delay) {
-        return Config::SetNumberInRange(VarId(key), delay, data, key, SECONDS);
+    // Each key is read under its short name and logged under its long one.
+    const auto setDelay = [&](const char* key, const char* name, float& delay) {
+        return Config::SetNumberInRange(name, delay, data, key, SECONDS);
     };
-    const auto setLimit = [&](const char* key, int& limit) {
-        return Config::SetNumberInRange(VarId(key), limit, data, key, LIMIT);
+    const auto setLimit = [&](const char* key, const char* name, int& limit) {
+        return Config::SetNumberInRange(name, limit, data, key, LIMIT);
     };
     const std::array changes{
-        Config::SetBoolHelper(VarId("ADF_AFS"), gate._activatedFromStart, data, "ADF_AFS"),
-        setDelay("ADF_IDASS", gate._delayAfterSessionStart),
-        setDelay("ADF_IDAFT", gate._delayAfterFTUE),
-        setDelay("ADF_IDAPA", gate._delayAfterPreviousAd),
-        setDelay("ADF_IDARV", gate._delayAfterRewardVideo),
-        setLimit("ADF_IPSM", gate._perSessionMax),
-        setLimit("ADF_IPDM", gate._perDayMax),
+        Config::SetBoolHelper("InterstitialsActivatedFromStart", gate._activatedFromStart, data, "ADF_AFS"),
+        setDelay("ADF_IDASS", "InterstitialDelayAfterSessionStart", gate._delayAfterSessionStart),
+        setDelay("ADF_IDAFT", "InterstitialDelayAfterFTUE", gate._delayAfterFTUE),
+        setDelay("ADF_IDAPA", "InterstitialDelayAfterPreviousAd", gate._delayAfterPreviousAd),
+        setDelay("ADF_IDARV", "InterstitialDelayAfterRewardVideo", gate._delayAfterRewardVideo),
+        setLimit("ADF_IPSM", "InterstitialPerSessionMax", gate._perSessionMax),
+        setLimit("ADF_IPDM", "InterstitialPerDayMax", gate._perDayMax),
     };
     return std::ranges::count(changes, true) > 0;
 }

@@ -93,8 +93,8 @@ std::vector<Refusal> Refusals()
         {"Areas.ROCKPOOL.PurchaseCostMoney", "-100", [=] { return rockPool()->_pPurchaseCostMoney(); }, 100},
         {"Areas.ROCKPOOL.ConstructionTime", "1e300", [=] { return rockPool()->_pConstructionTime(); }, 5},
         {"IAPProducts", "1e300", gemPack, 200},
-        {"InterstitialAdverts.ADF_IDASS", "-60", [=] { return gate()._delayAfterSessionStart; }, 180},
-        {"InterstitialAdverts.ADF_IPDM", "-2", [=] { return gate()._perDayMax; }, 6},
+        {"InterstitialDelayAfterSessionStart", "-60", [=] { return gate()._delayAfterSessionStart; }, 180},
+        {"InterstitialPerDayMax", "-2", [=] { return gate()._perDayMax; }, 6},
     };
 }
 
