@@ -1,3 +1,4 @@
+#include "game/GlobalDefines.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemQueue.h"
 #include "game/park/camera/IInteractable.h"
@@ -193,9 +194,8 @@ void CheckKind(const Handle<Area>& area)
         }
         EXPECT_GE(FreeLevels(RecordOf(&dynamic_cast<Component&>(*Field(show, "_dolphinItem").Target()))), 1);
     } else if (area.As<AreaPowerRoom>()) {
-        // Visitors have no business in it: they neither plan nor roam a visit there.
+        // Visitors have no business in it: they never plan a visit there.
         EXPECT_FALSE(isInVisitOrder);
-        EXPECT_THAT(ParkManager::VISITOR_ROAMING_IGNORED_AREAS, testing::Contains(id));
         EXPECT_TRUE(queues.empty() && All("AreaItemViewingPoints", root).empty());
     } else if (!All("AreaItemExit", root).empty()) {
         // Whoever walks in leaves the park, so it must never stand unbuilt.
@@ -221,6 +221,44 @@ void CheckKind(const Handle<Area>& area)
         EXPECT_EQ(All("AreaItemViewingPoints", root).size(), 1);
         EXPECT_TRUE(queues.empty());
     }
+}
+
+/// What the area is to its park, when visitors go in only as the park sends them (the reception off the bus, the exit
+/// to go home, a star show for its show) or never; none for an area that they may roam to.
+std::optional<std::string_view> KeptFromRoaming(const Handle<Area>& area)
+{
+    const std::vector<Handle<AreaData>>& order = ParkManager::_pParkInfo()->_areaVisitOrder;
+    const std::string id = area->_pId();
+    if (area.As<AreaReception>() || (!order.empty() && order.front() == area->_pDefaultData()))
+        return "its reception";
+    if (area == ParkManager::_pExitArea() || id == GlobalDefines::EXIT_AREA_ID)
+        return "its exit";
+    if (id.ends_with("RESEARCH"))
+        return "its research area";
+    if (area.As<AreaPowerRoom>())
+        return "its facility";
+    if (!All("ParkEventHandlerStarShow", &area->Owner()).empty())
+        return "its star show";
+    return std::nullopt;
+}
+
+TEST_F(ParkRules, VisitorsRoamToNoReceptionExitResearchAreaFacilityOrStarShow)
+{
+    InEveryPark([] {
+        const std::vector<std::string>& ignored = ParkManager::VISITOR_ROAMING_IGNORED_AREAS;
+        // Where visitors are placed when the park opens, and sent when a show ends.
+        const std::vector<Handle<Area>> placed = ParkManager::GetAllAreas(ignored);
+        for (const Handle<Area>& area : ParkManager::GetAllAreas()) {
+            const std::optional<std::string_view> kind = KeptFromRoaming(area);
+            if (!kind)
+                continue;
+            // Roaming goes by the record's id.
+            const bool isRoamed = std::ranges::find(placed, area) != placed.end() ||
+                                  std::ranges::find(ignored, area->_pDefaultData()->ID) == ignored.end();
+            EXPECT_FALSE(isRoamed) << EnumName(ParkManager::_pParkInfo()->_park) << " lets visitors roam to " << *kind
+                                   << ", " << area->_pId();
+        }
+    });
 }
 
 TEST_F(ParkRules, EveryParkHasItsManagersAndRisingVisitorRates)

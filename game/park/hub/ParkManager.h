@@ -29,8 +29,12 @@ public:
     using CharacterLookup = Recycled::Map<int, Handle<Character>>;
 
     static constexpr int PARK_OPEN_HOUR = 9;
+    /// The areas that visitors are never sent to at random, nor placed in when the park opens: each park's reception,
+    /// exit, research area, facility and star show, by the ids that its content gives them. A new park adds its own:
+    /// the content's rules name those that are missing.
     inline static const std::vector<std::string> VISITOR_ROAMING_IGNORED_AREAS = {
-        "RECEPTION", "EXIT", "RESEARCH", "FACILITY", "STAR_SHOW", "RAINFOREST_RECEPTION", "RAINFOREST_STAR_SHOW"};
+        "RECEPTION",       "EXIT", "RESEARCH", "FACILITY", "STAR_SHOW", "RAINFOREST_RECEPTION", "RAINFOREST_STAR_SHOW",
+        "ARCTIC_RECEPTION"};
 
     static void Describe(Type<ParkManager>& type);
 
