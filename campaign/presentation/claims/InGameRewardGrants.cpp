@@ -38,6 +38,11 @@ InGameRewardGrants InGameRewardGrants::Read(std::string_view text, DateTime now)
     InGameRewardGrants grants;
     if (text.empty())
         return grants;
+    // Only damage makes one so long, and parsing it would take many times its size.
+    if (text.size() > MAX_BYTES) {
+        grants._isDamaged = true;
+        return grants;
+    }
     Json json;
     try {
         json = Json::Parse(text);

@@ -25,7 +25,7 @@ struct InGameRewardGrant {
 /// Its text is a JSON array of objects with the members "user", "campaign", "notification" (absent without one),
 /// "claimed" and "announced", the last time the server announced it, as a stored date. Of the earlier forms, the same
 /// array without "announced" counts from the time that it is read, and an object of each user's campaigns that were
-/// paid and not yet confirmed reads as those grants.
+/// paid and not yet confirmed reads as those grants. A text longer than `MAX_BYTES` is not read: only damage makes one.
 class InGameRewardGrants {
 public:
     enum class EProgress {
@@ -40,8 +40,9 @@ public:
     /// few a month. Only a server that grants far more, or with huge ids, fills it; its next grants then wait.
     static constexpr size_t MAX_BYTES = 1 << 20;
 
-    /// The empty text is an empty record. Any other text that is not a record gives an empty one that `IsDamaged`;
-    /// entries that are not grants are left out. `now` stands for a time of announcement that the text does not give.
+    /// The empty text is an empty record. Any other text that is not a record, or that is longer than `MAX_BYTES`,
+    /// gives an empty one that `IsDamaged`; entries that are not grants are left out. `now` stands for a time of
+    /// announcement that the text does not give.
     static InGameRewardGrants Read(std::string_view text, DateTime now);
     std::string Write() const;
 

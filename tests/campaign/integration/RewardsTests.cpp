@@ -8,6 +8,7 @@
 #include "tests/support/Restarts.h"
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -27,6 +28,16 @@ void BeKnownToTheServer()
 std::filesystem::path PendingFile()
 {
     return Files::DataFolder() / "OrbiqPendingClaims.odb";
+}
+
+/// A record of paid rewards in its own form, of some length in bytes, such as only a hand could write.
+std::string HandWrittenRecord(size_t bytes)
+{
+    std::string record = "[";
+    for (int grant = 0; record.size() < bytes; ++grant)
+        record += fmt::format(R"({{"user":"player","campaign":"old {}","claimed":true}},)", grant);
+    record.back() = ']';
+    return record;
 }
 
 TEST(InGameRewards, ArePaidOneByOneInTheirCurrencyPastABrokenNotificationAndAParkSwitch)
@@ -259,6 +270,19 @@ TEST(InGameRewards, WaitWhileTheRecordOfPaidOnesIsFullAndArePaidOnceOlderOnesAre
     });
 }
 
+TEST(InGameRewards, StartAgainWithOneWarningFromARecordFarLongerThanItMayBe)
+{
+    CampaignServer server;
+    server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + CampaignServer::Reward("hat", "Gems", 7) + "]");
+    CampaignPark park(server.Url(), {}, [] {
+        BeKnownToTheServer();
+        SaveDataFacade::SetString("OcM_PdR", HandWrittenRecord(50'000'000));
+    });
+    ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+    EXPECT_EQ(park.log.Count("The record of paid in-game rewards is damaged"), 1);
+    EXPECT_LE(SaveDataFacade::GetString("OcM_PdR").size(), InGameRewardGrants::MAX_BYTES);
+}
+
 TEST(InGameRewards, AnEarlierRecordKnowsItsCampaignsNotificationOnceAndLetsTheNextGrantOfThatCampaignPay)
 {
     const std::string hat = CampaignServer::Reward("hat", "Gems", 1000);
@@ -485,6 +509,37 @@ TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyOnceConfirmedA
     for (const std::string_view damaged : {"[", "7", "null"})
         EXPECT_TRUE(InGameRewardGrants::Read(damaged, read).IsDamaged()) << damaged;
     EXPECT_FALSE(InGameRewardGrants::Read("", read).IsDamaged());
+}
+
+/// How much more memory the process held at its most while the action ran than before it.
+size_t PeakBytesAbove(const std::function<void()>& action)
+{
+    const auto kilobytes = [](std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field))
+                return Text::ParseLong(Text::Trim(line.substr(field.size()), " \tkB")).value_or(0);
+        return int64_t(0);
+    };
+    // Brings the high-water mark down to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const int64_t before = kilobytes("VmHWM:");
+    action();
+    return static_cast<size_t>(std::max<int64_t>(kilobytes("VmHWM:") - before, 0)) * 1024;
+}
+
+TEST(RewardGrants, AreNotReadFromARecordLongerThanAStartReadsButTakeItAsDamagedBeforeItTakesMemory)
+{
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    // Blanks fill it to the limit, and one more is past it.
+    std::string padded = R"([{"user":"player","campaign":"hat","notification":"n1","claimed":true}])";
+    padded.resize(InGameRewardGrants::MAX_BYTES, ' ');
+    EXPECT_FALSE(InGameRewardGrants::Read(padded, read).IsDamaged());
+    EXPECT_TRUE(InGameRewardGrants::Read(padded + " ", read).IsDamaged());
+
+    const std::string huge = HandWrittenRecord(50'000'000);
+    const size_t peak = PeakBytesAbove([&] { EXPECT_TRUE(InGameRewardGrants::Read(huge, read).IsDamaged()); });
+    EXPECT_LT(peak, InGameRewardGrants::MAX_BYTES);
 }
 
 TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)
