@@ -1,7 +1,7 @@
 // The saved record of in-game rewards paid, which keeps a reward that the server announces again from being paid
 // again. Whatever the save holds, what is read of it is written so that it reads back the same, and answers alike; a
-// grant is forgotten only once its claim is confirmed and it has long been unannounced, and a new one is recorded only
-// while the record has room.
+// grant is forgotten only once its claim is confirmed and it has been left out on many days of play, which a clock
+// moved back or ahead does not make sooner, and a new one is recorded only while the record has room.
 
 #include "campaign/presentation/claims/InGameRewardGrants.h"
 #include "fuzz/Fuzz.h"
@@ -59,13 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // What the server announces now is kept, and so is every grant whose claim is not confirmed.
     record.Announce(grants.back(), NOW);
-    record.Forget(NOW + InGameRewardGrants::FORGET_AFTER);
+    for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day)
+        record.Forget(NOW.AddDays(day));
     const auto kept = Answers(record, grants);
     Fuzz::Require(kept.back() == read.back(), "a grant that the server announces is forgotten");
     for (size_t i = 0; i < read.size(); ++i)
         Fuzz::Require(read[i] != PAID || kept[i] == PAID, "a grant whose claim is not confirmed is forgotten");
 
-    // A new grant is recorded while there is room, and is forgotten once confirmed and long unannounced.
+    // A new grant is recorded while there is room.
     const InGameRewardGrant fresh{"fuzz", "fresh", "fresh"};
     const bool isFresh = record.ProgressOf(fresh) == NEW && record.HasRoomFor(fresh);
     if (isFresh) {
@@ -83,8 +84,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Require(!again.IsDamaged() && again.Write() == written, "the written record reads back otherwise");
     Fuzz::Require(Answers(again, grants) == Answers(record, grants), "the written record answers otherwise");
     if (isFresh) {
-        again.Forget(NOW + InGameRewardGrants::FORGET_AFTER);
-        Fuzz::Require(again.ProgressOf(fresh) == NEW, "a grant long unannounced is remembered");
+        // The next run hears of it with the clock a year back, and the runs after it leave it out on days of play,
+        // with the clock set a month ahead once, put right, and twice on each day.
+        again.Announce(fresh, NOW.AddDays(-365));
+        InGameRewardGrants later = InGameRewardGrants::Read(again.Write(), NOW);
+        for (const double day : {-200, 32, 1})
+            later.Forget(NOW.AddDays(day));
+        for (int day = 33; day < 32 + InGameRewardGrants::FORGET_AFTER_DAYS - 1; ++day) {
+            later.Forget(NOW.AddDays(day));
+            later.Forget(NOW.AddDays(day).AddHours(1));
+        }
+        Fuzz::Require(later.ProgressOf(fresh) == CLAIMED, "a grant is forgotten before it has been left out so often");
+        const std::string counted = later.Write();
+        later = InGameRewardGrants::Read(counted, NOW);
+        Fuzz::Require(later.Write() == counted, "the days counted read back otherwise");
+        later.Forget(NOW.AddDays(32 + InGameRewardGrants::FORGET_AFTER_DAYS));
+        Fuzz::Require(later.ProgressOf(fresh) == NEW, "a grant long unannounced is remembered");
     }
     return 0;
 }

@@ -7,7 +7,8 @@ namespace VantrixOrbiqSDK {
 namespace {
 
 constexpr std::string_view USER = "user", CAMPAIGN = "campaign", NOTIFICATION = "notification", CLAIMED = "claimed",
-                           ANNOUNCED = "announced";
+                           ANNOUNCED = "announced", UNANNOUNCED_DAYS = "unannouncedDays",
+                           UNANNOUNCED_ON = "unannouncedOn";
 
 OptionalText TextOf(const Json& json)
 {
@@ -21,14 +22,10 @@ DateTime DateOf(const Json& json, DateTime now)
     return text ? DateTime::ParseExact(*text, DateTime::StoredPattern).value_or(now) : now;
 }
 
-Json ToJson(const InGameRewardGrant& grant, bool isClaimed, DateTime announced)
+/// A count that cannot be read is none, so that the grant is kept the longer.
+int DaysOf(const Json& json)
 {
-    const Json element = Json::Object({{std::string(USER), grant.userId}, {std::string(CAMPAIGN), grant.campaignId}});
-    if (grant.notificationId)
-        element.Set(NOTIFICATION, *grant.notificationId);
-    element.Set(CLAIMED, isClaimed);
-    element.Set(ANNOUNCED, announced.ToString());
-    return element;
+    return json.IsInt() ? std::clamp(json.AsInt(), 0, InGameRewardGrants::FORGET_AFTER_DAYS) : 0;
 }
 
 } // namespace
@@ -58,9 +55,13 @@ InGameRewardGrants InGameRewardGrants::Read(std::string_view text, DateTime now)
             const Json notificationId = element[NOTIFICATION], claimed = element[CLAIMED];
             if (!userId || !campaignId || (notificationId && !notificationId.IsString()) || !claimed.IsBool())
                 continue;
-            grants._entries.push_back({.grant = {*userId, *campaignId, TextOf(notificationId)},
-                                       .isClaimed = claimed.AsBool(),
-                                       .announced = DateOf(element[ANNOUNCED], now)});
+            const int unannouncedDays = DaysOf(element[UNANNOUNCED_DAYS]);
+            grants._entries.push_back(
+                {.grant = {*userId, *campaignId, TextOf(notificationId)},
+                 .isClaimed = claimed.AsBool(),
+                 .announced = DateOf(element[ANNOUNCED], now),
+                 .unannouncedDays = unannouncedDays,
+                 .unannouncedOn = unannouncedDays > 0 ? DateOf(element[UNANNOUNCED_ON], now) : DateTime()});
         }
     } else if (json.IsObject()) {
         for (const auto& [userId, campaignIds] : json.Members())
@@ -78,8 +79,19 @@ InGameRewardGrants InGameRewardGrants::Read(std::string_view text, DateTime now)
 std::string InGameRewardGrants::Write() const
 {
     const Json json = Json::Array();
-    for (const Entry& entry : _entries)
-        json.Add(ToJson(entry.grant, entry.isClaimed, entry.announced));
+    for (const auto& [grant, isClaimed, announced, unannouncedDays, unannouncedOn, _] : _entries) {
+        const Json element =
+            Json::Object({{std::string(USER), grant.userId}, {std::string(CAMPAIGN), grant.campaignId}});
+        if (grant.notificationId)
+            element.Set(NOTIFICATION, *grant.notificationId);
+        element.Set(CLAIMED, isClaimed);
+        element.Set(ANNOUNCED, announced.ToString());
+        if (unannouncedDays > 0) {
+            element.Set(UNANNOUNCED_DAYS, unannouncedDays);
+            element.Set(UNANNOUNCED_ON, unannouncedOn.ToString());
+        }
+        json.Add(element);
+    }
     return json.Dump();
 }
 
@@ -128,24 +140,42 @@ bool InGameRewardGrants::Announce(const InGameRewardGrant& grant, DateTime now)
     bool isRecorded = false;
     for (Entry& entry : _entries)
         if (IsSameGrant(entry.grant, grant)) {
-            // A clock set back is believed too: the grant is then kept the longer.
-            entry.announced = now;
+            // A clock set back would have the grant count its days from an earlier one.
+            entry.announced = std::max(entry.announced, now);
+            entry.unannouncedDays = 0;
+            entry.unannouncedOn = {};
             entry.isAnnouncedSinceRead = isRecorded = true;
         }
     return isRecorded;
 }
 
+bool InGameRewardGrants::IsNewDayUnannounced(const Entry& entry, DateTime now)
+{
+    return now.Date() > std::max(entry.announced, entry.unannouncedOn).Date();
+}
+
 bool InGameRewardGrants::Forget(DateTime now)
 {
-    return std::erase_if(_entries, [&](const Entry& entry) {
-               return entry.isClaimed && !entry.isAnnouncedSinceRead && now - entry.announced >= FORGET_AFTER;
-           }) > 0;
+    bool hasChanged = false;
+    for (Entry& entry : _entries)
+        if (entry.isClaimed && !entry.isAnnouncedSinceRead && IsNewDayUnannounced(entry, now)) {
+            ++entry.unannouncedDays;
+            entry.unannouncedOn = now;
+            hasChanged = true;
+        }
+    const auto isLongUnannounced = [](const Entry& entry) {
+        return entry.isClaimed && entry.unannouncedDays >= FORGET_AFTER_DAYS;
+    };
+    return std::erase_if(_entries, isLongUnannounced) > 0 || hasChanged;
 }
 
 bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const
 {
-    // One more element, and the comma before it.
-    return Write().size() + ToJson(grant, false, {}).Dump().size() + 1 <= MAX_BYTES;
+    InGameRewardGrants largest = *this;
+    largest._entries.push_back({.grant = grant});
+    for (Entry& entry : largest._entries)
+        entry.unannouncedDays = FORGET_AFTER_DAYS;
+    return largest.Write().size() <= MAX_BYTES;
 }
 
 void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant, DateTime now)

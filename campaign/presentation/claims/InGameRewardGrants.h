@@ -20,12 +20,17 @@ struct InGameRewardGrant {
 
 /// The in-game rewards that have been paid, and whether the server has confirmed their claims, so that a reward the
 /// server announces again is never paid again. A grant is remembered for as long as the server may announce it: it is
-/// forgotten only once its claim is confirmed and the server has not announced it for `FORGET_AFTER`.
+/// forgotten only once its claim is confirmed and replies of the server have left it out on `FORGET_AFTER_DAYS` days
+/// of play since it was last announced. Those days are counted by a clock that the player can move, so each must come
+/// after the last one counted and after the date of the announcement, which itself never moves back: a clock set back
+/// counts nothing, and one set ahead counts one day, and then nothing until the date has caught up with it.
 ///
 /// Its text is a JSON array of objects with the members "user", "campaign", "notification" (absent without one),
-/// "claimed" and "announced", the last time the server announced it, as a stored date. Of the earlier forms, the same
-/// array without "announced" counts from the time that it is read, and an object of each user's campaigns that were
-/// paid and not yet confirmed reads as those grants. A text longer than `MAX_BYTES` is not read: only damage makes one.
+/// "claimed", "announced", the latest time at which the server announced it, as a stored date, and, once a reply has
+/// left it out since, "unannouncedDays", the days of play on which that happened, with "unannouncedOn", the time of the
+/// last. Of the earlier forms, the same array without "announced" counts from the time that it is read, and an object
+/// of each user's campaigns that were paid and not yet confirmed reads as those grants. A text longer than `MAX_BYTES`
+/// is not read: only damage makes one.
 class InGameRewardGrants {
 public:
     enum class EProgress {
@@ -34,8 +39,9 @@ public:
         CLAIMED, ///< and the server has confirmed its claim
     };
 
-    /// Long past the time in which a server stops announcing a reward whose claim it has confirmed.
-    static constexpr TimeSpan FORGET_AFTER = TimeSpan(30 * TimeSpan::TicksPerDay);
+    /// Long past the time in which a server stops announcing a reward whose claim it has confirmed: a month for one who
+    /// plays every day.
+    static constexpr int FORGET_AFTER_DAYS = 30;
     /// What the written record may take: some 5,000 grants with ids of an ordinary length, where a player is granted a
     /// few a month. Only a server that grants far more, or with huge ids, fills it; its next grants then wait.
     static constexpr size_t MAX_BYTES = 1 << 20;
@@ -52,17 +58,19 @@ public:
     /// its campaign that comes with one, so that later grants of that campaign are told from it. Answers whether one
     /// did.
     bool Identify(const InGameRewardGrant& grant);
-    /// The server announces the grant now. Every recorded grant that it may be is kept for `FORGET_AFTER` from now,
-    /// and for as long as this record lives. Answers whether any was recorded.
+    /// The server announces the grant now. Every recorded grant that it may be starts its count of days unannounced
+    /// again, and is kept for as long as this record lives. Answers whether any was recorded.
     bool Announce(const InGameRewardGrant& grant, DateTime now);
-    /// Forgets the grants whose claims are confirmed, that the server has not announced since the record was read, nor
-    /// within `FORGET_AFTER`. Answers whether it forgot any.
+    /// The server's last reply left out every grant that has not been announced since the record was read: of those
+    /// whose claims are confirmed, counts the day of `now` for each that has not counted it, and forgets those that
+    /// have been left out on `FORGET_AFTER_DAYS`. Answers whether the record changed.
     ///
     /// Ask only once every notification of the server's last reply has been announced: a poll reports each one once
     /// after it starts, so what the server still announces has by then been told to this record, or was last
     /// announced when the record was written.
     bool Forget(DateTime now);
-    /// Whether the written record would stay within `MAX_BYTES` with the grant added.
+    /// Whether the written record would stay within `MAX_BYTES` with the grant added, however many days each grant
+    /// then counts: a record that grew past it would read as damaged.
     bool HasRoomFor(const InGameRewardGrant& grant) const;
     /// Paid now, for the grant that the server has just announced.
     void AddPaid(const InGameRewardGrant& grant, DateTime now);
@@ -77,11 +85,16 @@ private:
         InGameRewardGrant grant;
         bool isClaimed = false;
         DateTime announced;
+        int unannouncedDays = 0;
+        /// When the last of those days was counted; none while there is none.
+        DateTime unannouncedOn;
         /// Not written: the next run has its own announcements.
         bool isAnnouncedSinceRead = false;
     };
 
     static bool IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant);
+    /// Whether `now` falls on a day after the announcement and after the last day counted.
+    static bool IsNewDayUnannounced(const Entry& entry, DateTime now);
 
     std::vector<Entry> _entries;
     bool _isDamaged = false;

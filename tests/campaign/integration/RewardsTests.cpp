@@ -172,10 +172,11 @@ int TakeRewardPopups(CampaignPark& park)
     return count;
 }
 
-/// A launch that many days after the first, against a server that announces these notifications, and that takes every
-/// claim or answers each with an error. Answers how many reward popups showed.
+/// A launch that many days after the first by the device's clock (before it, for fewer than none), against a server
+/// that announces these notifications, and that takes every claim or answers each with an error. Answers how many
+/// reward popups showed.
 int LaunchDaysLater(const std::filesystem::path& folder, double days, const std::string& notifications,
-                    bool takesClaims = true, const std::function<void(CampaignPark&)>& check = {})
+                    bool takesClaims = true, const std::function<void(CampaignPark&, CampaignServer&)>& check = {})
 {
     CampaignServer server;
     server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + notifications + "]");
@@ -188,9 +189,17 @@ int LaunchDaysLater(const std::filesystem::path& folder, double days, const std:
     if (takesClaims)
         EXPECT_TRUE(park.WaitUntil([] { return Files::TryRead(PendingFile()).value_or("") == ""; }, 5));
     if (check)
-        check(park);
-    // The next launch goes on from the time of day that this one ends at, and expects an open park.
-    EXPECT_TRUE(park.WaitUntil([] { return ParkManager::_pState() == EParkState::OPEN; }, 60));
+        check(park, server);
+    // The next launch goes on from the time of day that this one ends at, and expects an open park: a run of launches
+    // reaches the evening, whose report waits for the player, as do the day's gifts and the takings of the time away.
+    EXPECT_TRUE(park.WaitUntil(
+        [&] {
+            for (const char* button : {"OFFLINE_CLOSE_BTN", "DAILY_CLOSE_BTN", "REPORTS_CONTINUE_BTN"})
+                if (park.CanTap(button))
+                    park.Tap(button);
+            return ParkManager::_pState() == EParkState::OPEN;
+        },
+        120));
     return shown;
 }
 
@@ -208,38 +217,68 @@ TEST(InGameRewards, ArePaidOnceThoughAThousandOthersWerePaidBeforeTheServerAnnou
     });
 }
 
-TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndUnannouncedForThirtyDays)
+TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhereverThePlayerSetsTheClock)
 {
+    enum class EPolls { ANNOUNCE, LEAVE_OUT, LEAVE_OUT_THEN_ANNOUNCE };
+    struct Launch {
+        /// After the first launch, by the device's clock.
+        double days;
+        /// What the server does with the first reward; each launch also brings a reward of its own.
+        EPolls polls;
+    };
     struct Case {
         std::string name;
         bool isConfirmed;
-        /// Days after the first launch, and whether the server still announces the first reward then. Each of these
-        /// launches also brings a reward of its own.
-        std::vector<std::pair<int, bool>> laterLaunches;
+        std::vector<Launch> laterLaunches;
         bool isForgotten;
     };
+    std::vector<Launch> thirtyDays;
+    for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day)
+        thirtyDays.push_back({static_cast<double>(day), EPolls::LEAVE_OUT});
     const std::vector<Case> cases = {
-        {"confirmed, then unannounced for 31 days", true, {{31, false}}, true},
-        {"confirmed, then unannounced for 29 days", true, {{29, false}}, false},
-        {"confirmed, announced again on day 20, then not for 25 days", true, {{20, true}, {45, false}}, false},
-        {"confirmed, and still announced after 31 days", true, {{31, true}}, false},
-        {"never confirmed, and unannounced for a year", false, {{365, false}}, false},
+        {"confirmed, then left out on 30 days of play", true, thirtyDays, true},
+        {"confirmed, then left out at a launch with the clock 32 days ahead, and at one with it put right",
+         true,
+         {{32, EPolls::LEAVE_OUT}, {1, EPolls::LEAVE_OUT}},
+         false},
+        {"confirmed, announced at a launch with the clock three months back, then left out of a poll on the right "
+         "date and announced at the next",
+         true,
+         {{-90, EPolls::ANNOUNCE}, {1, EPolls::LEAVE_OUT_THEN_ANNOUNCE}},
+         false},
+        {"confirmed, announced again on day 20, then left out on day 45",
+         true,
+         {{20, EPolls::ANNOUNCE}, {45, EPolls::LEAVE_OUT}},
+         false},
+        {"confirmed, and still announced after 31 days", true, {{31, EPolls::ANNOUNCE}}, false},
+        {"never confirmed, and left out for a year", false, {{365, EPolls::LEAVE_OUT}}, false},
     };
     const std::string first = CampaignServer::Reward("n0", "Gems", 777);
     for (const auto& [name, isConfirmed, laterLaunches, isForgotten] : cases) {
         SCOPED_TRACE(name);
         Restarts restarts;
         restarts.Run([&] { EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 0, first, isConfirmed), 1); });
-        for (const auto& [days, isAnnounced] : laterLaunches)
+        for (const auto& [days, polls] : laterLaunches)
             restarts.Run([&] {
+                SCOPED_TRACE(fmt::format("day {}", days));
                 const std::string own = CampaignServer::Reward(fmt::format("day {}", days), "Gems", 1);
-                EXPECT_EQ(LaunchDaysLater(restarts.Folder(), days, isAnnounced ? first + "," + own : own, isConfirmed),
+                std::function<void(CampaignPark&, CampaignServer&)> announceNext;
+                if (polls == EPolls::LEAVE_OUT_THEN_ANNOUNCE)
+                    announceNext = [&](CampaignPark& park, CampaignServer& server) {
+                        const size_t polled = server.Bodies(CampaignServer::NOTIFICATIONS).size();
+                        server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + first + "," + own + "]");
+                        EXPECT_TRUE(park.WaitUntil(
+                            [&] { return server.Bodies(CampaignServer::NOTIFICATIONS).size() > polled; }, 40));
+                        EXPECT_EQ(TakeRewardPopups(park), 0);
+                    };
+                EXPECT_EQ(LaunchDaysLater(restarts.Folder(), days, polls == EPolls::ANNOUNCE ? first + "," + own : own,
+                                          isConfirmed, announceNext),
                           1);
             });
         restarts.Run([&] {
             // Only the record keeps it from being paid now: a claim still pending would keep it too.
             std::filesystem::remove(restarts.Folder() / "OrbiqPendingClaims.odb");
-            LaunchDaysLater(restarts.Folder(), laterLaunches.back().first + 1, first);
+            LaunchDaysLater(restarts.Folder(), laterLaunches.back().days + 1, first);
             EXPECT_NEAR(OpenPark::Gems(), 800 + (isForgotten ? 777 : 0), 100);
         });
     }
@@ -256,7 +295,7 @@ TEST(InGameRewards, WaitWhileTheRecordOfPaidOnesIsFullAndArePaidOnceOlderOnesAre
     restarts.Run([&] {
         const std::string notifications = longId(1) + "," + longId(2) + "," + longId(3) + "," + longId(4);
         EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 0, notifications, true,
-                                  [](CampaignPark& park) {
+                                  [](CampaignPark& park, CampaignServer&) {
                                       EXPECT_EQ(park.log.Count("The record of paid in-game rewards is full"), 1);
                                       EXPECT_LE(SaveDataFacade::GetString("OcM_PdR").size(),
                                                 InGameRewardGrants::MAX_BYTES);
@@ -264,10 +303,17 @@ TEST(InGameRewards, WaitWhileTheRecordOfPaidOnesIsFullAndArePaidOnceOlderOnesAre
                   3);
         EXPECT_NEAR(OpenPark::Gems(), 300, 100);
     });
-    restarts.Run([&] {
-        EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 31, longId(4)), 1);
-        EXPECT_NEAR(OpenPark::Gems(), 400, 100);
-    });
+    for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day)
+        restarts.Run([&] {
+            SCOPED_TRACE(fmt::format("day {}", day));
+            const bool isLast = day == InGameRewardGrants::FORGET_AFTER_DAYS;
+            // As the days unannounced are counted, the record keeps within what a start reads.
+            const auto isWithin = [](CampaignPark&, CampaignServer&) {
+                EXPECT_LE(SaveDataFacade::GetString("OcM_PdR").size(), InGameRewardGrants::MAX_BYTES);
+            };
+            EXPECT_EQ(LaunchDaysLater(restarts.Folder(), day, longId(4), true, isWithin), isLast ? 1 : 0);
+            EXPECT_NEAR(OpenPark::Gems(), isLast ? 400 : 300, 100);
+        });
 }
 
 TEST(InGameRewards, StartAgainWithOneWarningFromARecordFarLongerThanItMayBe)
@@ -448,11 +494,10 @@ TEST(InGameRewards, LeaveNeitherTheUserIdNorTheAdvertisingIdInTheLogFile)
     EXPECT_THAT(log, Not(HasSubstr(advertisingId)));
 }
 
-TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyOnceConfirmedAndLongUnannounced)
+TEST(RewardGrants, AreToldApartByTheirNotification)
 {
     using enum InGameRewardGrants::EProgress;
     const DateTime read(2030, 1, 7, 9, 0, 0);
-    const auto days = [](double count) { return TimeSpan::FromDays(count); };
     // The earliest form knows campaigns only.
     InGameRewardGrants record = InGameRewardGrants::Read(R"({"ann":["hat"],"bob":[]})", read);
     EXPECT_EQ(record.ProgressOf({"ann", "hat", "n1"}), PAID);
@@ -476,39 +521,91 @@ TEST(RewardGrants, AreToldApartByTheirNotificationAndForgottenOnlyOnceConfirmedA
     EXPECT_EQ(record.ProgressOf({"ann", "cap", "n2"}), CLAIMED);
     EXPECT_EQ(InGameRewardGrants::Read(record.Write(), read).Write(), record.Write());
 
-    // The form that has no time of announcement counts from its reading.
-    const std::string current = R"([{"user":"ann","campaign":"hat","notification":"n1","claimed":true},)"
-                                R"({"user":"ann","campaign":"cap","notification":"n2","claimed":false}])";
-    const struct {
-        std::string_view name;
-        TimeSpan after;
-        bool isAnnouncedSinceRead;
-        InGameRewardGrants::EProgress hat, cap;
-    } cases[] = {
-        {"just short of the time", InGameRewardGrants::FORGET_AFTER - TimeSpan::FromSeconds(1), false, CLAIMED, PAID},
-        {"at the time", InGameRewardGrants::FORGET_AFTER, false, NEW, PAID},
-        {"a year on", days(365), false, NEW, PAID},
-        {"a year on, announced in this run", days(365), true, CLAIMED, PAID},
-    };
-    for (const auto& [name, after, isAnnouncedSinceRead, hat, cap] : cases) {
-        InGameRewardGrants grants = InGameRewardGrants::Read(current, read);
-        if (isAnnouncedSinceRead)
-            EXPECT_TRUE(grants.Announce({"ann", "hat", "n1"}, read));
-        EXPECT_EQ(grants.Forget(read + after), hat == NEW) << name;
-        EXPECT_EQ(grants.ProgressOf({"ann", "hat", "n1"}), hat) << name;
-        EXPECT_EQ(grants.ProgressOf({"ann", "cap", "n2"}), cap) << name;
-    }
-    // An announcement is remembered when the record is read again.
-    InGameRewardGrants announced = InGameRewardGrants::Read(current, read);
-    EXPECT_FALSE(announced.Announce({"ann", "hat", "n9"}, read + days(20)));
-    EXPECT_TRUE(announced.Announce({"ann", "hat", "n1"}, read + days(20)));
-    announced = InGameRewardGrants::Read(announced.Write(), read + days(40));
-    EXPECT_FALSE(announced.Forget(read + days(49)));
-    EXPECT_TRUE(announced.Forget(read + days(50)));
-
     for (const std::string_view damaged : {"[", "7", "null"})
         EXPECT_TRUE(InGameRewardGrants::Read(damaged, read).IsDamaged()) << damaged;
     EXPECT_FALSE(InGameRewardGrants::Read("", read).IsDamaged());
+}
+
+/// Whole days from the first to the last, counted from some reading.
+std::vector<double> Days(int first, int last)
+{
+    std::vector<double> days;
+    for (int day = first; day <= last; ++day)
+        days.push_back(day);
+    return days;
+}
+
+TEST(RewardGrants, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyLaterDaysOfPlay)
+{
+    using enum InGameRewardGrants::EProgress;
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    // Of the form that has no time of announcement, the hat counts from its first reading.
+    const std::string claimedHat = R"([{"user":"ann","campaign":"hat","notification":"n1","claimed":true},)"
+                                   R"({"user":"ann","campaign":"cap","notification":"n2","claimed":false}])";
+    const auto join = [](std::vector<std::vector<double>> parts) {
+        std::vector<double> all;
+        for (const std::vector<double>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    std::vector<double> hourly;
+    for (int hour = 1; hour <= 29 * 24; ++hour)
+        hourly.push_back(hour / 24.0);
+    const struct {
+        std::string_view name;
+        /// Days after the first reading when a run announced the hat, each run before those that leave it out.
+        std::vector<double> announced;
+        /// Days after the first reading when a reply of a run of its own left the hat out.
+        std::vector<double> leftOut;
+        InGameRewardGrants::EProgress hat;
+    } cases[] = {
+        {"left out on 29 days", {}, Days(1, 29), CLAIMED},
+        {"left out on 30 days", {}, Days(1, 30), NEW},
+        {"left out at every hour of 29 days", {}, hourly, CLAIMED},
+        {"left out with the clock set back a year, on 30 days before it was announced", {}, Days(-365, -336), CLAIMED},
+        {"left out with the clock a month ahead, then put right and left out on 28 days more",
+         {},
+         join({{32}, Days(1, 60)}),
+         CLAIMED},
+        {"left out with the clock a month ahead, then put right and left out on 29 days more",
+         {},
+         join({{32}, Days(1, 61)}),
+         NEW},
+        {"announced with the clock three months back, then left out up to the day it was read",
+         {-90},
+         Days(-89, 0),
+         CLAIMED},
+        {"announced on day 20, then left out on 29 days", {20}, Days(20, 49), CLAIMED},
+        {"announced on day 20, then left out on 30 days", {20}, Days(20, 50), NEW},
+        {"announced on day 20 and with the clock set back after it, then left out on 29 days",
+         {20, -90, 15},
+         Days(20, 49),
+         CLAIMED},
+    };
+    for (const auto& [name, announced, leftOut, hat] : cases) {
+        std::string record = claimedHat;
+        for (const double day : announced) {
+            InGameRewardGrants run = InGameRewardGrants::Read(record, read);
+            EXPECT_TRUE(run.Announce({"ann", "hat", "n1"}, read.AddDays(day))) << name;
+            record = run.Write();
+        }
+        for (const double day : leftOut) {
+            InGameRewardGrants run = InGameRewardGrants::Read(record, read);
+            run.Forget(read.AddDays(day));
+            record = run.Write();
+        }
+        const InGameRewardGrants grants = InGameRewardGrants::Read(record, read);
+        EXPECT_EQ(grants.ProgressOf({"ann", "hat", "n1"}), hat) << name;
+        EXPECT_EQ(grants.ProgressOf({"ann", "cap", "n2"}), PAID) << name;
+    }
+
+    // Nor is it forgotten by a run that has heard of it, however long that runs.
+    InGameRewardGrants announcedInThisRun = InGameRewardGrants::Read(claimedHat, read);
+    EXPECT_TRUE(announcedInThisRun.Announce({"ann", "hat", "n1"}, read));
+    EXPECT_FALSE(announcedInThisRun.Announce({"ann", "hat", "n9"}, read));
+    for (const double day : Days(1, 365))
+        announcedInThisRun.Forget(read.AddDays(day));
+    EXPECT_EQ(announcedInThisRun.ProgressOf({"ann", "hat", "n1"}), CLAIMED);
 }
 
 /// How much more memory the process held at its most while the action ran than before it.
@@ -540,6 +637,31 @@ TEST(RewardGrants, AreNotReadFromARecordLongerThanAStartReadsButTakeItAsDamagedB
     const std::string huge = HandWrittenRecord(50'000'000);
     const size_t peak = PeakBytesAbove([&] { EXPECT_TRUE(InGameRewardGrants::Read(huge, read).IsDamaged()); });
     EXPECT_LT(peak, InGameRewardGrants::MAX_BYTES);
+}
+
+TEST(RewardGrants, KeepWithinWhatAStartReadsWhileTheirDaysUnannouncedAreCounted)
+{
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    // Filled with long ids and then short ones until it has no room, and then left out on one day less than it takes
+    // to forget.
+    InGameRewardGrants full;
+    for (const size_t idLength : {10'000, 1})
+        for (int number = 0;; ++number) {
+            const InGameRewardGrant next{"player", fmt::format("{} {}", number, std::string(idLength, 'x')),
+                                         fmt::format("n{}", number)};
+            if (!full.HasRoomFor(next))
+                break;
+            full.AddPaid(next, read);
+            full.MarkClaimed("player", {next.campaignId});
+        }
+    std::string record = full.Write();
+    for (const double day : Days(1, InGameRewardGrants::FORGET_AFTER_DAYS - 1)) {
+        InGameRewardGrants run = InGameRewardGrants::Read(record, read);
+        run.Forget(read.AddDays(day));
+        record = run.Write();
+        ASSERT_LE(record.size(), InGameRewardGrants::MAX_BYTES) << day;
+    }
+    EXPECT_EQ(InGameRewardGrants::Read(record, read).Size(), full.Size());
 }
 
 TEST(PendingClaims, SurviveMalformedLinesAndTheConfirmationOfAnEarlierClaim)
