@@ -115,7 +115,9 @@ void Label::Arrange()
 
 void Label::Paint(Painter& painter)
 {
-    painter.DrawText(LaidOut(), GetBox().LocalRect().Min(), {GetColor(), _outline, _outlineColor, _visibleCharacters});
+    const Rect box = GetBox().LocalRect();
+    const std::optional<Rect> marksWithin = _style.ellipsis ? std::optional(box) : std::nullopt;
+    painter.DrawText(LaidOut(), box.Min(), {GetColor(), _outline, _outlineColor, _visibleCharacters, marksWithin});
 }
 
 } // namespace Platform

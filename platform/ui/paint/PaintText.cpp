@@ -17,6 +17,12 @@ bool IsEmoji(const TextLayout::Glyph& glyph)
     return glyph.font->GetFace() == Font::Face::Emoji;
 }
 
+/// It goes with the glyph before it, as a combining accent does, and takes no room of its own.
+bool IsMark(const TextLayout::Glyph& glyph)
+{
+    return glyph.advance == 0;
+}
+
 } // namespace
 
 void Painter::DrawEmojiGlyph(const Rect& rect, uint32_t glyph, Color color)
@@ -38,7 +44,8 @@ void Painter::DrawEmoji(const Rect& rect, std::string_view emoji, Color color)
     DrawEmojiGlyph(rect, known->second, color);
 }
 
-void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Color color)
+void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Color color,
+                        const std::optional<Rect>& within)
 {
     const float density = std::min(_density, LargestGlyphPixels / size);
     int phase = 0;
@@ -63,8 +70,18 @@ void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Vec2 pen, float size, fl
         _brush.toClip[1] += upright[0] * Slant;
         _brush.toClip[3] -= upright[0] * Slant * pen.y;
     }
+    const size_t cuts = _cuts.size();
+    if (within) {
+        // The cuts come before the slant, so their sides lean against it.
+        const float lean = glyph.italic ? Slant : 0;
+        KeepSide(within->Min(), {0, 1});
+        KeepSide(within->Max(), {0, -1});
+        KeepSide({within->x, pen.y}, {1, lean});
+        KeepSide({within->Max().x, pen.y}, {-1, -lean});
+    }
     const Vec2 min = pen + tile.origin / density;
     DrawTile(Rect::FromMinMax(min, min + tile.area.Size() / density), tile, color);
+    _cuts.resize(cuts);
     _brush.toClip = upright;
 }
 
@@ -76,18 +93,19 @@ void Painter::DrawText(const TextLayout& text, Vec2 origin, const TextLook& look
                 draw(glyph, origin + glyph.position + glyph.offset * text.FontSize(), glyph.scale * text.FontSize());
         }
     };
+    const auto within = [&](const TextLayout::Glyph& glyph) { return IsMark(glyph) ? look.marksWithin : std::nullopt; };
 
     if (look.outline > 0) {
         const Color color = look.outlineColor.WithAlpha(look.outlineColor.a * look.color.a);
         forEachGlyph([&](const TextLayout::Glyph& glyph, Vec2 pen, float size) {
             if (!IsEmoji(glyph))
-                DrawGlyph(glyph, pen, size, look.outline, color);
+                DrawGlyph(glyph, pen, size, look.outline, color, within(glyph));
         });
     }
     forEachGlyph([&](const TextLayout::Glyph& glyph, Vec2 pen, float size) {
         if (!IsEmoji(glyph)) {
             const Color color = glyph.color ? glyph.color->WithAlpha(glyph.color->a * look.color.a) : look.color;
-            return DrawGlyph(glyph, pen, size, 0, color);
+            return DrawGlyph(glyph, pen, size, 0, color, within(glyph));
         }
         const Vec2 centre = pen + Vec2(glyph.advance * text.FontSize(), size * Font::CapHeight) / 2.f;
         const Vec2 half = Vec2(Font::EmojiAspect, 1) * (size * EmojiHeight / 2);

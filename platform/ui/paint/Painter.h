@@ -37,6 +37,9 @@ public:
         float outline = 0;
         Color outlineColor;
         int visibleCharacters = std::numeric_limits<int>::max();
+        /// Marks stand on the glyph before them, and can pile up far above and below its line, where the layout does
+        /// not look: given a rectangle, they are cut to it.
+        std::optional<Rect> marksWithin;
     };
 
     /// Starts a new list, for a target of this many pixels.
@@ -80,7 +83,9 @@ private:
     /// Mirrors a corner into all four, and stretches its inner edges between them.
     void DrawCorners(const Rect& rect, const Atlas::Tile& corner, const Shade& shade, bool isHollow);
     void DrawRounded(const Rect& rect, float radius, const Shade& shade);
-    void DrawGlyph(const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Color color);
+    /// Cut to `within`, when there is one.
+    void DrawGlyph(const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Color color,
+                   const std::optional<Rect>& within);
     void DrawEmojiGlyph(const Rect& rect, uint32_t glyph, Color color);
 
     Atlas _atlas;

@@ -22,8 +22,9 @@ struct TextStyle {
     bool rich = true;
     bool monospace = false;
     float lineSpacing = 1.2f;
-    /// What does not fit even at `minSize` is cut after the last line that does, and ends there in an ellipsis, so
-    /// that nothing is drawn outside the box. For texts of any length, such as those that a server sends.
+    /// What does not fit even at `minSize` is cut after the last line that does, and ends there in an ellipsis, and
+    /// marks piled up beyond the box are cut at its edge, so that nothing is drawn outside the box. For texts of any
+    /// length, such as those that a server sends.
     bool ellipsis = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/UiProbe.h"
 #include "platform/ui/text/Font.h"
 #include "tests/campaign/integration/CampaignPark.h"
+#include "tests/support/Painted.h"
 
 namespace {
 
@@ -20,58 +21,90 @@ std::string Long(std::string_view text)
     return copies.substr(0, length);
 }
 
-std::string Bonus(std::string_view campaignId)
+/// A letter with 40 marks piled on it, again and again.
+std::string Piled()
+{
+    std::string letter = "a";
+    for (int mark = 0; mark < 40; ++mark)
+        letter += "\u0301";
+    std::string copies;
+    while (copies.size() < 3000)
+        copies += letter;
+    return copies;
+}
+
+/// What a server calls its campaigns, and the bonuses that come with their prizes.
+struct Names {
+    std::string_view kind;
+    std::string campaign;
+    std::string bonus;
+};
+
+void PrintTo(const Names& names, std::ostream* out)
+{
+    *out << names.kind;
+}
+
+const Names Words{"Words", Long("Win a giant plush turtle "), Long("Reef Week Giant Turtle Giveaway ")};
+const Names Marks{"Marks", Piled(), Piled()};
+
+std::string Bonus(std::string_view campaignId, const Names& names)
 {
     return fmt::format(
         "{{'campaign_id':'{}','campaign_name':'{}','currency_amount':12500,'currency':{{'currency_name':'"
         "Coins'}}}}",
-        campaignId, Long("Reef Week Giant Turtle Giveaway "));
+        campaignId, names.bonus);
 }
 
-std::string Campaign(std::string_view id)
+std::string Campaign(std::string_view id, const Names& names)
 {
     return fmt::format(
         "{{'campaign_id':'{}','campaign_name':'{}','campaign_description':'{}','terms_and_conditions':'{}',"
         "'end_date':'2031-01-01 00:00:00','in_game_reward':{}}}",
-        id, Long("Win a giant plush turtle "), Long("Serve riders at the simulator. "),
-        Long("One prize for each player. "), Bonus(id));
+        id, names.campaign, Long("Serve riders at the simulator. "), Long("One prize for each player. "),
+        Bonus(id, names));
 }
 
-std::string Prize(std::string_view id, std::string_view method)
+std::string Prize(std::string_view id, std::string_view method, const Names& names)
 {
     return fmt::format("{{'campaign_id':'{}','campaign_name':'{}','prize_name':'{}','winning_message':'{}',"
                        "'redemption_method':'{}','redemption_code':'{}','redemption_url':'https://example.com/prize',"
                        "'redemption_steps':'{}','terms_and_conditions':'{}','end_date':'2031-01-01 12:00:00',"
                        "'email_redemption_allowed':'true','in_game_reward':{}}}",
-                       id, Long("Win a giant plush turtle "), Long("A giant plush turtle "),
-                       Long("The turtle is yours! "), method, Long("AB12CD34"), Long("Show this at the till. "),
-                       Long("One prize for each player. "), Bonus(id));
+                       id, names.campaign, Long("A giant plush turtle "), Long("The turtle is yours! "), method,
+                       Long("AB12CD34"), Long("Show this at the till. "), Long("One prize for each player. "),
+                       Bonus(id, names));
 }
 
-/// A campaign server whose every name, title, description and prize text is 3000 characters long. It announces its
-/// in-game reward only when told to.
+/// A campaign server whose every name, title, description and prize text is some 3000 bytes long, and whose names are
+/// words or marks. It announces its in-game reward only when told to.
 class LongTextServer : public CampaignServer {
 public:
-    LongTextServer()
+    explicit LongTextServer(const Names& names) : _names(names)
     {
-        Answer(CAMPAIGNS, 1000, "'data':[" + Campaign("hat") + "," + Campaign("cap") + "]");
+        Answer(CAMPAIGNS, 1000, "'data':[" + Campaign("hat", names) + "," + Campaign("cap", names) + "]");
         Answer("/prize_distribution/velmor/campaign_showcase", 1000,
                fmt::format("'data':[{{'campaign_id':'s1','campaign_name':'{0}'}},{{'campaign_id':'s2','campaign_name':'"
                            "{0}'}}]",
-                           Long("Win a giant plush turtle ")));
-        Answer(PRIZE, 1000, "'data':" + Prize("hat", "CODE"));
-        Answer(CampaignServer::HISTORY, 1000, "'data':[" + Prize("cap", "QR_CODE") + "," + Prize("hat", "CODE") + "]");
+                           names.campaign));
+        Answer(PRIZE, 1000, "'data':" + Prize("hat", "CODE", names));
+        Answer(CampaignServer::HISTORY, 1000,
+               "'data':[" + Prize("cap", "QR_CODE", names) + "," + Prize("hat", "CODE", names) + "]");
     }
 
     void AnnounceReward()
     {
         Answer(NOTIFICATIONS, 1000,
                "'data':[{'notification_id':'n1','notification_type':'IN_GAME_REWARD','notification_data':" +
-                   Bonus("hat") + "}]");
+                   Bonus("hat", _names) + "}]");
     }
+
+private:
+    const Names& _names;
 };
 
-class ServerTexts : public testing::TestWithParam<Vec2i> {
+/// The size of the window, and the server's names.
+class ServerTexts : public testing::TestWithParam<std::tuple<Vec2i, Names>> {
 public:
     static GameSetup Sized(Vec2i size)
     {
@@ -111,7 +144,8 @@ public:
                 ExpectWithinItsBox(popup, *label);
     }
 
-    /// From the baseline to the top of the capitals, as a label centres its lines.
+    /// From the baseline to the top of the capitals, as a label centres its lines. What it paints, marks piled on its
+    /// letters included, reaches no further out than a descender: a quarter of its text size.
     static void ExpectWithinItsBox(std::string_view popup, Label& label)
     {
         constexpr float slack = 1;
@@ -127,14 +161,29 @@ public:
                 return;
             }
         }
+
+        const Rect onScreen = label.GetBox().ScreenRect();
+        const float reach = text.FontSize() / 4 * onScreen.height / box.y;
+        const std::optional<Rect> painted = PaintedRect(label);
+        if (painted && (painted->x < onScreen.x - reach || painted->y < onScreen.y - reach ||
+                        painted->Max().x > onScreen.Max().x + reach || painted->Max().y > onScreen.Max().y + reach))
+            ADD_FAILURE() << popup << ": " << label.Owner().Path() << " paints [" << painted->x << ", "
+                          << painted->Max().x << "] x [" << painted->y << ", " << painted->Max().y
+                          << "] for its box of [" << onScreen.x << ", " << onScreen.Max().x << "] x [" << onScreen.y
+                          << ", " << onScreen.Max().y << "]";
     }
 
-    LongTextServer server;
-    CampaignPark park{server.Url(), Sized(GetParam())};
+    LongTextServer server{std::get<1>(GetParam())};
+    CampaignPark park{server.Url(), Sized(std::get<0>(GetParam()))};
 };
 
-INSTANTIATE_TEST_SUITE_P(AtEachSize, ServerTexts, testing::Values(Vec2i(540, 960), Vec2i(412, 915), Vec2i(1280, 720)),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(AtEachSize, ServerTexts,
+                         testing::Combine(testing::Values(Vec2i(540, 960), Vec2i(412, 915), Vec2i(1280, 720)),
+                                          testing::Values(Words, Marks)),
+                         [](const auto& each) {
+                             const Vec2i size = std::get<0>(each.param);
+                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(each.param).kind);
+                         });
 
 TEST_P(ServerTexts, FitTheirBoxesAndLeaveEveryButtonOfEveryPopupInReach)
 {

@@ -2,6 +2,7 @@
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/RichText.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/Painted.h"
 
 namespace {
 
@@ -163,6 +164,60 @@ TEST_F(Labels, FindTheLinkUnderATouch)
     EXPECT_EQ(label->LinkAt({270, 480}), std::nullopt);
     EXPECT_EQ(label->LinkAt({270, 456}), "b");
     EXPECT_EQ(label->LinkAt({400, 456}), std::nullopt);
+}
+
+/// Letters, each with 40 marks piled on it, taken in turn from these.
+std::string Piled(std::u32string_view marks, int letters)
+{
+    std::u32string text;
+    for (int letter = 0; letter < letters; ++letter) {
+        text += U'a';
+        for (size_t mark = 0; mark < 40; ++mark)
+            text += marks[mark % marks.size()];
+    }
+    return Text::ToUtf8(text);
+}
+
+TEST_F(Labels, ThatPromiseToKeepToTheirBoxKeepMarksPiledOnALetterThereToo)
+{
+    Show("- {name: Name, Label: {ellipsis: true, outline: 4, outlineColor: FFFFFF}}");
+    const Handle<Label> label = Get<Label>("Name");
+    struct Case {
+        std::string_view pile;
+        std::string text;
+        Vec2 box;
+    };
+    // A pile of acute accents leans to the right as it grows.
+    const Case cases[] = {
+        {"above", Piled(U"\u0301", 5), {600, 120}},
+        {"below", Piled(U"\u0323", 5), {600, 120}},
+        {"above and below", Piled(U"\u0301\u0323\u0308\u0327", 5), {600, 120}},
+        {"up to the side", Piled(U"\u0301", 1), {60, 600}},
+        {"slanted, up to the side", "<i>" + Piled(U"\u0301", 1), {60, 600}},
+    };
+    for (const Case& each : cases) {
+        Get("Name")->SetSize(each.box);
+        label->SetText(each.text);
+        const Rect box = Get("Name")->ScreenRect();
+        const std::optional<Rect> painted = PaintedRect(*label);
+        ASSERT_TRUE(painted) << each.pile;
+        EXPECT_TRUE(painted->x >= box.x - 0.01f && painted->y >= box.y - 0.01f &&
+                    painted->Max().x <= box.Max().x + 0.01f && painted->Max().y <= box.Max().y + 0.01f)
+            << "marks piled " << each.pile << " paint [" << painted->x << ", " << painted->Max().x << "] x ["
+            << painted->y << ", " << painted->Max().y << "] in [" << box.x << ", " << box.Max().x << "] x [" << box.y
+            << ", " << box.Max().y << "]";
+    }
+
+    // Letters, emoji and the accents of ordinary words show as they would without the promise, even where they reach
+    // a little beyond a box that fits them tightly.
+    Get("Name")->SetSize({600, 40});
+    for (const std::string_view text : {"Grüße aus Äquatorien", "Cafe\u0301 🐠 gyp", "Vie\u0323\u0302t Nam"}) {
+        label->SetText(text);
+        const std::optional<Rect> promised = PaintedRect(*label);
+        label->SetEllipsis(false);
+        EXPECT_EQ(promised, PaintedRect(*label)) << text;
+        label->SetEllipsis(true);
+    }
 }
 
 } // namespace
