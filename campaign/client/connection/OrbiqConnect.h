@@ -92,7 +92,8 @@ public:
                                   OnRequestInGameAdsCompleted onCompleted) = 0;
     virtual void RefreshRedemptions(const OptionalText& userID, OnRefreshRedemptionsCompleted onCompleted) = 0;
 
-    /// Asks at once and then at the interval, in real time, and reports each notification once.
+    /// Asks at once and then at the interval, in real time, and reports each notification once for as long as the
+    /// server goes on announcing it.
     virtual void StartPollingNotifications(const OptionalText& userId, const NotificationTypeFilter& typeFilter,
                                            float intervalSeconds, StartPollingNotificationsFlags flags,
                                            OnNotificationsPolled onPolled) = 0;

@@ -137,7 +137,8 @@ protected:
     virtual void InternalOnNotificationsPolled(const OptionalText& userId,
                                                const std::optional<NotificationList>& notifications,
                                                OrbiqConnectResponseCode responseCode, const std::string& message);
-    /// Takes out those that were seen before, and remembers the rest.
+    /// Takes out those that were seen before, and remembers the ids of this reply only: what the server no longer
+    /// announces is forgotten, so the memory is never more than one reply.
     virtual void UpdatePolledNotifications(const std::string& userId, NotificationList& notifications);
     virtual std::set<std::string>& GetOrCreatePreviouslyPolledNotificationIds(const std::string& userId);
 

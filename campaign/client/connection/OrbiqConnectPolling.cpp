@@ -74,12 +74,19 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
 
 void OrbiqConnectInternal::UpdatePolledNotifications(const std::string& userId, NotificationList& notifications)
 {
-    // From the end, so that of two with one id the later stays.
     std::set<std::string>& seenIds = GetOrCreatePreviouslyPolledNotificationIds(userId);
-    for (auto i = std::ssize(notifications) - 1; i >= 0; --i)
-        if (const NotificationPtr& entry = notifications[i];
-            entry && entry->id() && !seenIds.insert(*entry->id()).second)
-            notifications.erase(notifications.begin() + i);
+    std::set<std::string> announced;
+    NotificationList unseen;
+    // From the end, so that of two with one id the later stays.
+    for (NotificationPtr& entry : notifications | std::views::reverse) {
+        const bool isNew =
+            !entry || !entry->id() || (announced.insert(*entry->id()).second && !seenIds.contains(*entry->id()));
+        if (isNew)
+            unseen.push_back(std::move(entry));
+    }
+    std::ranges::reverse(unseen);
+    seenIds = std::move(announced);
+    notifications = std::move(unseen);
 }
 
 std::set<std::string>& OrbiqConnectInternal::GetOrCreatePreviouslyPolledNotificationIds(const std::string& userId)

@@ -388,7 +388,7 @@ TEST_F(Server, RedeemingOpensOnlyARealLink)
     EXPECT_EQ(opened[0].arguments["url"].AsString(), "https://shop.example/a b;c");
 }
 
-TEST_F(Server, PollingReportsEachNotificationOnce)
+TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesIt)
 {
     std::vector<std::string> reported;
     const auto start = [&](StartPollingNotificationsFlags flags) {
@@ -411,13 +411,16 @@ TEST_F(Server, PollingReportsEachNotificationOnce)
     EXPECT_THAT(log.Errors(), ElementsAre("resting"));
     Serve("{'response_code':1000,'data':[{'notification_id':'A'},{},{'notification_id':'C'}]}");
     Pass(30);
+    // B was not announced by the last reply, and is new again.
+    Serve("{'response_code':1000,'data':[{'notification_id':'B'},{'notification_id':'C'}]}");
+    Pass(30);
     start(StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications);
     Pass(20);
-    EXPECT_THAT(reported, ElementsAre("BA", "?C", "A?C"));
+    EXPECT_THAT(reported, ElementsAre("BA", "?C", "B", "BC"));
 
     connection->StopPollingNotifications("u");
     Pass(60);
-    EXPECT_EQ(server.Requests().size(), 5u);
+    EXPECT_EQ(server.Requests().size(), 6u);
     EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
 }
 
