@@ -98,6 +98,9 @@ public:
                                            float intervalSeconds, StartPollingNotificationsFlags flags,
                                            OnNotificationsPolled onPolled) = 0;
     virtual void StopPollingNotifications(const OptionalText& userId) = 0;
+    /// A notification that its listener could not take yet: the next poll reports it again, if the server still
+    /// announces it.
+    virtual void ForgetPolledNotification(const std::string& userId, const std::string& notificationId) = 0;
 
     /// Copies the prize's code to the clipboard and opens its page, as far as it has them.
     virtual void RedeemPrizeCode(const RewardPtr& reward) = 0;

@@ -75,6 +75,7 @@ public:
                                    float intervalSeconds, StartPollingNotificationsFlags flags,
                                    OnNotificationsPolled onPolled) override;
     void StopPollingNotifications(const OptionalText& userId) override;
+    void ForgetPolledNotification(const std::string& userId, const std::string& notificationId) override;
     void RedeemPrizeCode(const RewardPtr& reward) override;
     void ClearCache() override;
 

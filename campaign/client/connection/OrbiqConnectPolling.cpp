@@ -30,6 +30,13 @@ void OrbiqConnectInternal::StopPollingNotifications(const OptionalText& userId)
     Log::Info("Stopped polling notifications.");
 }
 
+void OrbiqConnectInternal::ForgetPolledNotification(const std::string& userId, const std::string& notificationId)
+{
+    if (const auto seen = _previouslyPolledNotificationIdsByUserId.find(userId);
+        seen != _previouslyPolledNotificationIdsByUserId.end())
+        seen->second.erase(notificationId);
+}
+
 float OrbiqConnectInternal::LimitPollingIntervalSeconds(float pollingIntervalSeconds, float pollingIntervalSecondsMin)
 {
     if (pollingIntervalSeconds >= pollingIntervalSecondsMin)

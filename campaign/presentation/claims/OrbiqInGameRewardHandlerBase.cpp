@@ -32,15 +32,23 @@ void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardP
     RequireArgument(reward, "reward");
     // An empty id names no notification, and so cannot tell grants apart.
     const OptionalText id = IsNullOrEmpty(notificationId) ? std::nullopt : notificationId;
-    _rewardQueue.push({*userId, reward, id});
     // Paid or not, a grant that the server still announces is remembered.
     if (const OptionalText& campaignId = reward->campaignId())
         _hasUnstoredGrants |= _grants.Announce({*userId, *campaignId, id}, Clock::Now());
-    Log::Info("{0} - {1} {2} queued.", reward->campaignName(), reward->currencyAmount(), reward->currency()->name());
+    if (_rewardQueue.size() >= MAX_QUEUED_REWARDS) {
+        // Unclaimed, it is announced again, and must then be reported again.
+        if (const Handle<OrbiqConnect> connection = OrbiqConnect::instance(); connection && id)
+            connection->ForgetPolledNotification(*userId, *id);
+        ++_leftOutCount;
+        return;
+    }
+    _rewardQueue.push({*userId, reward, id});
+    ++_queuedCount;
 }
 
 void RewardHandler::Tick()
 {
+    LogArrivals();
     if (_hasUnstoredGrants)
         StoreGrantRecord(WriteGrantRecord());
     if (_rewardQueue.empty() || OrbiqPopups::IsAPopupActive())
@@ -48,6 +56,22 @@ void RewardHandler::Tick()
     const RewardQueueItem item = std::move(_rewardQueue.front());
     _rewardQueue.pop();
     HandleReward(item);
+}
+
+void RewardHandler::LogArrivals()
+{
+    const size_t queued = std::exchange(_queuedCount, 0), leftOut = std::exchange(_leftOutCount, 0);
+    if (queued == 1 && leftOut == 0) {
+        // Nothing has been taken from the queue since.
+        const InGameRewardPtr& reward = _rewardQueue.back().Reward;
+        return Log::Info("{0} - {1} {2} queued.", reward->campaignName(), reward->currencyAmount(),
+                         reward->currency()->name());
+    }
+    if (leftOut > 0)
+        Log::Info("In-game rewards: {} queued, {} left on the server for later, as {} wait already.", queued, leftOut,
+                  MAX_QUEUED_REWARDS);
+    else if (queued > 0)
+        Log::Info("In-game rewards: {} queued.", queued);
 }
 
 void RewardHandler::HandleReward(const RewardQueueItem& item)

@@ -17,8 +17,9 @@ class OrbiqInGameRewardHandlerBase : public Component {
 public:
     static void Describe(Type<OrbiqInGameRewardHandlerBase>& type);
 
-    /// Rewards wait their turn while any campaign popup is open. The id of the notification that announced the
-    /// reward tells a new grant from one that the server announces again.
+    /// Rewards wait their turn while any campaign popup is open, `MAX_QUEUED_REWARDS` at most: the others are left to
+    /// the server, which announces them again as long as they are not claimed. The id of the notification that
+    /// announced the reward tells a new grant from one that the server announces again.
     void NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward,
                       const OptionalText& notificationId = {});
 
@@ -40,6 +41,9 @@ private:
         OptionalText NotificationId;
     };
 
+    /// More than a player closes between two polls, so one who goes on closing them never waits for the next.
+    static constexpr size_t MAX_QUEUED_REWARDS = 100;
+
     static constexpr std::string_view CACHE_FILE_NAME = "OrbiqPendingClaims.odb";
     /// Real time, after a network error.
     static constexpr float RETRY_SECONDS = 120;
@@ -47,6 +51,8 @@ private:
     void Started() override;
     void Tick() override;
 
+    /// What has come since the last frame, in one line however many came.
+    void LogArrivals();
     void HandleReward(const RewardQueueItem& item);
     /// Whatever changed in the record goes with it.
     std::string WriteGrantRecord();
@@ -57,6 +63,8 @@ private:
 
     Handle<OrbiqInGameRewardPopup> _rewardPopup;
     std::queue<RewardQueueItem> _rewardQueue;
+    /// Since the last frame.
+    size_t _queuedCount = 0, _leftOutCount = 0;
     SamplePendingClaimCache _cache;
     InGameRewardGrants _grants;
     /// Announcements that are not stored yet: they are many in one poll, and stored once.

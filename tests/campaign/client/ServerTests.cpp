@@ -411,16 +411,18 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesIt)
     EXPECT_THAT(log.Errors(), ElementsAre("resting"));
     Serve("{'response_code':1000,'data':[{'notification_id':'A'},{},{'notification_id':'C'}]}");
     Pass(30);
-    // B was not announced by the last reply, and is new again.
+    // B was not announced by the last reply, and is new again; a listener that could not take C hears of it again.
     Serve("{'response_code':1000,'data':[{'notification_id':'B'},{'notification_id':'C'}]}");
+    Pass(30);
+    connection->ForgetPolledNotification("u", "C");
     Pass(30);
     start(StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications);
     Pass(20);
-    EXPECT_THAT(reported, ElementsAre("BA", "?C", "B", "BC"));
+    EXPECT_THAT(reported, ElementsAre("BA", "?C", "B", "C", "BC"));
 
     connection->StopPollingNotifications("u");
     Pass(60);
-    EXPECT_EQ(server.Requests().size(), 6u);
+    EXPECT_EQ(server.Requests().size(), 7u);
     EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
 }
 

@@ -12,6 +12,12 @@
 #include <random>
 #include <thread>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 namespace {
 
 using testing::Contains;
@@ -215,6 +221,43 @@ TEST(InGameRewards, ArePaidOnceThoughAThousandOthersWerePaidBeforeTheServerAnnou
         EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 1, first), 0);
         EXPECT_NEAR(OpenPark::Gems(), 1800, 100);
     });
+}
+
+/// What the live blocks of every thread take, the game's and the server's. Freed memory that a thread's heap keeps
+/// for later does not count.
+size_t HeapBytesInUse()
+{
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heaps = mallinfo2();
+    return heaps.uordblks + heaps.hblkhd;
+#endif
+}
+
+TEST(InGameRewards, ThousandsOfNewOnesAtEveryPollThatNobodyTakesGrowNeitherTheMemoryNorTheLog)
+{
+    CampaignServer server;
+    std::atomic<int> polls = 0;
+    server.On(CampaignServer::NOTIFICATIONS, [&](const LoopbackServer::Request&) {
+        const int poll = ++polls;
+        std::vector<std::string> rewards;
+        for (int reward = 0; reward < 8000; ++reward)
+            rewards.push_back(CampaignServer::Reward(fmt::format("{}-{}", poll, reward), "Gems", 1));
+        const std::string body = "{'response_code':1000,'user_id':'player','data':[" + Text::Join(rewards, ",") + "]}";
+        return LoopbackServer::Reply{.body = Text::Replace(body, "'", "\""), .contentType = "application/json"};
+    });
+    CampaignPark park(server.Url(), {}, BeKnownToTheServer);
+    ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+    const auto logBytes = [] { return std::filesystem::file_size(Files::DataFolder() / "log.txt"); };
+    park.Wait(120);
+    const size_t memory = HeapBytesInUse(), log = logBytes();
+
+    park.Wait(600);
+    EXPECT_GE(polls, 20);
+    EXPECT_EQ(CampaignPark::Popup(), REWARD_POPUP);
+    EXPECT_LT(HeapBytesInUse(), memory + (8 << 20));
+    EXPECT_LT(logBytes(), log + (64 << 10));
 }
 
 TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhereverThePlayerSetsTheClock)
