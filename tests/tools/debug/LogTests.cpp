@@ -51,6 +51,29 @@ TEST(LogFile, StartsAfreshAndEndsOnce)
                                                      "External Message Handler destroyed [AppQuitting]\r\n\r\n"));
 }
 
+TEST(LogFile, StopsAtItsLimitInALineThatSaysSoAndStillEndsOnce)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / DebugLogSerializer::FILE_NAME;
+    {
+        World world(folder.Path());
+        const auto serializer = world.Add<DebugLogSerializer>();
+        const std::string message(1000, 'w');
+        // Twice what the file may hold, a thousand to a frame.
+        for (size_t count = 0; count < 2 * DebugLogSerializer::MAX_BYTES / message.size(); ++count) {
+            serializer->OnLog(message, "log\ncaller", Log::Kind::Info);
+            if (count % 1000 == 0)
+                world.Step();
+        }
+        serializer->OnLog("Leak in the tank", "", Log::Kind::Exception);
+    }
+    const std::string log = Files::Read(file);
+    EXPECT_LT(log.size(), DebugLogSerializer::MAX_BYTES + 1000);
+    EXPECT_THAT(log,
+                testing::EndsWith("caller\r\n\r\n[DebugLogSerializer] The log has reached 8 MiB: the rest of this "
+                                  "run is left out.\r\n\r\nExternal Message Handler destroyed [AppQuitting]\r\n\r\n"));
+}
+
 TEST(LogFile, AFileErrorEndsTheCaptureAndIsReportedOnce)
 {
     const auto keepLogging = [](World& world) {

@@ -40,12 +40,27 @@ void DebugLogSerializer::AppFocused(bool focused)
 
 void DebugLogSerializer::WriteToLogFile(std::string_view newMessage, std::string_view stackTrace)
 {
-    if (!_logFileStream)
+    if (!_logFileStream || _isFull)
         return;
-    _unwritten.append(newMessage).append(NEW_LINE);
+    if (_bytes + EntryBytes(newMessage, stackTrace) <= MAX_BYTES)
+        return AppendEntry(newMessage, stackTrace);
+    _isFull = true;
+    AppendEntry(fmt::format("[DebugLogSerializer] The log has reached {} MiB: the rest of this run is left out.",
+                            MAX_BYTES >> 20));
+}
+
+void DebugLogSerializer::AppendEntry(std::string_view message, std::string_view stackTrace)
+{
+    _unwritten.append(message).append(NEW_LINE);
     if (!stackTrace.empty())
         _unwritten.append(stackTrace).append(NEW_LINE);
     _unwritten.append(NEW_LINE);
+    _bytes += EntryBytes(message, stackTrace);
+}
+
+size_t DebugLogSerializer::EntryBytes(std::string_view message, std::string_view stackTrace)
+{
+    return message.size() + (stackTrace.empty() ? 0 : stackTrace.size() + NEW_LINE.size()) + 2 * NEW_LINE.size();
 }
 
 void DebugLogSerializer::Flush()
@@ -62,7 +77,10 @@ void DebugLogSerializer::Flush()
 
 void DebugLogSerializer::FinaliseLog(std::string_view endOfFile)
 {
-    WriteToLogFile(fmt::format("External Message Handler destroyed [{}]", endOfFile));
+    if (!_logFileStream)
+        return;
+    // Even past the limit, so that the file tells a quit from a crash.
+    AppendEntry(fmt::format("External Message Handler destroyed [{}]", endOfFile));
     Flush();
     _logFileStream.reset();
 }
