@@ -4,7 +4,11 @@
 #include "platform/base/Text.h"
 
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Platform::Files {
@@ -47,6 +51,37 @@ bool Exists(const fs::path& file)
 {
     std::error_code ignored;
     return fs::is_regular_file(file, ignored);
+}
+
+std::vector<FileInFolder> ListFiles(const fs::path& folder)
+{
+    std::vector<FileInFolder> files;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing)
+        return files;
+    // Looked at from the open folder, so that the system need not walk the path again for each file.
+    while (const dirent* entry = readdir(listing.get())) {
+        struct stat status{};
+        if (entry->d_type == DT_DIR || fstatat(dirfd(listing.get()), entry->d_name, &status, 0) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        const std::chrono::sys_time<std::chrono::nanoseconds> written =
+            std::chrono::sys_seconds(std::chrono::seconds(status.st_mtim.tv_sec)) +
+            std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+        files.push_back({.name = entry->d_name,
+                         .bytes = static_cast<uintmax_t>(status.st_size),
+                         .lastWrite = std::chrono::file_clock::from_sys(written)});
+    }
+    return files;
+}
+
+uintmax_t BlockSize(const fs::path& folder)
+{
+    constexpr uintmax_t usualBlockSize = 4096;
+    struct statvfs disk{};
+    if (statvfs(folder.c_str(), &disk) != 0 || disk.f_frsize == 0)
+        return usualBlockSize;
+    return disk.f_frsize;
 }
 
 std::string Read(const fs::path& file)

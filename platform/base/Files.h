@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The game's folders, and whole files. Failures throw `std::filesystem::filesystem_error`.
 namespace Platform::Files {
@@ -18,6 +19,20 @@ void SetDataFolder(const std::filesystem::path& folder);
 
 /// Whether there is such a file; false for a folder. Never throws.
 bool Exists(const std::filesystem::path& file);
+
+/// A file as the listing of its folder found it.
+struct FileInFolder {
+    std::string name;
+    uintmax_t bytes = 0;
+    std::filesystem::file_time_type lastWrite;
+};
+
+/// The files directly inside the folder, in no order, with one look at each: a folder of many files lists quickly.
+/// Empty when the folder cannot be read. Never throws.
+std::vector<FileInFolder> ListFiles(const std::filesystem::path& folder);
+/// What a file takes of the folder's disk, at the least: the blocks of its file system come whole, so that even a
+/// file of one byte takes one. 4096 bytes, as nearly everywhere, when the disk does not say.
+uintmax_t BlockSize(const std::filesystem::path& folder);
 
 /// What a read within a limit found.
 struct Reading {

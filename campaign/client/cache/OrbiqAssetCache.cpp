@@ -86,8 +86,9 @@ bool OrbiqAssetCache::WriteBytesToCache(const std::string& path, std::string_vie
     }
     Files::Write(path, bytes);
     CachedFile& file = Index()[path];
-    _cachedBytes = _cachedBytes - file.bytes + bytes.size();
-    file = {.bytes = bytes.size(), .lastUse = StampUse(path)};
+    const uintmax_t onDisk = BytesOnDisk(bytes.size());
+    _cachedBytes = _cachedBytes - file.bytes + onDisk;
+    file = {.bytes = onDisk, .lastUse = StampUse(path)};
     KeepWithinDiskCacheLimit();
     return true;
 }
@@ -116,6 +117,7 @@ void OrbiqAssetCache::ClearCache()
     if (_cachedFiles)
         _cachedFiles->clear();
     _cachedBytes = 0;
+    _letGoFiles.clear();
 }
 
 std::string OrbiqAssetCache::GetQRCodeCacheFilePath(const OptionalText& userId, const RewardPtr& reward)
@@ -148,41 +150,86 @@ std::map<std::string, OrbiqAssetCache::CachedFile>& OrbiqAssetCache::Index()
 {
     if (!_cachedFiles) {
         _cachedFiles.emplace();
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(CacheDirectory(), ignored))
-            if (entry.is_regular_file(ignored)) {
-                const CachedFile file{.bytes = entry.file_size(ignored), .lastUse = entry.last_write_time(ignored)};
-                _cachedFiles->emplace(entry.path(), file);
-                _cachedBytes += file.bytes;
-            }
+        const std::string& folder = CacheDirectory();
+        _blockSize = Files::BlockSize(folder);
+        std::vector<Files::FileInFolder> found = Files::ListFiles(folder);
+        // In order, each goes at the end at once, which a folder of very many files needs.
+        std::ranges::sort(found, std::less{}, &Files::FileInFolder::name);
+        for (const Files::FileInFolder& each : found) {
+            const CachedFile file{.bytes = BytesOnDisk(each.bytes), .lastUse = each.lastWrite};
+            _cachedFiles->emplace_hint(_cachedFiles->end(), folder + '/' + each.name, file);
+            _cachedBytes += file.bytes;
+        }
     }
     return *_cachedFiles;
 }
 
+uintmax_t OrbiqAssetCache::BytesOnDisk(uintmax_t size)
+{
+    return (size / _blockSize + (size % _blockSize != 0)) * _blockSize;
+}
+
+bool OrbiqAssetCache::IsWithinDiskCacheLimit()
+{
+    return _cachedBytes <= DiskCacheLimit && Index().size() <= DiskCacheFileLimit;
+}
+
 void OrbiqAssetCache::KeepWithinDiskCacheLimit()
 {
-    const std::map<std::string, CachedFile>& index = Index();
-    if (_cachedBytes <= DiskCacheLimit)
+    std::map<std::string, CachedFile>& index = Index();
+    if (IsWithinDiskCacheLimit())
         return;
 
     const std::set<std::string> inUse = FilesInUse();
-    std::vector<std::pair<FileClock::time_point, std::string>> unused;
-    for (const auto& [path, file] : index)
-        if (!inUse.contains(path))
-            unused.emplace_back(file.lastUse, path);
-    std::ranges::sort(unused);
+    using File = std::map<std::string, CachedFile>::iterator;
+    std::vector<File> unused;
+    for (File file = index.begin(); file != index.end(); ++file)
+        if (!inUse.contains(file->first))
+            unused.push_back(file);
+    std::ranges::sort(unused, std::less{}, [](File file) { return std::tie(file->second.lastUse, file->first); });
 
     const uintmax_t before = _cachedBytes;
-    int deleted = 0;
-    for (const std::string& path : unused | std::views::values) {
-        if (_cachedBytes <= DiskCacheLimit)
+    int letGo = 0;
+    for (const File file : unused) {
+        if (IsWithinDiskCacheLimit())
             break;
-        DeleteFileFromCache(path);
-        ++deleted;
+        LetGo(file);
+        ++letGo;
     }
-    if (deleted > 0)
-        Log::Info("The media cache deleted the {} files used least recently ({} MB) to keep within its {} MB.", deleted,
-                  (before - _cachedBytes) >> 20, DiskCacheLimit >> 20);
+    if (letGo == 0)
+        return;
+    Log::Info("The media cache deletes the {} files used least recently ({} MB) to keep within its {} MB and {} files.",
+              letGo, (before - _cachedBytes) >> 20, DiskCacheLimit >> 20, DiskCacheFileLimit);
+    DeleteSomeLetGoFiles();
+    if (!_letGoFiles.empty() && !_deletingLetGoFiles.IsRunning()) {
+        _deletingLetGoFiles = DeleteLetGoFilesOverFrames();
+        const Handle<OrbiqConnectInternal> connection = OrbiqConnectInternal::baseInstance;
+        _deletingLetGoFiles.Start(connection ? connection.Get() : nullptr);
+    }
+}
+
+void OrbiqAssetCache::LetGo(std::map<std::string, CachedFile>::iterator file)
+{
+    _cachedBytes -= file->second.bytes;
+    _letGoFiles.push_back(std::move(Index().extract(file).key()));
+}
+
+void OrbiqAssetCache::DeleteSomeLetGoFiles()
+{
+    for (int deleted = 0; deleted < FilesDeletedAtOnce && !_letGoFiles.empty(); ++deleted) {
+        // One written again since is in the index once more.
+        if (!Index().contains(_letGoFiles.front()))
+            IOUtils::DeleteFile(_letGoFiles.front());
+        _letGoFiles.pop_front();
+    }
+}
+
+Routine OrbiqAssetCache::DeleteLetGoFilesOverFrames()
+{
+    while (!_letGoFiles.empty()) {
+        co_await NextFrame();
+        DeleteSomeLetGoFiles();
+    }
 }
 
 std::set<std::string> OrbiqAssetCache::FilesInUse()

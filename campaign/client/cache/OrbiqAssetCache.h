@@ -9,10 +9,11 @@ namespace VantrixOrbiqSDK {
 /// The one way to the campaigns' pictures, videos and QR codes. Its class-wide part is the disk cache under all three:
 /// a folder, a rule that names files, and an index of them that is read once.
 ///
-/// A server may name new media at every start, so the folder is kept within `DiskCacheLimit`: at start and after each
-/// write, the files used least recently go until it fits. A file's time of change on disk is its last use, so that the
-/// order outlives the process. A file in use stays, even past the limit: one being read or written by a load that
-/// runs, the file of a picture that someone holds, and the file that a live video player is to play.
+/// A server may name new media at every start, so the folder is kept within `DiskCacheLimit` and
+/// `DiskCacheFileLimit`: at start and after each write, the files used least recently go until it fits. A file's time
+/// of change on disk is its last use, so that the order outlives the process. A file in use stays, even past the
+/// limits: one being read or written by a load that runs, the file of a picture that someone holds, and the file that
+/// a live video player is to play.
 class OrbiqAssetCache {
 public:
     using OnTextureGet = Callback<const std::string& /*url*/, Handle<Texture>>;
@@ -21,11 +22,18 @@ public:
 
     /// Of a whole path.
     static constexpr int DefaultMaxPathLength = 255;
-    /// In bytes, of all the files of the cache folder.
+    /// In bytes of the disk, of all the files of the cache folder. Each file counts the whole blocks that it takes.
     static constexpr uintmax_t DiskCacheLimit = uintmax_t{256} << 20;
+    /// Of the cache folder. A showcase of 150 prizes with a picture and a video each, its campaigns' four pictures and
+    /// videos, the boards' creatives and a QR code for each prize won come to some 400 files, so this keeps what a few
+    /// starts have shown, while a start still lists the folder within milliseconds.
+    static constexpr size_t DiskCacheFileLimit = 2000;
+    /// Of those that the limits let go, in one go or in a frame. Some disks take a quarter of a millisecond for each.
+    static constexpr int FilesDeletedAtOnce = 16;
 
     /// What the index knows of a file.
     struct CachedFile {
+        /// Of the disk, in whole blocks.
         uintmax_t bytes = 0;
         std::filesystem::file_time_type lastUse;
     };
@@ -101,6 +109,14 @@ public:
 private:
     static std::map<std::string, CachedFile>& Index();
     static void KeepWithinDiskCacheLimit();
+    static bool IsWithinDiskCacheLimit();
+    /// Out of the index at once. Off the disk soon: a folder left with very many files takes minutes to empty, which
+    /// would otherwise hold up the start.
+    static void LetGo(std::map<std::string, CachedFile>::iterator file);
+    static void DeleteSomeLetGoFiles();
+    static Routine DeleteLetGoFilesOverFrames();
+    /// What a file of that size takes of the folder's disk.
+    static uintmax_t BytesOnDisk(uintmax_t size);
     /// The paths of the files that must stay.
     static std::set<std::string> FilesInUse();
     /// Says so once for each path.
@@ -110,9 +126,14 @@ private:
     /// By cookie and extension.
     inline static std::map<std::pair<std::string, std::string>, std::string> _cacheFileNames;
     inline static std::optional<std::map<std::string, CachedFile>> _cachedFiles;
-    /// Of all the files that the index holds.
+    /// Of the disk, of all the files that the index holds.
     inline static uintmax_t _cachedBytes = 0;
+    /// Of the folder's file system, found when the index is built.
+    inline static uintmax_t _blockSize = 1;
     inline static std::set<std::string> _pathsTakenByFolders;
+    /// On disk still, and out of the index, the one used longest ago first.
+    inline static std::deque<std::string> _letGoFiles;
+    inline static Routine _deletingLetGoFiles;
 
     OrbiqTextureCache _textureCache;
     OrbiqVideoCache _videoCache;

@@ -4,6 +4,9 @@
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
 
+#include <fstream>
+#include <sys/stat.h>
+
 namespace VantrixOrbiqSDK {
 namespace {
 
@@ -15,6 +18,7 @@ constexpr int64_t PictureBytes = 16 * 16 * 4;
 constexpr uintmax_t MiB = uintmax_t{1} << 20;
 /// What the media may take on disk, as the player is promised.
 constexpr uintmax_t DiskLimit = 256 * MiB;
+constexpr size_t FileLimit = 2000;
 
 class CacheWorld : public ClientWorld {
 public:
@@ -395,6 +399,76 @@ void PlaceFile(const std::string& path, uintmax_t size, int hoursAgo, std::strin
     std::filesystem::resize_file(path, size);
     std::filesystem::last_write_time(path,
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+}
+
+/// Puts many small files in the cache folder, as `PlaceFile` does, but quickly.
+void PlaceSmallFiles(std::string_view prefix, int count, int hoursAgo)
+{
+    for (int file = 0; file < count; ++file) {
+        const std::string path = PathOf(fmt::format("{}-{}", prefix, file));
+        std::ofstream(path) << 'x';
+        std::filesystem::last_write_time(path,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    }
+}
+
+/// What a file of one byte takes on the disk of the cache folder.
+uintmax_t OneBlock()
+{
+    const std::string path = OrbiqAssetCache::CacheDirectory() + "/one-byte";
+    std::ofstream(path) << 'x';
+    struct stat status{};
+    EXPECT_EQ(stat(path.c_str(), &status), 0);
+    std::filesystem::remove(path);
+    return uintmax_t(status.st_blocks) * 512;
+}
+
+TEST(MediaOnDisk, KeepsWithinItsNumberOfFilesHoweverSmallTheyAre)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        PlaceSmallFiles("old", 100, 4);
+        PlaceFile(PathOf("made-up"), 1, 3);
+        PlaceSmallFiles("new", FileLimit, 1);
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        EXPECT_EQ(OrbiqAssetCache::CachedFiles().size(), FileLimit);
+        for (const std::string name : {"old-0", "old-99", "made-up"})
+            EXPECT_FALSE(OrbiqAssetCache::FileExistsInCache(PathOf(name))) << name;
+        // The one that went last is fetched again before it is deleted, and stays.
+        ContentPack::Provide("made-up", *ContentPack::Read("campaign/qr_code.png"));
+        world.Cache().ReleaseTexture(world.Picture("content://made-up"), true);
+        EXPECT_TRUE(world.StepUntil([] { return FilesOnDisk().size() == FileLimit; }));
+        world.Step(5);
+        EXPECT_TRUE(Files::Exists(PathOf("made-up")));
+        EXPECT_FALSE(Files::Exists(PathOf("new-0")));
+        EXPECT_TRUE(Files::Exists(PathOf("new-1")));
+        ExpectTheIndexToBeTrue();
+    });
+}
+
+TEST(MediaOnDisk, ASmallFileCountsTheWholeBlockThatItTakes)
+{
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        const uintmax_t block = OneBlock();
+        ASSERT_GT(block, 0u);
+        // In bytes, these and the large file fit with room to spare; in blocks, the oldest small ones must go.
+        PlaceSmallFiles("oldest", 24, 3);
+        PlaceSmallFiles("old", 1000, 2);
+        PlaceFile(PathOf("large"), DiskLimit - 1000 * block, 1);
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        EXPECT_TRUE(world.StepUntil([] { return !Files::Exists(PathOf("oldest-23")); }));
+        world.Step(5);
+        EXPECT_EQ(FilesOnDisk().size(), 1001u);
+        EXPECT_TRUE(Files::Exists(PathOf("large")));
+        ExpectTheIndexToBeTrue();
+    });
 }
 
 TEST(MediaOnDisk, StaysWithinItsLimitOverStartsWhosePicturesHaveNewAddresses)
