@@ -11,11 +11,15 @@ namespace Velmor {
 template <class T>
 class Overlay : public ScreenBaseT<T> {
 protected:
-    void OnShowScreen() override
+    /// Each showing pays afresh, whatever the overlay does when shown: its own work goes in `OnShowOverlay`.
+    void OnShowScreen() final
     {
         ScreenBaseT<T>::OnShowScreen();
         _paidMoney = _paidGems = 0;
+        OnShowOverlay();
     }
+    /// At the start of every showing, after the screen's own work.
+    virtual void OnShowOverlay() {}
 
     /// False from the moment that it begins to close. Its buttons can be reached for a little longer.
     bool IsOpen() const

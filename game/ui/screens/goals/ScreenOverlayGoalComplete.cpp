@@ -16,9 +16,8 @@ void ScreenOverlayGoalComplete::Describe(Type<ScreenOverlayGoalComplete>& type)
     type.Method("OnRVClicked", &ScreenOverlayGoalComplete::OnRVClicked);
 }
 
-void ScreenOverlayGoalComplete::OnShowScreen()
+void ScreenOverlayGoalComplete::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     Widgets::SetText(_contentText,
                      Text::Format(ProjectLocalisationFacade::GetLocalisedText("GOALS_INVESTOR"), _amount));
     _isWatchingAd = false;

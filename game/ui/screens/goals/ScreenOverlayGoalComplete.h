@@ -14,7 +14,7 @@ public:
     void OnRVClicked();
 
 private:
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     /// Pays the sum, once however its buttons race, and closes it.
     void GiveRewardWithFX(Handle<SceneObject> start);
 

@@ -22,9 +22,8 @@ void ScreenOverlayGoals::OnRegisterScreen()
     GoalController::_GoalsUpdated.Add(this, &ScreenOverlayGoals::UpdateProgress);
 }
 
-void ScreenOverlayGoals::OnShowScreen()
+void ScreenOverlayGoals::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     if (_isInitialised)
         UpdateProgress();
     else

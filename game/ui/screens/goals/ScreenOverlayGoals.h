@@ -16,7 +16,7 @@ public:
 
 private:
     void OnRegisterScreen() override;
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void FillSlots();
     void OnGoalClaimed();
     void MarkStale() { _isInitialised = false; }

@@ -20,9 +20,8 @@ void ScreenOverlaySettings::Describe(Type<ScreenOverlaySettings>& type)
     type.Method("OnCloseBtn", &ScreenOverlaySettings::OnCloseBtn);
 }
 
-void ScreenOverlaySettings::OnShowScreen()
+void ScreenOverlaySettings::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     _musicVolumeSlider->SetValueSilently(SoundFacade::GetVolumeLevel(MUSIC_MASTER));
     _sfxVolumeSlider->SetValueSilently(SoundFacade::GetVolumeLevel(SFX_MASTER));
     RefreshVibrateSwitch();

@@ -15,7 +15,7 @@ public:
     void OnCloseBtn() { Close(); }
 
 private:
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void OnExitScreen() override;
     void OnDeviceBackButtonPressed(bool& isHandled) override;
     void RefreshVibrateSwitch();

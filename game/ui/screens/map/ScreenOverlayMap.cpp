@@ -39,9 +39,8 @@ void ScreenOverlayMap::OnRegisterScreen()
         _slotPool->Initialize();
 }
 
-void ScreenOverlayMap::OnShowScreen()
+void ScreenOverlayMap::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     ParkManager::PauseTime(true);
     PopulateSlots();
     ScrollToTop();

@@ -25,9 +25,8 @@ void ScreenOverlayFishpedia::OnRegisterScreen()
         _slotPool->Initialize();
 }
 
-void ScreenOverlayFishpedia::OnShowScreen()
+void ScreenOverlayFishpedia::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     // While the list is empty, either end of it is the top.
     if (_scrollRect)
         _scrollRect->SetNormalizedPosition({1, 0});

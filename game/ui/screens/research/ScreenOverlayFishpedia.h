@@ -13,7 +13,7 @@ public:
 
 private:
     void OnRegisterScreen() override;
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void OnExitScreen() override;
     void Tick() override;
     void PopulateSlots();

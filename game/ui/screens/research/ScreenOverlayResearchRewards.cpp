@@ -88,9 +88,8 @@ void ScreenOverlayResearchRewards::OnRegisterScreen()
         Widgets::SetText(label, Widgets::Phrase(LOCAL_MUTLIPLY_REWARDS, "{A}", multiplier));
 }
 
-void ScreenOverlayResearchRewards::OnShowScreen()
+void ScreenOverlayResearchRewards::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     _isMultiplyRewards = false;
     _isWatchingAd = false;
     Show(_knockback, _isGivingShopResearchPoints);

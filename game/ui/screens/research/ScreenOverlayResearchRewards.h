@@ -31,7 +31,7 @@ public:
 private:
     void Created() override;
     void OnRegisterScreen() override;
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void Tick() override;
 
     void SwitchState(EState state);

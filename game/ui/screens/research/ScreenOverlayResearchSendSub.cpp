@@ -30,9 +30,8 @@ void ScreenOverlayResearchSendSub::OnInitialise()
     Widgets::SetText(_adDiveTimeText, Widgets::Duration(GameData::_pResearchData()->_subTimeAd));
 }
 
-void ScreenOverlayResearchSendSub::OnShowScreen()
+void ScreenOverlayResearchSendSub::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     Widgets::SetText(_freeDiveTimeText, Widgets::Duration(ResearchManager::GetFreeDiveTime()));
     _isWatchingAd = false;
     _wasTimePaused = !ParkManager::IsTimePaused();

@@ -50,9 +50,8 @@ void ScreenOverlaySpeedUpResearch::ToggleFtueBtn(bool isActive)
     Widgets::Show(_finishBtn, !isActive);
 }
 
-void ScreenOverlaySpeedUpResearch::OnShowScreen()
+void ScreenOverlaySpeedUpResearch::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     VideoOffer::UpdateButtons(EAdPlacementIDs::SPEED_UP_RESEARCH, _isWatchingAd, _adBtn, _adsNotReady, _noAdsBtn);
     if (ResearchManager::_pExists())
         UpdateProgress();

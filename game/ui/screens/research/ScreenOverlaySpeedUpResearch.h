@@ -20,7 +20,7 @@ public:
 
 private:
     void OnRegisterScreen() override;
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void Tick() override;
     void UpdateButtons();
     void UpdateProgress();

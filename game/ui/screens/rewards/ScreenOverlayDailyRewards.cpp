@@ -24,9 +24,8 @@ void ScreenOverlayDailyRewards::OnInitialise()
     _slotPool->Initialize();
 }
 
-void ScreenOverlayDailyRewards::OnShowScreen()
+void ScreenOverlayDailyRewards::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     PopulateSlots();
     UpdateClaimButton();
 }

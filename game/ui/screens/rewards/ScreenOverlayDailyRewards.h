@@ -16,7 +16,7 @@ public:
 
 private:
     void OnInitialise() override;
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void OnExitScreen() override;
     void Tick() override;
     void PopulateSlots();

@@ -82,9 +82,8 @@ void ScreenOverlayGullyReward::OnRegisterScreen()
     _hasSeenPopupAtLeastOnce = SaveDataFacade::GetBool(SK_SEEN_POPUP);
 }
 
-void ScreenOverlayGullyReward::OnShowScreen()
+void ScreenOverlayGullyReward::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     const Handle<GullyManager> manager = GullyManager::_pInstance();
     _isGoldenGully = manager && manager->_pIsGoldenGully();
     _isJackpotClaimed = false;

@@ -41,9 +41,8 @@ void ScreenOverlayOfflineEarnings::Describe(Type<ScreenOverlayOfflineEarnings>& 
     type.Method("BtnOnCollectPressed", &Self::BtnOnCollectPressed);
 }
 
-void ScreenOverlayOfflineEarnings::OnShowScreen()
+void ScreenOverlayOfflineEarnings::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     _isWatchingAd = false;
     ShowPanel(EPanel::EARNINGS);
 }

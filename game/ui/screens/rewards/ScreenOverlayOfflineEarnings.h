@@ -23,7 +23,7 @@ public:
     void BtnOnCollectPressed();
 
 private:
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void Tick() override;
     void ShowPanel(EPanel panel);
     void FillEarningsPanel();

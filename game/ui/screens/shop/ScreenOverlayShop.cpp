@@ -34,9 +34,8 @@ void ScreenOverlayShop::OnRegisterScreen()
     _bookmarks = GetComponentsInChildren<ShopBookmark>(EInactive::INCLUDE);
 }
 
-void ScreenOverlayShop::OnShowScreen()
+void ScreenOverlayShop::OnShowOverlay()
 {
-    Overlay::OnShowScreen();
     const Handle<InvestmentManager> investor = InvestmentManager::_pInstance();
     if (_investorSupport && investor && investor->_pHasInvestment())
         _investorSupport->ShowInvestoreSupport();

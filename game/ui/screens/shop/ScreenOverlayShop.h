@@ -25,7 +25,7 @@ public:
 
 private:
     void OnRegisterScreen() override;
-    void OnShowScreen() override;
+    void OnShowOverlay() override;
     void OnExitScreen() override;
     void LateTick() override;
     /// Measured with the strip shown, as it takes room from the page.
