@@ -97,6 +97,17 @@ public:
         return entry->second;
     }
 
+    /// Adds a key that must be new, in that place among the others; at the end when there are fewer.
+    Value& Add(const KeyView& key, Value value, size_t place)
+    {
+        if (contains(key))
+            throw std::invalid_argument("The map already has that key");
+        const auto entry = _entries.emplace(begin() + std::min(place, size()), Key(key), std::move(value));
+        _positions.clear();
+        IndexNewEntries();
+        return entry->second;
+    }
+
     iterator erase(const_iterator entry)
     {
         const auto next = _entries.erase(entry);

@@ -247,6 +247,9 @@ bool GoalController::ClaimGoal(Handle<Goal> goal, Handle<Goal>& newGoal)
         return false;
 
     _goalSaveData->AddCompletedGoal(goal);
+    // Its successor takes its place, as the lists slide it into the claimed one's row, and a list filled again later
+    // moves none of its rows.
+    const auto place = static_cast<size_t>(std::ranges::distance(_activeGoals.begin(), _activeGoals.find(goal)));
     _activeGoals.erase(goal);
     if (goal->_money > 0)
         CurrencyController::AddMoney(goal->_money);
@@ -256,7 +259,7 @@ bool GoalController::ClaimGoal(Handle<Goal> goal, Handle<Goal>& newGoal)
     TryCompleteNonActiveGoals();
     newGoal = CollectionExtensions::First(WaitingGoals());
     if (newGoal)
-        _activeGoals.emplace(newGoal, false);
+        _activeGoals.Add(newGoal, false, place);
     _OnGoalClaimed.Raise(goal);
 
     if (const Handle<InvestmentManager> investor = InvestmentManager::_pInstance(); investor && goal->_giveExtraReward)

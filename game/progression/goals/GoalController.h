@@ -46,7 +46,7 @@ public:
     /// Whether it is active, and its condition has held at some update.
     static bool CanClaimGoal(Handle<Goal> goal);
     static bool IsAnyGoalReadyToClaim();
-    /// Pays it and activates `newGoal`, if there is one. False, with nothing done, when it cannot be claimed.
+    /// Pays it and puts `newGoal`, if there is one, in its place. False, with nothing done, when it cannot be claimed.
     static bool ClaimGoal(Handle<Goal> goal, Handle<Goal>& newGoal);
 
     /// From 0 to 1.

@@ -2,6 +2,8 @@
 #include "game/progression/goals/CampaignGoal.h"
 #include "game/progression/goals/GoalController.h"
 #include "game/ui/area/ScreenOverlayArea.h"
+#include "game/ui/hud/HudGoalsController.h"
+#include "game/ui/screens/goals/GoalSlot.h"
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/goals/ScreenOverlayGoals.h"
 #include "platform/content/JsonRecords.h"
@@ -61,6 +63,34 @@ TEST(Goals, AGoalClaimedInOneListIsPaidOnceAndReplacedInBoth)
     EXPECT_FALSE(park.Shows("Stands 2"));
     EXPECT_EQ(park.Gems(), gems + 3);
     EXPECT_THAT(ActiveIds(), testing::UnorderedElementsAre("stands3", "stands4", "stands50"));
+}
+
+/// The goals of the list's rows that show, in their order.
+std::vector<std::string> RowsOf(const Component& list)
+{
+    std::vector<std::string> ids;
+    for (const Handle<GoalSlot>& slot : list.GetComponentsInChildren<GoalSlot>())
+        ids.push_back(slot->_pGoal()->_pId());
+    return ids;
+}
+
+TEST(Goals, TheNextGoalTakesTheClaimedOnesPlaceInBothLists)
+{
+    OpenPark park(WithStandGoals());
+    const Handle<HudGoalsController> strip = park.Find<HudGoalsController>();
+    CollectFromStands(1);
+    park.TapWhenReady("GOAL_CLAIM_BTN");
+    park.Wait(2);
+    ASSERT_THAT(RowsOf(*strip), testing::ElementsAre("stands4", "stands2", "stands3"));
+
+    CollectFromStands(1);
+    park.TapWhenReady("HUD_GOALS_BTN");
+    park.TapWhenReady("GOALS_CLAIM_BTN");
+    park.Wait(2);
+    const auto inPlace = testing::ElementsAre("stands4", "stands50", "stands3");
+    EXPECT_THAT(RowsOf(*ScreenOverlayGoals::_pInstance()), inPlace);
+    EXPECT_THAT(RowsOf(*strip), inPlace);
+    EXPECT_THAT(ActiveIds(), inPlace);
 }
 
 TEST(Goals, ClosingTheListDuringAClaimUnlocksTheButtons)

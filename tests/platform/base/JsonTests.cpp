@@ -103,3 +103,25 @@ TEST(OrderedMap, KeepsInsertionOrderAtEverySize)
         keys.erase(middle);
     }
 }
+
+// Below and above the size at which it keeps an index.
+TEST(OrderedMap, AddsAKeyInThePlaceThatAnotherLeft)
+{
+    for (const int size : {3, 20}) {
+        OrderedMap<std::string, int> map;
+        std::vector<std::string> keys;
+        for (int i = 0; i < size; ++i)
+            map[keys.emplace_back(std::to_string(i))] = i;
+        map.erase("1");
+        map.Add("new", -1, 1);
+        keys[1] = "new";
+        map.Add("last", -2, 1000);
+        keys.push_back("last");
+        EXPECT_THROW(map.Add("new", 0, 0), std::invalid_argument);
+
+        EXPECT_EQ(map.Keys(), keys);
+        EXPECT_EQ(map.at("new"), -1);
+        EXPECT_EQ(map.at("last"), -2);
+        EXPECT_EQ(map.at(std::to_string(size - 1)), size - 1);
+    }
+}
