@@ -7,6 +7,8 @@
 #include "game/ui/screens/goals/ScreenOverlayGoalComplete.h"
 #include "game/ui/screens/goals/ScreenOverlayGoals.h"
 #include "platform/content/JsonRecords.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiProbe.h"
 #include "tests/game/progression/OpenPark.h"
 
 namespace {
@@ -93,6 +95,44 @@ TEST(Goals, TheNextGoalTakesTheClaimedOnesPlaceInBothLists)
     EXPECT_THAT(ActiveIds(), inPlace);
 }
 
+struct ClaimedRow {
+    bool isInTheList;
+    std::string_view claim;
+};
+
+/// Whether one of the list's rows shows the text, neither faded nor masked away.
+bool ShowsIn(const Component& list, std::string_view text)
+{
+    return std::ranges::any_of(UiProbe::VisibleLabels(), [&](const Handle<Label>& label) {
+        return label->Owner().IsUnder(list.Owner()) && label->PlainText() == text;
+    });
+}
+
+class AClaimedRow : public testing::TestWithParam<ClaimedRow> {};
+
+// The claimed goal of stands takes no tap, and the next, of rocks, leads to them: its row turns from a plain card into
+// a button as it slides back.
+TEST_P(AClaimedRow, SlidesBackInFullWithTheNextGoal)
+{
+    const ClaimedRow& row = GetParam();
+    OpenPark park(WithStandGoals(),
+                  [] { SaveDataFacade::SetString("GC_GD", R"({"_completedGoals":["stands1","stands2"]})"); });
+    const Handle<AreaItemBase> rocks = ParkManager::GetAreaItemById("ROCKPOOL_ROCK");
+    const std::string next = rocks->_pNameText() + " at " + rocks->_pArea()->_pNameText();
+    const Component& list = row.isInTheList ? static_cast<const Component&>(*ScreenOverlayGoals::_pInstance())
+                                            : *park.Find<HudGoalsController>();
+    CollectFromStands(3);
+    if (row.isInTheList)
+        park.TapWhenReady("HUD_GOALS_BTN");
+    park.TapWhenReady(row.claim);
+    park.Wait(2);
+    EXPECT_TRUE(ShowsIn(list, next));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, AClaimedRow,
+                         testing::Values(ClaimedRow{false, "GOAL_CLAIM_BTN"}, ClaimedRow{true, "GOALS_CLAIM_BTN"}),
+                         [](const auto& row) { return row.param.isInTheList ? "InTheList" : "InTheStrip"; });
+
 TEST(Goals, ClosingTheListDuringAClaimUnlocksTheButtons)
 {
     OpenPark park(WithStandGoals());
@@ -163,7 +203,7 @@ TEST(Goals, ATapLeadsToTheItem)
     const Handle<AreaItemBase> rocks = ParkManager::GetAreaItemById("ROCKPOOL_ROCK");
     park.Open<ScreenOverlayGoals>();
     EXPECT_TRUE(park.Shows(rocks->_pNameText() + " at " + rocks->_pArea()->_pNameText()));
-    park.Tap("Goal/Tile");
+    park.Tap("Goal/Slide/Tile");
     park.Wait(1);
     EXPECT_FALSE(park.IsShowing<ScreenOverlayGoals>());
     EXPECT_EQ(ScreenOverlayArea::_pInstance()->_pAreaItem(), rocks);

@@ -25,6 +25,7 @@ constexpr float SLID_OUT_X = -1000;
 void GoalSlot::Describe(Type<GoalSlot>& type)
 {
     type.Field("_panel", &GoalSlot::_panel);
+    type.Field("_card", &GoalSlot::_card);
     type.Field("_canvasGroup", &GoalSlot::_canvasGroup);
     type.Field("_icon", &GoalSlot::_icon);
     type.Field("_tick", &GoalSlot::_tick);
@@ -60,7 +61,7 @@ bool GoalSlot::FillWithActiveGoals(const std::vector<Handle<GoalSlot>>& slots)
 void GoalSlot::Created()
 {
     GoalController::_OnGoalReadyToClaim.Add(this, &GoalSlot::OnGoalReadyToClaim);
-    if (const Handle<Panel> tile = _panel ? _panel->GetComponent<Panel>() : nullptr)
+    if (const Handle<Panel> tile = _card ? _card->GetComponent<Panel>() : nullptr)
         _raisedLip = tile->Style().lip;
 }
 
@@ -92,11 +93,11 @@ void GoalSlot::Setup(Handle<Goal> goal, bool isClaimable)
 // A goal of stands, shown animals or the rating is a plain card that takes no tap: a tap would lead nowhere.
 void GoalSlot::ShowWhetherItLeads(bool hasPlace)
 {
-    if (!_panel)
+    if (!_card)
         return;
-    if (const Handle<ProjectButton> button = _panel->GetComponent<ProjectButton>())
+    if (const Handle<ProjectButton> button = _card->GetComponent<ProjectButton>())
         button->SetEnabled(hasPlace);
-    if (const Handle<Panel> tile = _panel->GetComponent<Panel>())
+    if (const Handle<Panel> tile = _card->GetComponent<Panel>())
         tile->Style().lip = hasPlace ? _raisedLip : 0;
 }
 

@@ -35,7 +35,10 @@ private:
     void Slide(float x, float alpha, float seconds);
     void EndClaim();
 
+    /// Slides with the card in it. Not the card's own box, whose tweens its button stops whenever it is switched.
     Handle<Box> _panel;
+    /// Leads to the goal's place, with its button, and looks raised where there is one.
+    Handle<SceneObject> _card;
     Handle<Group> _canvasGroup;
     Handle<Image> _icon;
     Handle<SceneObject> _tick;
