@@ -130,7 +130,11 @@ bool InGameRewardGrants::Identify(const InGameRewardGrant& grant)
         if (!entry.grant.notificationId && entry.grant.userId == grant.userId &&
             entry.grant.campaignId == grant.campaignId) {
             entry.grant.notificationId = grant.notificationId;
-            return true;
+            if (IsReadableHoweverLongUnannounced())
+                return true;
+            // An id so long would have the next start read the record as damaged: it stays known by its campaign.
+            entry.grant.notificationId.reset();
+            return false;
         }
     return false;
 }
@@ -171,8 +175,14 @@ bool InGameRewardGrants::Forget(DateTime now)
 
 bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const
 {
+    InGameRewardGrants added = *this;
+    added._entries.push_back({.grant = grant});
+    return added.IsReadableHoweverLongUnannounced();
+}
+
+bool InGameRewardGrants::IsReadableHoweverLongUnannounced() const
+{
     InGameRewardGrants largest = *this;
-    largest._entries.push_back({.grant = grant});
     for (Entry& entry : largest._entries)
         entry.unannouncedDays = FORGET_AFTER_DAYS;
     return largest.Write().size() <= MAX_BYTES;

@@ -55,8 +55,8 @@ public:
     /// Notification ids are compared where both sides have one, and campaigns otherwise.
     EProgress ProgressOf(const InGameRewardGrant& grant) const;
     /// A recorded grant without a notification id, as the earlier form keeps them, takes the id of the first grant of
-    /// its campaign that comes with one, so that later grants of that campaign are told from it. Answers whether one
-    /// did.
+    /// its campaign that comes with one, so that later grants of that campaign are told from it, unless the record
+    /// then had no room for that id. Answers whether one did.
     bool Identify(const InGameRewardGrant& grant);
     /// The server announces the grant now. Every recorded grant that it may be starts its count of days unannounced
     /// again, and is kept for as long as this record lives. Answers whether any was recorded.
@@ -93,6 +93,8 @@ private:
     };
 
     static bool IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant);
+    /// Whether the written record stays within `MAX_BYTES` however many days each grant comes to count.
+    bool IsReadableHoweverLongUnannounced() const;
     /// Whether `now` falls on a day after the announcement and after the last day counted.
     static bool IsNewDayUnannounced(const Entry& entry, DateTime now);
 

@@ -569,6 +569,28 @@ TEST(RewardGrants, AreToldApartByTheirNotification)
     EXPECT_FALSE(InGameRewardGrants::Read("", read).IsDamaged());
 }
 
+TEST(RewardGrants, StayKnownByTheirCampaignWhereItsFirstIdWouldTakeTheRecordPastWhatAStartReads)
+{
+    using enum InGameRewardGrants::EProgress;
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    // Paid without an id, then others until the record has no room, and then announced again with a long id.
+    InGameRewardGrants record;
+    record.AddPaid({"player", "hat", std::nullopt}, read);
+    record.MarkClaimed("player", {"hat"});
+    for (int number = 0;; ++number) {
+        const InGameRewardGrant next{"player", fmt::format("{}", number), std::string(10'000, 'x') + ' '};
+        if (!record.HasRoomFor(next))
+            break;
+        record.AddPaid(next, read);
+    }
+    const InGameRewardGrant hat{"player", "hat", std::string(20'000, 'x')};
+    EXPECT_FALSE(record.Identify(hat));
+    const InGameRewardGrants next = InGameRewardGrants::Read(record.Write(), read);
+    EXPECT_FALSE(next.IsDamaged());
+    EXPECT_EQ(next.ProgressOf(hat), CLAIMED);
+    EXPECT_EQ(next.ProgressOf({"player", "hat", "n2"}), CLAIMED);
+}
+
 /// Whole days from the first to the last, counted from some reading.
 std::vector<double> Days(int first, int last)
 {
