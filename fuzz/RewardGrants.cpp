@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What the server announces now is kept, and so is every grant whose claim is not confirmed.
     record.Announce(grants.back(), NOW);
     for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day)
-        record.Forget(NOW.AddDays(day));
+        for (const InGameRewardGrant& grant : grants)
+            record.Forget(grant.userId, NOW.AddDays(day));
     const auto kept = Answers(record, grants);
     Fuzz::Require(kept.back() == read.back(), "a grant that the server announces is forgotten");
     for (size_t i = 0; i < read.size(); ++i)
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fuzz::Require(record.ProgressOf(fresh) == PAID, "a paid grant is not paid");
         Fuzz::Require(!wasWithin || record.Write().size() <= InGameRewardGrants::MAX_BYTES, "a grant had no room");
         record.MarkClaimed(fresh.userId, {fresh.campaignId});
-        record.Forget(DateTime::Max());
+        record.Forget(fresh.userId, DateTime::Max());
         Fuzz::Require(record.ProgressOf(fresh) == CLAIMED, "a grant announced since the record was read is forgotten");
     }
 
@@ -89,16 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again.Announce(fresh, NOW.AddDays(-365));
         InGameRewardGrants later = InGameRewardGrants::Read(again.Write(), NOW);
         for (const double day : {-200, 32, 1})
-            later.Forget(NOW.AddDays(day));
+            later.Forget(fresh.userId, NOW.AddDays(day));
         for (int day = 33; day < 32 + InGameRewardGrants::FORGET_AFTER_DAYS - 1; ++day) {
-            later.Forget(NOW.AddDays(day));
-            later.Forget(NOW.AddDays(day).AddHours(1));
+            later.Forget(fresh.userId, NOW.AddDays(day));
+            later.Forget(fresh.userId, NOW.AddDays(day).AddHours(1));
         }
         Fuzz::Require(later.ProgressOf(fresh) == CLAIMED, "a grant is forgotten before it has been left out so often");
         const std::string counted = later.Write();
         later = InGameRewardGrants::Read(counted, NOW);
         Fuzz::Require(later.Write() == counted, "the days counted read back otherwise");
-        later.Forget(NOW.AddDays(32 + InGameRewardGrants::FORGET_AFTER_DAYS));
+        later.Forget("another", NOW.AddDays(32 + InGameRewardGrants::FORGET_AFTER_DAYS));
+        Fuzz::Require(later.ProgressOf(fresh) == CLAIMED, "a grant is forgotten by the replies to another user");
+        later.Forget(fresh.userId, NOW.AddDays(32 + InGameRewardGrants::FORGET_AFTER_DAYS));
         Fuzz::Require(later.ProgressOf(fresh) == NEW, "a grant long unannounced is remembered");
     }
     return 0;

@@ -158,11 +158,12 @@ bool InGameRewardGrants::IsNewDayUnannounced(const Entry& entry, DateTime now)
     return now.Date() > std::max(entry.announced, entry.unannouncedOn).Date();
 }
 
-bool InGameRewardGrants::Forget(DateTime now)
+bool InGameRewardGrants::Forget(const std::string& userId, DateTime now)
 {
     bool hasChanged = false;
     for (Entry& entry : _entries)
-        if (entry.isClaimed && !entry.isAnnouncedSinceRead && IsNewDayUnannounced(entry, now)) {
+        if (entry.grant.userId == userId && entry.isClaimed && !entry.isAnnouncedSinceRead &&
+            IsNewDayUnannounced(entry, now)) {
             ++entry.unannouncedDays;
             entry.unannouncedOn = now;
             hasChanged = true;

@@ -61,14 +61,15 @@ public:
     /// The server announces the grant now. Every recorded grant that it may be starts its count of days unannounced
     /// again, and is kept for as long as this record lives. Answers whether any was recorded.
     bool Announce(const InGameRewardGrant& grant, DateTime now);
-    /// The server's last reply left out every grant that has not been announced since the record was read: of those
-    /// whose claims are confirmed, counts the day of `now` for each that has not counted it, and forgets those that
-    /// have been left out on `FORGET_AFTER_DAYS`. Answers whether the record changed.
+    /// The server's last reply to the user left out every grant of that user that has not been announced since the
+    /// record was read: of those whose claims are confirmed, counts the day of `now` for each that has not counted it,
+    /// and forgets those that have been left out on `FORGET_AFTER_DAYS`. The grants of other users are not counted, as
+    /// the reply says nothing of them. Answers whether the record changed.
     ///
     /// Ask only once every notification of the server's last reply has been announced: a poll reports each one once
     /// after it starts, so what the server still announces has by then been told to this record, or was last
     /// announced when the record was written.
-    bool Forget(DateTime now);
+    bool Forget(const std::string& userId, DateTime now);
     /// Whether the written record would stay within `MAX_BYTES` with the grant added, however many days each grant
     /// then counts: a record that grew past it would read as damaged.
     bool HasRoomFor(const InGameRewardGrant& grant) const;

@@ -84,7 +84,7 @@ void RewardHandler::HandleReward(const RewardQueueItem& item)
     if (Text::HasLineBreak(userId) || Text::HasLineBreak(*campaignId))
         return Log::Warning("In-game reward refused, as its user or campaign ID holds a line break.");
     // The whole reply that brought this reward has been announced by now.
-    _hasUnstoredGrants |= _grants.Forget(Clock::Now());
+    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now());
     if (_cache.IsPending(userId, *campaignId))
         return;
 

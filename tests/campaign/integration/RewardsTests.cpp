@@ -179,17 +179,18 @@ int TakeRewardPopups(CampaignPark& park)
 }
 
 /// A launch that many days after the first by the device's clock (before it, for fewer than none), against a server
-/// that announces these notifications, and that takes every claim or answers each with an error. Answers how many
-/// reward popups showed.
+/// that announces these notifications, and that takes every claim or answers each with an error, played by that user.
+/// Answers how many reward popups showed.
 int LaunchDaysLater(const std::filesystem::path& folder, double days, const std::string& notifications,
-                    bool takesClaims = true, const std::function<void(CampaignPark&, CampaignServer&)>& check = {})
+                    bool takesClaims = true, const std::function<void(CampaignPark&, CampaignServer&)>& check = {},
+                    const std::string& userId = "player")
 {
-    CampaignServer server;
+    CampaignServer server(userId);
     server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + notifications + "]");
     if (!takesClaims)
         server.Answer(CampaignServer::REWARD_CLAIMS, 1011, "'message':'resting'");
     CampaignPark park(server.Url(), OpenPark::In(folder, days * TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond),
-                      BeKnownToTheServer);
+                      [&] { Store::SetString("OrbiqUserID", userId); });
     const int shown = TakeRewardPopups(park);
     EXPECT_FALSE(server.Bodies(CampaignServer::NOTIFICATIONS).empty());
     if (takesClaims)
@@ -268,6 +269,8 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
         double days;
         /// What the server does with the first reward; each launch also brings a reward of its own.
         EPolls polls;
+        /// Who plays: the replies to another say nothing of the first player's rewards.
+        std::string userId = "player";
     };
     struct Case {
         std::string name;
@@ -275,11 +278,14 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
         std::vector<Launch> laterLaunches;
         bool isForgotten;
     };
-    std::vector<Launch> thirtyDays;
-    for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day)
+    std::vector<Launch> thirtyDays, thirtyDaysOfAnother;
+    for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day) {
         thirtyDays.push_back({static_cast<double>(day), EPolls::LEAVE_OUT});
+        thirtyDaysOfAnother.push_back({static_cast<double>(day), EPolls::LEAVE_OUT, "another"});
+    }
     const std::vector<Case> cases = {
         {"confirmed, then left out on 30 days of play", true, thirtyDays, true},
+        {"confirmed, then another player plays on 30 days", true, thirtyDaysOfAnother, false},
         {"confirmed, then left out at a launch with the clock 32 days ahead, and at one with it put right",
          true,
          {{32, EPolls::LEAVE_OUT}, {1, EPolls::LEAVE_OUT}},
@@ -301,7 +307,7 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
         SCOPED_TRACE(name);
         Restarts restarts;
         restarts.Run([&] { EXPECT_EQ(LaunchDaysLater(restarts.Folder(), 0, first, isConfirmed), 1); });
-        for (const auto& [days, polls] : laterLaunches)
+        for (const auto& [days, polls, userId] : laterLaunches)
             restarts.Run([&] {
                 SCOPED_TRACE(fmt::format("day {}", days));
                 const std::string own = CampaignServer::Reward(fmt::format("day {}", days), "Gems", 1);
@@ -315,7 +321,7 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
                         EXPECT_EQ(TakeRewardPopups(park), 0);
                     };
                 EXPECT_EQ(LaunchDaysLater(restarts.Folder(), days, polls == EPolls::ANNOUNCE ? first + "," + own : own,
-                                          isConfirmed, announceNext),
+                                          isConfirmed, announceNext, userId),
                           1);
             });
         restarts.Run([&] {
@@ -656,7 +662,7 @@ TEST(RewardGrants, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyLaterDaysOfPla
         }
         for (const double day : leftOut) {
             InGameRewardGrants run = InGameRewardGrants::Read(record, read);
-            run.Forget(read.AddDays(day));
+            run.Forget("ann", read.AddDays(day));
             record = run.Write();
         }
         const InGameRewardGrants grants = InGameRewardGrants::Read(record, read);
@@ -669,7 +675,7 @@ TEST(RewardGrants, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyLaterDaysOfPla
     EXPECT_TRUE(announcedInThisRun.Announce({"ann", "hat", "n1"}, read));
     EXPECT_FALSE(announcedInThisRun.Announce({"ann", "hat", "n9"}, read));
     for (const double day : Days(1, 365))
-        announcedInThisRun.Forget(read.AddDays(day));
+        announcedInThisRun.Forget("ann", read.AddDays(day));
     EXPECT_EQ(announcedInThisRun.ProgressOf({"ann", "hat", "n1"}), CLAIMED);
 }
 
@@ -722,7 +728,7 @@ TEST(RewardGrants, KeepWithinWhatAStartReadsWhileTheirDaysUnannouncedAreCounted)
     std::string record = full.Write();
     for (const double day : Days(1, InGameRewardGrants::FORGET_AFTER_DAYS - 1)) {
         InGameRewardGrants run = InGameRewardGrants::Read(record, read);
-        run.Forget(read.AddDays(day));
+        run.Forget("player", read.AddDays(day));
         record = run.Write();
         ASSERT_LE(record.size(), InGameRewardGrants::MAX_BYTES) << day;
     }
