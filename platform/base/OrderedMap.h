@@ -12,7 +12,8 @@
 
 namespace Platform {
 
-/// A map that is walked in the order in which its keys were first added, with the interface of the standard maps.
+/// A map that is walked in the order in which its keys were first added, or in the place that `Add` gave them, with
+/// the interface of the standard maps.
 /// Unlike with those, adding or erasing a key invalidates references and iterators. Erasing takes linear time.
 template <class Key, class Value>
 class OrderedMap {
