@@ -3,6 +3,7 @@
 #include "platform/base/Event.h"
 #include "platform/base/TypeName.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Platform::Log {
@@ -11,6 +12,88 @@ namespace {
 bool enabled = true;
 bool raising = false;
 Terminal terminal = Terminal::Warnings;
+
+/// The length of the UTF-8 sequence at the front of `text`, or 0 where it is not one.
+size_t SequenceLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    size_t length = 0;
+    if (lead < 0x80)
+        length = 1;
+    else if (lead >= 0xC2 && lead < 0xE0)
+        length = 2;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        length = 3;
+    else if (lead >= 0xF0 && lead < 0xF5)
+        length = 4;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+char32_t CodePoint(std::string_view sequence)
+{
+    if (sequence.size() == 1)
+        return static_cast<unsigned char>(sequence[0]);
+    char32_t point = static_cast<unsigned char>(sequence[0]) & (0x7F >> sequence.size());
+    for (const char unit : sequence.substr(1))
+        point = point << 6 | (static_cast<unsigned char>(unit) & 0x3F);
+    return point;
+}
+
+/// A code point that moves the cursor, starts a line, or begins a terminal's command.
+bool IsControl(char32_t point)
+{
+    return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029;
+}
+
+/// The visible escape of one UTF-8 sequence, or the sequence itself where it needs none.
+std::string Escaped(std::string_view sequence)
+{
+    const char32_t point = CodePoint(sequence);
+    switch (point) {
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default: break;
+    }
+    if (!IsControl(point))
+        return std::string(sequence);
+    const auto value = static_cast<uint32_t>(point);
+    return value < 0x80 ? fmt::format("\\x{:02X}", value) : fmt::format("\\u{:04X}", value);
+}
+
+/// The game's own texts keep their line breaks and tabs; any other control character that reached one, say through
+/// an exception that quotes a reply, is written as an escape before it reaches a listener or the terminal.
+bool NeedsNeutralising(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<unsigned char>(text[i]);
+        const bool lineBreakOrTab = unit == '\n' || unit == '\t';
+        const bool c1 = unit == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if ((unit < 0x20 && !lineBreakOrTab) || unit == 0x7F || c1)
+            return true;
+    }
+    return false;
+}
+
+std::string Neutralised(std::string_view text)
+{
+    std::string safe;
+    safe.reserve(text.size());
+    while (!text.empty()) {
+        const size_t length = SequenceLength(text);
+        const std::string_view sequence = text.substr(0, std::max<size_t>(length, 1));
+        const bool kept = length == 0 || sequence == "\n" || sequence == "\t" || !IsControl(CodePoint(sequence));
+        safe += kept ? std::string(sequence) : Escaped(sequence);
+        text.remove_prefix(sequence.size());
+    }
+    return safe;
+}
 
 void Print(Kind kind, std::string_view text)
 {
@@ -26,6 +109,8 @@ void Write(Kind kind, std::string_view text)
 {
     if (!enabled && kind != Kind::Exception)
         return;
+    if (NeedsNeutralising(text))
+        return Write(kind, Neutralised(text));
     Print(kind, text);
     if (raising)
         return;
@@ -46,6 +131,24 @@ void WriteFormatted(Kind kind, fmt::string_view format, fmt::format_args argumen
 {
     if (enabled)
         Write(kind, fmt::vformat(format, arguments));
+}
+
+std::string Outside(std::string_view text, size_t mostBytes)
+{
+    std::string safe;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t length = SequenceLength(rest);
+        std::string piece = length ? Escaped(rest.substr(0, length))
+                                   : fmt::format("\\x{:02X}", static_cast<unsigned char>(rest.front()));
+        if (safe.size() + piece.size() > mostBytes)
+            break;
+        safe += piece;
+        rest.remove_prefix(std::max<size_t>(length, 1));
+    }
+    if (!rest.empty())
+        safe += fmt::format("... ({} bytes in all)", text.size());
+    return safe;
 }
 
 void Exception(const std::exception& exception)

@@ -65,6 +65,12 @@ void Assert(fmt::format_string<const First&, const Rest&...> format, const First
     WriteFormatted(Kind::Assert, format, fmt::make_format_args(first, rest...));
 }
 
+/// A text that came from outside (a server's message, a name, an id, a URL), made fit to stand inside one line of the
+/// log: cut to about `mostBytes`, saying how long it was, with line breaks, escapes, NUL, other control characters,
+/// bytes that are not UTF-8 and backslashes written as visible escapes. So no server can begin a line of the log or
+/// send the terminal a byte that the game did not write, however long or strange its text.
+std::string Outside(std::string_view text, size_t mostBytes = 160);
+
 /// Logs the exception's type and message.
 void Exception(const std::exception& exception);
 /// The same for whatever is being handled; for use inside `catch (...)`.

@@ -22,3 +22,52 @@ TEST(Log, ListenersGetTagsAndTheTerminalGetsPlainWarnings)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Warning] 7 <b>\n");
     EXPECT_THAT(heard, testing::ElementsAre("{not a pattern}", "<color=red>7</color> <b>"));
 }
+
+TEST(Log, OutsideTextStaysWithinOneVisibleLine)
+{
+    const struct {
+        std::string text;
+        std::string logged;
+    } cases[] = {
+        {"Campaign over", "Campaign over"},
+        {"bad\r\n[Error] FORGED LINE", "bad\\r\\n[Error] FORGED LINE"},
+        {"\x1b[31mred", "\\x1B[31mred"},
+        {std::string("id\0tail", 7), "id\\x00tail"},
+        {"tab\tand \\ backslash", "tab\\tand \\\\ backslash"},
+        {"caf\xC3\xA9 \xF0\x9F\x90\xAC", "caf\xC3\xA9 \xF0\x9F\x90\xAC"},
+        {"c1 \xC2\x9B"
+         "31m and \xE2\x80\xA8 separator",
+         "c1 \\u009B31m and \\u2028 separator"},
+        {"not utf-8 \xFF\xC3", "not utf-8 \\xFF\\xC3"},
+        {"\x7F", "\\x7F"},
+    };
+    for (const auto& [text, logged] : cases)
+        EXPECT_EQ(Log::Outside(text), logged) << text;
+}
+
+TEST(Log, LongOutsideTextIsCutOnACharacterAndSaysHowLongItWas)
+{
+    const std::string message = std::string(1'900'000, 'a') + "\n[Error] FORGED";
+    const std::string cut = Log::Outside(message);
+    EXPECT_EQ(cut, std::string(160, 'a') + "... (1900015 bytes in all)");
+
+    // The cut never splits a character or an escape.
+    EXPECT_EQ(Log::Outside("ab\xC3\xA9", 3), "ab... (4 bytes in all)");
+    EXPECT_EQ(Log::Outside("a\nb", 2), "a... (3 bytes in all)");
+    EXPECT_EQ(Log::Outside(""), "");
+}
+
+TEST(Log, NoControlCharacterOtherThanALineBreakOrTabReachesTheTerminalOrAListener)
+{
+    std::vector<std::string> heard;
+    const Subscription listener =
+        Log::OnMessage().Subscribe([&](const Log::Message& message) { heard.push_back(message.text); });
+
+    testing::internal::CaptureStderr();
+    Log::Warning("reply: {}", "\x1b[2J\rgone\xC2\x9B");
+    Log::Warning("two\nlines\tkept");
+
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Warning] reply: \\x1B[2J\\rgone\\u009B\n[Warning] two\nlines\tkept\n");
+    EXPECT_THAT(heard, testing::ElementsAre("reply: \\x1B[2J\\rgone\\u009B", "two\nlines\tkept"));
+}
