@@ -7,6 +7,7 @@
 #include "platform/render/ModelAsset.h"
 #include "tests/content/Pack.h"
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -18,8 +19,11 @@ namespace {
 using Names = std::set<std::string>;
 using ContentPackNames = OpenGame;
 
+/// Who asks for each name: a line of the game's sources, a record's file and line, or an object.
+using Askers = std::map<std::string, std::string>;
+
 /// What the pattern's group matches in the lines of the game's sources. To find nothing is a failure.
-Names InCode(const std::string& pattern)
+Names InCode(const std::string& pattern, Askers* askers = nullptr)
 {
     const std::regex expression(pattern);
     Names names;
@@ -27,11 +31,19 @@ Names InCode(const std::string& pattern)
         if (!entry.is_regular_file())
             continue;
         std::istringstream source(Files::ReadText(entry.path()));
+        int number = 0;
         for (std::string line; std::getline(source, line);) {
+            ++number;
             if (line.find_first_of("\"_") == std::string::npos)
                 continue;
-            for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match)
+            for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match) {
                 names.insert((*match)[1]);
+                if (askers)
+                    askers->emplace((*match)[1],
+                                    fmt::format("game/{}:{}",
+                                                std::filesystem::relative(entry.path(), GAME_SOURCES).string(),
+                                                number));
+            }
         }
     }
     EXPECT_FALSE(names.empty()) << pattern;
@@ -50,23 +62,87 @@ Names ValuesOfUsed(const std::string& name)
     return values;
 }
 
-/// Gathers the text keys in a value and in the records that it refers to: fields named "...Node" or "...Nodes".
-void GatherKeys(Ref value, bool isKey, std::set<const Object*>& seen, Names& keys)
+/// Who asks for a record's keys: the record's id, by which its file is found when one is missing, or else its name.
+std::string AskerOf(Asset& asset)
+{
+    const Ref record = Ref::ToObject(asset);
+    if (const MemberInfo* id = record.Type().FindMember("ID"); id && id->IsField() && !record.Get(*id).ToText().empty())
+        return "ID " + record.Get(*id).ToText();
+    return fmt::format("the {} {}", asset.ActualType().name, asset.Name());
+}
+
+/// The file and line of the data record that has this id, as its file writes it: "data/arctic/char_pool.yaml:6".
+std::optional<std::string> WhereIsRecord(const std::string& id)
+{
+    const std::regex written(R"((?:^|[ {,])(?:id|ID): )" + id + R"(\b)");
+    for (const std::string& path : YamlFiles("data")) {
+        std::istringstream file(ContentPack::Read(path + ".yaml").value());
+        int number = 0;
+        for (std::string line; std::getline(file, line);)
+            if (++number && std::regex_search(line, written))
+                return fmt::format("{}.yaml:{}", path, number);
+    }
+    return std::nullopt;
+}
+
+/// Where the asker is written, when it is a record.
+std::string WhereIs(const std::string& asker)
+{
+    if (!asker.starts_with("ID "))
+        return asker;
+    return WhereIsRecord(asker.substr(3)).value_or("the record " + asker.substr(3));
+}
+
+/// Gathers the text keys in a value and in the records that it refers to: fields named "...Node" or "...Nodes",
+/// with the first that asks for each.
+void GatherKeys(Ref value, bool isKey, const std::string& asker, std::set<const Object*>& seen, Names& keys,
+                Askers& askers)
 {
     if (value.Kind() == ETypeKind::TEXT && isKey && !value.ToText().empty()) {
         keys.insert(value.ToText());
+        askers.emplace(value.ToText(), asker);
     } else if (value.Kind() == ETypeKind::LIST) {
         for (const Ref item : Items(value))
-            GatherKeys(item, isKey, seen, keys);
+            GatherKeys(item, isKey, asker, seen, keys, askers);
     } else if (value.Kind() == ETypeKind::HANDLE) {
-        if (dynamic_cast<Asset*>(value.Target()) && seen.insert(value.Target()).second)
-            GatherKeys(Ref::ToObject(*value.Target()), false, seen, keys);
+        if (auto* record = dynamic_cast<Asset*>(value.Target()); record && seen.insert(record).second)
+            GatherKeys(Ref::ToObject(*record), false, AskerOf(*record), seen, keys, askers);
     } else if (value.Kind() == ETypeKind::RECORD) {
         for (const MemberInfo* member : value.Type().AllMembers())
             if (member->IsField())
-                GatherKeys(value.Get(*member), member->name.ends_with("Node") || member->name.ends_with("Nodes"), seen,
-                           keys);
+                GatherKeys(value.Get(*member), member->name.ends_with("Node") || member->name.ends_with("Nodes"), asker,
+                           seen, keys, askers);
     }
+}
+
+/// The text file that a missing key belongs in: that of the park or subject whose records ask for it
+/// (data/arctic/... asks text/arctic.yaml); else the one that holds the keys most like it, which begin with the most
+/// of its words; else the one that holds most of the keys that the same file asks for, or the same folder.
+std::string TextFileFor(const std::string& key, const std::string& where, const Askers& askers, const Askers& fileOfKey)
+{
+    if (where.starts_with("data/")) {
+        const std::string subject = where.substr(5, where.find('/', 5) - 5);
+        if (ContentPack::Exists("text/" + subject + ".yaml"))
+            return "text/" + subject + ".yaml";
+    }
+    const auto sharedWords = [&](const std::string& other) {
+        size_t words = 0;
+        for (size_t at = 0; at < std::min(key.size(), other.size()) && key[at] == other[at]; ++at)
+            words += key[at] == '_' ? 1 : 0;
+        return words;
+    };
+    std::map<std::string, size_t> votes;
+    for (const auto& [other, file] : fileOfKey)
+        votes[file] = std::max(votes[file], sharedWords(other) * 1000);
+    const auto fileOf = [](const std::string& asker) { return asker.substr(0, asker.find(':')); };
+    const auto folderOf = [](const std::string& asker) { return asker.substr(0, asker.find('/')); };
+    const std::string& asker = askers.at(key);
+    for (const auto& [other, otherAsker] : askers)
+        if (fileOfKey.contains(other))
+            votes[fileOfKey.at(other)] +=
+                fileOf(otherAsker) == fileOf(asker) ? 100 : (folderOf(otherAsker) == folderOf(asker) ? 1 : 0);
+    const auto best = std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; });
+    return best != votes.end() && best->second > 0 ? best->first : "a file of text/";
 }
 
 TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
@@ -90,24 +166,29 @@ TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
 
 TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
 {
-    Names table;
+    Askers table;
     for (const std::string& path : YamlFiles("text")) {
         for (const auto& [key, texts] : ContentNode::Load(path).Entries()) {
-            EXPECT_TRUE(table.insert(key).second) << key << " is written twice";
+            EXPECT_TRUE(table.emplace(key, path + ".yaml").second) << key << " is written twice";
             for (const char* language : {"en", "de"})
                 EXPECT_TRUE(texts[language] && !texts[language].Text().empty()) << key << " lacks " << language;
         }
     }
 
-    Names keys = InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re");
+    Askers askers;
+    Names keys = InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re", &askers);
     std::set<const Object*> seen;
     InEveryPark([&] {
         for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE))
-            GatherKeys(Ref::ToObject(*component), false, seen, keys);
+            GatherKeys(Ref::ToObject(*component), false, component->Owner().Path(), seen, keys, askers);
     });
     EXPECT_THAT(keys, testing::IsSupersetOf({"FTUE_INITIAL_1", "UPGRADE_MAX", "ROCKPOOL_CRAB_NAME"}));
     for (const std::string& key : keys)
-        EXPECT_TRUE(table.contains(key)) << key;
+        if (!table.contains(key)) {
+            const std::string where = WhereIs(askers.at(key));
+            ADD_FAILURE() << TextFileFor(key, where, askers, table) << ": there is no text " << key << ", which "
+                          << where << " asks for: add it there, in en and de";
+        }
 }
 
 TEST_F(ContentPackNames, EverySoundGroupOfTheCodeIsThere)

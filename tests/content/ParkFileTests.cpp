@@ -114,3 +114,40 @@ TEST_F(ParkFileRules, NameTheLineThatBreaksThem)
     EXPECT_THAT(CameraStopFaults(unsold), IsEmpty());
     EXPECT_THAT(TopRatingFaults(unsold), IsEmpty());
 }
+
+// A pool with its ring of path, 8 across from its middle, and scenery about it: a lamp on the ring, a fir beyond it,
+// and a walk that crosses the ring to join it to the others.
+constexpr const char* PLANTED_SCENE = R"(
+- name: Park
+  children:
+    - name: Pool
+      position: [10, 0, 0]
+      Area: {_data: {ID: TINY_POOL}}
+      children:
+        - {name: Paving, AreaGround: , NavShape: {radius: 8}}
+        - {name: Rock, position: [2, 0, 0], Model: models/props/bench}
+    - name: Scenery
+      children:
+        - {name: Lamp, position: [13, 0, -4], Model: models/arctic/lantern}
+        - {name: Fir, position: [18.5, 0, 0], Model: models/arctic/fir}
+    - {name: Walk, NavShape: {line: [[10, 0, 0], [30, 0, 0]]}, Model: models/arctic/planter}
+    - {name: Planter, position: [4, 0, 0], NavShape: {size: [1, 1], area: BLOCKED}, Model: models/arctic/planter}
+)";
+
+TEST_F(ParkFileRules, NoSceneryStandsOnAPlot)
+{
+    for (const Park& park : OfTheBootScene()) {
+        SCOPED_TRACE(park.scene);
+        EXPECT_THAT(SceneryInPlotFaults(park), IsEmpty());
+    }
+
+    ContentPack::Provide("scenes/Planted.yaml", PLANTED_SCENE);
+    EXPECT_THAT(SceneryInPlotFaults({.scene = "Planted"}),
+                ElementsAre("scenes/Planted.yaml:12: Lamp at [13.0, -4.0] stands on the plot of TINY_POOL, the area at "
+                            "scenes/Planted.yaml:6: 5.0 from its middle, within its ring of path (8.0). Take it out, "
+                            "or move it beyond the ring",
+                            "scenes/Planted.yaml:15: Planter at [4.0, 0.0] stands on the plot of TINY_POOL, the area "
+                            "at scenes/Planted.yaml:6: 6.0 from its middle, within its ring of path (8.0). Take it "
+                            "out, or move it beyond the ring"))
+        << "the area's own rock, the fir beyond the ring and the walk are left alone";
+}

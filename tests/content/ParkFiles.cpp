@@ -4,12 +4,15 @@
 #include "game/park/areas/data/AreaData.h"
 #include "game/park/areas/data/AreaItemData.h"
 #include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/areas/scenery/AreaGround.h"
 #include "game/park/camera/CameraController.h"
 #include "game/park/camera/CameraPositionData.h"
 #include "game/park/data/GameData.h"
 #include "game/park/hub/GameController.h"
 #include "platform/content/ContentNode.h"
 #include "platform/content/ObjectPlan.h"
+#include "platform/navigation/NavShape.h"
+#include "platform/render/Model.h"
 
 #include <set>
 
@@ -57,27 +60,87 @@ struct Planned {
     }
 };
 
+std::vector<Planned> ComponentsOf(const ObjectPlan& plan)
+{
+    std::vector<Planned> components;
+    for (const ObjectPlan::Part& part : plan.components) {
+        const std::string name = part.key.substr(0, part.key.find('#'));
+        const TypeInfo* type = Types::Find(name);
+        if (!type)
+            part.layers.front().Fail(fmt::format("unknown type '{}'", name));
+        components.push_back({part, *type});
+    }
+    return components;
+}
+
+/// The area that an object's components belong to: its own, or the nearest one around it.
+const Planned* AreaAmong(std::span<const Planned> components, const Planned* around)
+{
+    for (const Planned& component : components)
+        if (component.Is<Area>())
+            around = &component;
+    return around;
+}
+
 /// Each component of the plans, with the area that it belongs to: that of its object or of the nearest one around it.
 void Walk(std::span<const ObjectPlan> plans, const std::function<void(const Planned&, const Planned* area)>& visit,
           const Planned* area = nullptr)
 {
     for (const ObjectPlan& plan : plans) {
-        std::vector<Planned> components;
-        for (const ObjectPlan::Part& part : plan.components) {
-            const std::string name = part.key.substr(0, part.key.find('#'));
-            const TypeInfo* type = Types::Find(name);
-            if (!type)
-                part.layers.front().Fail(fmt::format("unknown type '{}'", name));
-            components.push_back({part, *type});
-        }
-        const Planned* around = area;
-        for (const Planned& component : components)
-            if (component.Is<Area>())
-                around = &component;
+        const std::vector<Planned> components = ComponentsOf(plan);
+        const Planned* around = AreaAmong(components, area);
         for (const Planned& component : components)
             visit(component, around);
         Walk(plan.children, visit, around);
     }
+}
+
+/// An object of the plans with its components, the area that it belongs to, and where it stands in the world.
+struct Placed {
+    const ObjectPlan& plan;
+    std::span<const Planned> components;
+    const Planned* area;
+    Mat4 world;
+
+    template <class T>
+    const Planned* Find() const
+    {
+        const auto found = std::ranges::find_if(components, [](const Planned& component) { return component.Is<T>(); });
+        return found == components.end() ? nullptr : &*found;
+    }
+
+    Vec3 Position() const { return Vec3(world[3]); }
+};
+
+/// Each object of the plans, parents before children. The visit returns false to pass over an object's children.
+void WalkObjects(std::span<const ObjectPlan> plans, const std::function<bool(const Placed&)>& visit,
+                 const Planned* area = nullptr, const Mat4& parent = Mat4(1))
+{
+    for (const ObjectPlan& plan : plans) {
+        const std::vector<Planned> components = ComponentsOf(plan);
+        const Placed object{plan, components, AreaAmong(components, area),
+                            parent * Math::Compose(plan.position, plan.rotation, plan.scale)};
+        if (visit(object))
+            WalkObjects(plan.children, visit, object.area, object.world);
+    }
+}
+
+/// The plot of an area with the ring of path around it, as far as the ring's outer edge.
+struct Plot {
+    std::string id;
+    std::string where;
+    Vec3 middle;
+    float radius = 0;
+};
+
+std::string Coordinates(Vec3 point)
+{
+    return fmt::format("[{:.1f}, {:.1f}]", point.x, point.z);
+}
+
+float GroundDistance(Vec3 from, Vec3 to)
+{
+    return Math::Length(Vec2(from.x - to.x, from.z - to.z));
 }
 
 /// Where a record is written: in its own file, or in place.
@@ -195,6 +258,57 @@ std::vector<std::string> OfferFaults(const Park& park)
             faults.push_back(fmt::format("{}: no pool of {} offers {}, the species at {}, so the shop never sells it",
                                          WhereFirst({pools, entry, offers}), EnumName(park.park), species->ID,
                                          WhereIsRecord(component.Field("_data"))));
+    });
+    return faults;
+}
+
+std::map<std::string, std::string> AreaPlaces(const Park& park)
+{
+    std::map<std::string, std::string> places;
+    Walk(PlanScene(park.scene), [&](const Planned& component, const Planned*) {
+        if (component.Is<Area>())
+            places.emplace(component.Record<AreaData>()->ID, component.Field("_data").Where());
+    });
+    return places;
+}
+
+std::vector<std::string> SceneryInPlotFaults(const Park& park)
+{
+    // The paving of a plot is the ground that visitors walk on around it, so it reaches as far as its ring.
+    std::vector<Plot> plots;
+    WalkObjects(PlanScene(park.scene), [&](const Placed& object) {
+        const Planned* paving = object.Find<NavShape>();
+        if (object.area && object.Find<AreaGround>() && paving && paving->Field("radius"))
+            plots.push_back({.id = object.area->Record<AreaData>()->ID,
+                             .where = object.area->Field("_data").Where(),
+                             .middle = object.Position(),
+                             .radius = paving->Field("radius").As<float>()});
+        return true;
+    });
+
+    std::vector<std::string> faults;
+    WalkObjects(PlanScene(park.scene), [&](const Placed& object) {
+        if (object.area)
+            return false;
+        // Ground is laid on purpose under everything: the land, its walks and squares.
+        const Planned* shape = object.Find<NavShape>();
+        const bool isGround =
+            shape && (!shape->Field("area") || shape->Field("area").As<ENavArea>() != ENavArea::BLOCKED);
+        const Planned* drawn = object.Find<Model>();
+        if (!drawn || isGround)
+            return true;
+        for (const Plot& plot : plots) {
+            const float distance = GroundDistance(object.Position(), plot.middle);
+            if (distance < plot.radius)
+                faults.push_back(fmt::format("{}: {} at {} stands on the plot of {}, the area at {}: {:.1f} from its "
+                                             "middle, within its ring of path ({:.1f}). Take it out, or move it "
+                                             "beyond the ring",
+                                             drawn->part.layers.back().Where(), object.plan.name,
+                                             Coordinates(object.Position()), plot.id, plot.where, distance,
+                                             plot.radius));
+        }
+        // What stands on a prop is part of it.
+        return false;
     });
     return faults;
 }

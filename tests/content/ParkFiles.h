@@ -2,6 +2,7 @@
 
 #include "game/GameDefines.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,12 @@ std::vector<std::string> TopRatingFaults(const Park& park);
 /// Every species that research finds outside the receptions is in one of the park's offer pools, or the shop never
 /// offers its research.
 std::vector<std::string> OfferFaults(const Park& park);
+
+/// Where each area of the park is written, by its record's id: "templates/arctic/areas.yaml:180".
+std::map<std::string, std::string> AreaPlaces(const Park& park);
+/// No scenery stands on an area's plot or on the ring of path around it, where it would stand in the building or in
+/// the visitors' way. Scenery is whatever is drawn outside the areas and is not ground: a tree, a lamp, a cabin. One
+/// beyond the ring's outer edge, on the kerb or the grass, stands at the plot's edge and is left alone.
+std::vector<std::string> SceneryInPlotFaults(const Park& park);
 
 } // namespace Pack::ParkFiles
