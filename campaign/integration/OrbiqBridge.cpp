@@ -78,7 +78,7 @@ void OrbiqBridge::OnRequestCampaignShowcaseCompleted(const std::optional<Showcas
 {
     SetLoadingIndicatorActive(false);
     if (code != Code::IOk)
-        return Log::Error(message);
+        return Log::Error(Log::Outside(message));
     if (showcase && !showcase->empty() && !OrbiqSeenItems::HaveAllShowcaseCampaignsBeenSeen(*showcase))
         _campaignShowcasePopup->Show(*showcase);
 }
@@ -99,7 +99,7 @@ void OrbiqBridge::OnRequestCampaignsCompleted(const std::optional<CampaignList>&
 {
     SetLoadingIndicatorActive(false);
     if (!IsCampaignsAnswer(code)) {
-        Log::Error(message);
+        Log::Error(Log::Outside(message));
         return FinishCampaignPromotionFlow();
     }
     if (!IsNullOrEmpty(userID) && userID != OrbiqDataShunt::GetUserID())
@@ -139,7 +139,7 @@ void OrbiqBridge::OnRequestCampaignHistoryCompleted(const std::optional<HistoryL
 {
     SetLoadingIndicatorActive(false);
     if (code != Code::IOk && code != Code::IUserDoesNotExist)
-        return Log::Error(message);
+        return Log::Error(Log::Outside(message));
     _campaignHistoryPopup->Show(OrbiqDataShunt::GetUserID(), history.value_or(HistoryList()), _campaignClaimPopup,
                                 _termsAndConditionsPopup, _qrCodePopup);
 }
@@ -175,7 +175,8 @@ void OrbiqBridge::HandleNotifications(const std::string& userID, const Notificat
         if (const NotificationPayloadPtr& payload = notification->data(); payload && payload->reward())
             _inGameRewardHandler->NotifyReward(userID, payload->reward(), notification->id());
         else
-            Log::Warning("Notification '{}' has no reward, and is skipped.", notification->id().value_or(""));
+            Log::Warning("Notification '{}' has no reward, and is skipped.",
+                         Log::Outside(notification->id().value_or("")));
     }
 }
 

@@ -46,7 +46,7 @@ void OrbiqPrizeClaimer::OnRequestCampaignsCompleted(const std::optional<Campaign
     _isAwaitingReply = false;
     SetLoadingIndicatorActive(false);
     if (!IsCampaignsAnswer(responseCode))
-        return Log::Error(message);
+        return Log::Error(Log::Outside(message));
     OrbiqDataShunt::SetUserID(userID);
 
     // A single campaign is claimed at once, without the selection.
@@ -62,7 +62,7 @@ void OrbiqPrizeClaimer::OnClaimCampaignCompleted(const CampaignRewardPtr& reward
 {
     _isAwaitingReply = false;
     if (responseCode != Code::IOk)
-        return Log::Error(message);
+        return Log::Error(Log::Outside(message));
 
     OrbiqDataShunt::PromotedCampaigns.reset();
     if (!reward)

@@ -258,7 +258,7 @@ void Facade::LogError(std::string_view text)
 
 void Facade::LogResponse(std::string_view step, Code code, const std::string& message)
 {
-    LogError(fmt::format("{}: Response: {}: {}", step, EnumName(code), message));
+    LogError(fmt::format("{}: Response: {}: {}", step, EnumName(code), Log::Outside(message)));
 }
 
 bool Facade::HasConnection(std::string_view step)

@@ -128,9 +128,10 @@ std::optional<RemoteConfigFacade::VersionData> RemoteConfigFacade::ReadVersion(c
     if (!TryGetIntChildValue(entry, "VersionID", id))
         return Refuse(VERSIONS, "Missing VersionID");
     const std::string name = TryGetString(entry, "VersionName", "<unnamed version>");
-    const auto options = ReadCleanInstallOptions(entry, fmt::format("Version '{}'", name));
+    const auto options = ReadCleanInstallOptions(entry, fmt::format("Version '{}'", Log::Outside(name)));
     if (!options)
-        return Refuse(VERSIONS, fmt::format("Failed to read clean install options for version '{}'", name));
+        return Refuse(VERSIONS,
+                      fmt::format("Failed to read clean install options for version '{}'", Log::Outside(name)));
 
     VersionData version{*options, id, name};
     TryGetIntChildValue(entry, "AndroidMinVersion", version._appVersionMin);
@@ -187,9 +188,9 @@ std::optional<RemoteConfigFacade::SegmentData> RemoteConfigFacade::ReadSegment(c
     if (TryGetFloatChildValue(entry, "Chance", chance) && chance <= 0)
         return std::nullopt;
 
-    const auto options = ReadCleanInstallOptions(entry, fmt::format("Segment '{}'", id));
+    const auto options = ReadCleanInstallOptions(entry, fmt::format("Segment '{}'", Log::Outside(id)));
     if (!options)
-        return Refuse(SEGMENTS, fmt::format("Failed to read clean install options for segment '{}'", id));
+        return Refuse(SEGMENTS, fmt::format("Failed to read clean install options for segment '{}'", Log::Outside(id)));
     return SegmentData{*options, id, chance};
 }
 

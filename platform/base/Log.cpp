@@ -75,7 +75,9 @@ bool NeedsNeutralising(std::string_view text)
         const auto unit = static_cast<unsigned char>(text[i]);
         const bool lineBreakOrTab = unit == '\n' || unit == '\t';
         const bool c1 = unit == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if ((unit < 0x20 && !lineBreakOrTab) || unit == 0x7F || c1)
+        // U+2028 and U+2029, which some readers of the file take for line breaks.
+        const bool separator = text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9";
+        if ((unit < 0x20 && !lineBreakOrTab) || unit == 0x7F || c1 || separator)
             return true;
     }
     return false;

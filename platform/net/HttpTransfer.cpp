@@ -106,7 +106,8 @@ void HttpTransfer::OnExchangeEnded(CURLcode result)
     if (result != CURLE_OK)
         return Fail(EHttpFailure::NETWORK, _errorText[0] ? _errorText : curl_easy_strerror(result));
     if (_options.failOnErrorStatus && _outcome.status >= FirstErrorStatus)
-        return Fail(EHttpFailure::STATUS, Text::Trim(fmt::format("HTTP {} {}", _outcome.status, _outcome.reason)));
+        return Fail(EHttpFailure::STATUS,
+                    Text::Trim(fmt::format("HTTP {} {}", _outcome.status, Log::Outside(_outcome.reason))));
 
     const char* redirectUrl = nullptr;
     curl_easy_getinfo(_curl.get(), CURLINFO_REDIRECT_URL, &redirectUrl);
@@ -249,8 +250,8 @@ bool HttpTransfer::TakeBodyBytes(std::string_view bytes) noexcept
 
 void HttpTransfer::FailTooLarge()
 {
-    std::string error =
-        fmt::format("The response from {} passed its limit of {} bytes", _options.url, _options.maxBodyBytes);
+    std::string error = fmt::format("The response from {} passed its limit of {} bytes", Log::Outside(_options.url),
+                                    _options.maxBodyBytes);
     Log::Warning(error);
     Fail(EHttpFailure::TOO_LARGE, std::move(error));
 }
@@ -258,7 +259,7 @@ void HttpTransfer::FailTooLarge()
 void HttpTransfer::FailForeignRedirect()
 {
     std::string error = fmt::format("Refused a redirect from {} to '{}', another server: the request carries secrets",
-                                    _options.url, _outcome.redirectUrl);
+                                    Log::Outside(_options.url), Log::Outside(_outcome.redirectUrl));
     Log::Warning(error);
     // The redirect is no answer: a caller sees none, as when the server could not be reached.
     _outcome.status = 0;

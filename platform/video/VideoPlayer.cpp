@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/video/VideoDecoder.h"
 
@@ -62,9 +63,10 @@ Routine VideoPlayer::Load(std::string address)
     Files::Reading file =
         Files::Exists(address) ? Files::TryRead(address, VideoDecoder::LARGEST_FILE_BYTES) : Files::Reading();
     if (file.isTooLarge)
-        Fail(fmt::format("The video at {} passed its limit of {} bytes", address, VideoDecoder::LARGEST_FILE_BYTES));
+        Fail(fmt::format("The video at {} passed its limit of {} bytes", Log::Outside(address),
+                         VideoDecoder::LARGEST_FILE_BYTES));
     else if (!file.bytes)
-        Fail("There is no video at " + address);
+        Fail("There is no video at " + Log::Outside(address));
     else
         Open(std::move(*file.bytes));
 }

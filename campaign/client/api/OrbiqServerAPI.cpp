@@ -75,7 +75,7 @@ void ParseMaxThreshold(const Json& node, bool& enabled, float& threshold)
     enabled = !node.IsNull();
     threshold = number.value_or(0);
     if (enabled && !number)
-        Log::Error("Invalid threshold: {0} - Defaulting to 0.", node.Dump());
+        Log::Error("Invalid threshold: {0} - Defaulting to 0.", Log::Outside(node.Dump()));
 }
 
 ImpressionThresholds ReadThresholds(const Json& settings)
@@ -265,7 +265,7 @@ Task<OrbiqServerAPIResponse> OrbiqServerAPI::DoSendRequest(std::string requestNa
 
     OrbiqServerAPIResponse envelope(response.Data);
     if (response.IsHttpError())
-        Log::Error("OrbiqServerAPI: {} failed: {}", requestName, envelope.Message.value_or(""));
+        Log::Error("OrbiqServerAPI: {} failed: {}", requestName, Log::Outside(envelope.Message.value_or("")));
     co_return envelope;
 }
 
@@ -280,7 +280,7 @@ OrbiqServerAPIResponse OrbiqServerAPI::SignalNetworkError(const std::string& req
                                                           const std::string& description)
 {
     const std::string message = requestName + " failed due to a network error.";
-    Log::Error("OrbiqServerAPI: {} {}", message, description);
+    Log::Error("OrbiqServerAPI: {} {}", message, Log::Outside(description));
     return {Code::ENetworkError, message};
 }
 

@@ -40,7 +40,8 @@ void OrbiqTextureCache::ReleaseTexture(InfoPtr info, bool force)
     if (info->RefCount > 0)
         --info->RefCount;
     else
-        Log::Error("Are you calling ReleaseTexture too many times? Ref count already 0 for '{}'", info->Url);
+        Log::Error("Are you calling ReleaseTexture too many times? Ref count already 0 for '{}'",
+                   Log::Outside(info->Url));
 
     if (info->RefCount > 0)
         EvictDownTo(_textureCacheMemoryLimit);
@@ -103,10 +104,10 @@ void OrbiqTextureCache::DestroyTexture(InfoPtr info, bool removeFromAllocatedLis
     else
         Log::Warning("Destroyed texture with {} references remaining: '{}'. This will likely lead to missing textures. "
                      "url:\"{}\"",
-                     info->RefCount, info->Name, info->Url);
+                     info->RefCount, Log::Outside(info->Name), Log::Outside(info->Url));
     LogIf(Flags::DestroyTexture,
           fmt::format("Destroyed {}texture '{}' ({} MB). {}. url:\"{}\"", info->RefCount == 0 ? "unused " : "",
-                      info->Name, B2MB(size), GetCurrentMemoryString(), info->Url));
+                      Log::Outside(info->Name), B2MB(size), GetCurrentMemoryString(), Log::Outside(info->Url)));
 }
 
 void OrbiqTextureCache::CacheTextureInMemory(const std::string& url, Handle<Texture> texture)
@@ -125,8 +126,9 @@ void OrbiqTextureCache::CacheTextureInMemory(const std::string& url, Handle<Text
     info->Texture = texture;
     _allocatedTextureInfoList.push_back(info);
     _textureInfosByTexture[texture] = info;
-    LogIf(Flags::CacheTextureInMemory, fmt::format("Cached texture '{}' ({} MB) in memory. {}. url:\"{}\"", info->Name,
-                                                   B2MB(size), GetCurrentMemoryString(), url));
+    LogIf(Flags::CacheTextureInMemory,
+          fmt::format("Cached texture '{}' ({} MB) in memory. {}. url:\"{}\"", Log::Outside(info->Name), B2MB(size),
+                      GetCurrentMemoryString(), Log::Outside(url)));
 }
 
 bool OrbiqTextureCache::MakeRoomFor(std::string_view name, Vec2i size, int64_t bytes)
@@ -136,8 +138,8 @@ bool OrbiqTextureCache::MakeRoomFor(std::string_view name, Vec2i size, int64_t b
         DestroyOldTextures(_textureCacheMemoryLimit - 2 * bytes - _reservedTextureMemory, false);
     if (_usedTextureMemory + _reservedTextureMemory + bytes <= _textureMemoryLimit)
         return true;
-    Log::Error("Failed to load texture '{0}' ({1}x{2}). Texture size {3} MB exceeds maximum memory limit. {4}.", name,
-               size.x, size.y, B2MB(bytes), GetCurrentMemoryString());
+    Log::Error("Failed to load texture '{0}' ({1}x{2}). Texture size {3} MB exceeds maximum memory limit. {4}.",
+               Log::Outside(name), size.x, size.y, B2MB(bytes), GetCurrentMemoryString());
     return false;
 }
 

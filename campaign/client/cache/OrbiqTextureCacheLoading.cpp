@@ -64,7 +64,7 @@ Handle<Texture> OrbiqTextureCache::DecodeTexture(const std::string& url, std::st
     const std::string name = GetFileName(url);
     if (!Texture::IsPictureSize(*size)) {
         Log::Warning("The picture '{}' is {}x{}, and a picture may be no larger than {} pixels a side. url:\"{}\"",
-                     name, size->x, size->y, Texture::LARGEST_PICTURE_SIDE, url);
+                     Log::Outside(name), size->x, size->y, Texture::LARGEST_PICTURE_SIDE, Log::Outside(url));
         _refusedLoads.insert(url);
         return nullptr;
     }
@@ -112,9 +112,9 @@ Routine OrbiqTextureCache::DownloadTextureAsync(std::string url, Listener callba
     else if (request.Failed())
         MediaDownload::LogFailure(request);
     else if (request.Body().empty())
-        Log::Warning("The raw image data of \"{}\" was missing, so the image cannot be cached.", url);
+        Log::Warning("The raw image data of \"{}\" was missing, so the image cannot be cached.", Log::Outside(url));
     else if (!_refusedLoads.contains(url))
-        Log::Error("The download of \"{}\" is not a picture that can be read.", url);
+        Log::Error("The download of \"{}\" is not a picture that can be read.", Log::Outside(url));
     callback(texture);
 }
 
@@ -151,7 +151,8 @@ void OrbiqTextureCache::OnTextureDownloadFinished(const std::string& url, Handle
         for (const Listener& listener : waiting.mapped())
             Guarded([&] { listener(texture.Get()); });
     } else if (texture) {
-        Log::Warning("Destroying loaded texture as no listeners exists: '{}'. url:\"{}\"", texture->Name(), url);
+        Log::Warning("Destroying loaded texture as no listeners exists: '{}'. url:\"{}\"",
+                     Log::Outside(texture->Name()), Log::Outside(url));
         TextureUtils::DestroyTexture(texture);
     }
 }

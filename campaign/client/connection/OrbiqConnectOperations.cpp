@@ -192,7 +192,7 @@ void OrbiqConnectInternal::InternalRedeemPrizeCode(const std::string& url, const
     if (Url::IsWeb(url))
         Device::OpenLink(url);
     else
-        Log::Warning("Redemption URL is not a web page and is not opened: " + url);
+        Log::Warning("Redemption URL is not a web page and is not opened: " + Log::Outside(url));
 }
 
 } // namespace VantrixOrbiqSDK

@@ -67,7 +67,7 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
                                                          const std::string& message)
 {
     if (responseCode != OrbiqConnectResponseCode::IOk)
-        return Log::Error(message);
+        return Log::Error(Log::Outside(message));
 
     NotificationList unseen = notifications.value();
     UpdatePolledNotifications(*userId, unseen);

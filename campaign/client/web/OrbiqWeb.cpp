@@ -7,12 +7,23 @@
 namespace VantrixOrbiqSDK {
 namespace {
 
-template <class Message>
-void LogMasked(std::string_view color, std::string_view tag, Message message, const OptionalText& body)
+/// How much of a reply the developer's log of replies shows: enough to read one, and no flood.
+constexpr size_t MostLoggedResponseBytes = 4096;
+
+/// The body is the game's own JSON; the address may be an ad server's.
+void LogMasked(OrbiqWebRequest request)
 {
-    if (body)
-        message.Data = LogUtils::MaskSecrets(*body);
-    LogUtils::Log(color, tag, message.ToString());
+    request.Url = Log::Outside(request.Url);
+    if (request.Data)
+        request.Data = LogUtils::MaskSecrets(*request.Data);
+    LogUtils::Log("#00FFFF", "OrbiqWebRequest", request.ToString());
+}
+
+/// The server wrote it: line breaks and escapes are shown, not obeyed.
+void LogMasked(OrbiqWebResponse response)
+{
+    response.Data = LogUtils::MaskSecrets(response.Data);
+    LogUtils::Log("#FFFF00", "OrbiqWebResponse", Log::Outside(response.ToString(), MostLoggedResponseBytes));
 }
 
 } // namespace
@@ -22,10 +33,10 @@ std::unique_ptr<IOrbiqWebFramework> OrbiqWeb::Framework = std::make_unique<Orbiq
 Task<OrbiqWebResponse> OrbiqWeb::SendWebRequest(OrbiqWebRequest request)
 {
     if (HasAnyFlag(LogFlags, OrbiqWebLogFlags::Requests))
-        LogMasked("#00FFFF", "OrbiqWebRequest", request, request.Data);
+        LogMasked(request);
     OrbiqWebResponse response = co_await WaitForResponse(std::move(request));
     if (HasAnyFlag(LogFlags, OrbiqWebLogFlags::Responses))
-        LogMasked("#FFFF00", "OrbiqWebResponse", response, response.Data);
+        LogMasked(response);
     co_return response;
 }
 

@@ -44,7 +44,7 @@ void OrbiqInGameAdLoader::OnAdsReceived(const OptionalText& userID,
                                         OrbiqConnectResponseCode responseCode, const std::string& message)
 {
     if (responseCode != OrbiqConnectResponseCode::IOk) {
-        Log::Error(message);
+        Log::Error(Log::Outside(message));
         return Finish(false);
     }
 

@@ -64,8 +64,8 @@ void RewardHandler::LogArrivals()
     if (queued == 1 && leftOut == 0) {
         // Nothing has been taken from the queue since.
         const InGameRewardPtr& reward = _rewardQueue.back().Reward;
-        return Log::Info("{0} - {1} {2} queued.", reward->campaignName(), reward->currencyAmount(),
-                         reward->currency()->name());
+        return Log::Info("{0} - {1} {2} queued.", Log::Outside(reward->campaignName()), reward->currencyAmount(),
+                         Log::Outside(reward->currency()->name()));
     }
     if (leftOut > 0)
         Log::Info("In-game rewards: {} queued, {} left on the server for later, as {} wait already.", queued, leftOut,
@@ -139,7 +139,7 @@ void RewardHandler::OnClaimInGameRewardsCompleted(const OptionalText& userId, co
         return;
     }
     if (responseCode != OrbiqConnectResponseCode::IOk)
-        return Log::Error(message);
+        return Log::Error(Log::Outside(message));
 
     // Recorded first: a kill in between leaves the claim pending, and it is confirmed again at the next start.
     if (_grants.MarkClaimed(userId.value(), campaignIds))

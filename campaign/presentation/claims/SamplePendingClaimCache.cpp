@@ -35,7 +35,8 @@ void SamplePendingClaimCache::AddPendingClaims(const OptionalText& userId, const
             _pendingClaimsByUserId[*userId].push_back(campaignId);
     }
     WritePendingClaimsByUserIdToDisk();
-    Log::Info("Added pending claims: " + LogUtils::UserIdDigest(*userId) + " - " + Text::Join(campaignIds, ", "));
+    Log::Info("Added pending claims: " + LogUtils::UserIdDigest(*userId) + " - " +
+              Log::Outside(Text::Join(campaignIds, ", ")));
 }
 
 void SamplePendingClaimCache::RemovePendingClaims(const OptionalText& userId, CampaignIds campaignIds)
@@ -47,7 +48,8 @@ void SamplePendingClaimCache::RemovePendingClaims(const OptionalText& userId, Ca
     const std::unordered_set<std::string_view> confirmed(campaignIds.begin(), campaignIds.end());
     std::erase_if(*pending, [&](const std::string& campaignId) { return confirmed.contains(campaignId); });
     WritePendingClaimsByUserIdToDisk();
-    Log::Info("Removed pending claims: " + LogUtils::UserIdDigest(*userId) + " - " + Text::Join(campaignIds, ", "));
+    Log::Info("Removed pending claims: " + LogUtils::UserIdDigest(*userId) + " - " +
+              Log::Outside(Text::Join(campaignIds, ", ")));
 }
 
 void SamplePendingClaimCache::LoadPendingClaimsByUserIdFromDisk()

@@ -61,12 +61,12 @@ int DownloadRequest::parseResponseCode(std::string_view statusLine) const
 {
     const std::vector<std::string> words = Text::Split(statusLine, ' ');
     if (words.size() < 3) {
-        Debug(fmt::format("invalid response status: {}", statusLine));
+        Debug(fmt::format("invalid response status: {}", Log::Outside(statusLine)));
         return 0;
     }
     const std::optional<int> code = Text::ParseInt(words[1]);
     if (!code)
-        Debug("invalid response code: " + words[1]);
+        Debug("invalid response code: " + Log::Outside(words[1]));
     return code.value_or(0);
 }
 

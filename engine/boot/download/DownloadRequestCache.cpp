@@ -25,7 +25,7 @@ bool TryWrite(const std::string& path, std::string_view bytes, std::string_view 
         Files::Write(path, bytes);
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Failed to write {} to file! Error [{}]", what, error.what());
+        Log::Error("Failed to write {} to file! Error [{}]", Log::Outside(what), Log::Outside(error.what()));
         return false;
     }
 }

@@ -64,7 +64,7 @@ std::optional<std::vector<ParkData::VisitorFrequencyLevel>> ReadFrequencyLevels(
         return levels;
     Log::Error(
         "[ParkData]  Invalid value: var='{}.{}', levels rise from rating 0 with 0 to {} visitors an hour, new={}",
-        parkId, ParkData::VISITOR_FREQ_LEVELS_KEY, ParkData::MAX_VISITORS_PER_HOUR, array.Dump());
+        parkId, ParkData::VISITOR_FREQ_LEVELS_KEY, ParkData::MAX_VISITORS_PER_HOUR, Log::Outside(array.Dump()));
     return std::nullopt;
 }
 

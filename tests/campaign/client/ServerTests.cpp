@@ -426,5 +426,48 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesIt)
     EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
 }
 
+TEST_F(Server, AServersTextsReachTheLogAndTheTerminalCutAndEscapedWithinOneLine)
+{
+    // What the server sends inside its JSON strings, and what the log shows of it.
+    const std::string huge(1'900'000, 'x');
+    const struct {
+        int status;
+        std::string sent;
+        std::string logged;
+    } cases[] = {
+        {200, R"(bad\r\n[Error] FORGED LINE)", R"(bad\r\n[Error] FORGED LINE)"},
+        {500, R"(bad\r\n[Error] FORGED LINE)", R"(bad\r\n[Error] FORGED LINE)"},
+        {200, R"(\u001b[31mred\u001b[0m)", R"(\x1B[31mred\x1B[0m)"},
+        {200, R"(id\u0000tail)", R"(id\x00tail)"},
+        {200, huge, std::string(160, 'x') + "... (1900000 bytes in all)"},
+    };
+    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&) {});
+    Pass(5);
+    testing::internal::CaptureStderr();
+    for (const auto& [status, sent, logged] : cases) {
+        SCOPED_TRACE(logged);
+        log.Clear();
+        AnswerAllWith({.status = status,
+                       .body = R"({"response_code":1011,"message":")" + sent + "\"}",
+                       .contentType = "application/json"});
+        Pass(30);
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_EQ(log.Errors().back(), logged);
+        if (status != 200)
+            EXPECT_THAT(log.Errors(), Contains("OrbiqServerAPI: RequestNotifications failed: " + logged));
+        for (const std::string& line : log.Lines())
+            EXPECT_LT(line.size(), 400u);
+    }
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    connection->StopPollingNotifications("u");
+
+    EXPECT_THAT(log.Lines(),
+                Each(Not(AnyOf(HasSubstr("\n"), HasSubstr("\r"), HasSubstr("\x1b"), HasSubstr(std::string(1, '\0'))))));
+    // The terminal shows each message on a line of its own that the game began.
+    for (const std::string& line : Text::Split(terminal, '\n'))
+        EXPECT_TRUE(line.empty() || line.starts_with("[Error] ") || line.starts_with("[Warning] ")) << line;
+    EXPECT_THAT(terminal, Not(AnyOf(HasSubstr("\r"), HasSubstr("\x1b"), HasSubstr(std::string(1, '\0')))));
+    EXPECT_LT(terminal.size(), 4000u);
+}
 } // namespace
 } // namespace VantrixOrbiqSDK

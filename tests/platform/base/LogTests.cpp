@@ -66,8 +66,9 @@ TEST(Log, NoControlCharacterOtherThanALineBreakOrTabReachesTheTerminalOrAListene
     testing::internal::CaptureStderr();
     Log::Warning("reply: {}", "\x1b[2J\rgone\xC2\x9B");
     Log::Warning("two\nlines\tkept");
+    Log::Warning("para\xE2\x80\xA9graph");
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Warning] reply: \\x1B[2J\\rgone\\u009B\n[Warning] two\nlines\tkept\n");
-    EXPECT_THAT(heard, testing::ElementsAre("reply: \\x1B[2J\\rgone\\u009B", "two\nlines\tkept"));
+              "[Warning] reply: \\x1B[2J\\rgone\\u009B\n[Warning] two\nlines\tkept\n[Warning] para\\u2029graph\n");
+    EXPECT_THAT(heard, testing::ElementsAre("reply: \\x1B[2J\\rgone\\u009B", "two\nlines\tkept", "para\\u2029graph"));
 }

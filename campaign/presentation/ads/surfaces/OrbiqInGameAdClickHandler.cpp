@@ -64,7 +64,7 @@ void OrbiqInGameAdClickHandler::OpenClickUrl() const
     // The server names the page, and an ad leads only to the browser: any other scheme would start whatever program
     // the desktop has for it.
     if (!url.empty() && !Url::IsWeb(url)) {
-        Log::Warning("Ad click URL is not a web page and is not opened: " + url);
+        Log::Warning("Ad click URL is not a web page and is not opened: " + Log::Outside(url));
         url.clear();
     }
     if (!url.empty())

@@ -49,7 +49,8 @@ bool OrbiqInGameAds::AtlasBuild::HasOneSurfaceThatFillsIt() const
 Task<std::optional<Entry>> OrbiqInGameAds::AtlasBuild::TryUseDirectly() const
 {
     const Fetch fetch = StartFetch(_surfaces.front());
-    const std::string surfaceId = fetch.surface->surfaceId().value_or("");
+    // Only logged, and named by the server.
+    const std::string surfaceId = Log::Outside(fetch.surface->surfaceId().value_or(""));
     const std::string region = RegionText(fetch.surface->textureRegion());
     if (!fetch.asset) {
         Log::Warning("No asset found for surface '{0}' {1} of {2} ({3})", surfaceId, region, _textureId, _index);
@@ -131,7 +132,8 @@ Entry OrbiqInGameAds::AtlasBuild::Draw(const std::vector<Fetch>& fetches, Handle
 bool OrbiqInGameAds::AtlasBuild::DrawAsset(const Fetch& fetch, size_t surfaceIndex, Texture& target)
 {
     const Handle<Texture> picture = fetch.picture.Result();
-    const std::string surfaceId = fetch.surface->surfaceId().value_or("");
+    // Only logged, and named by the server.
+    const std::string surfaceId = Log::Outside(fetch.surface->surfaceId().value_or(""));
     const PixelRect region = fetch.surface->textureRegion();
     if (!picture) {
         Log::Warning("Could not get texture for asset {0} in surface '{1}' {2} of '{3}'", surfaceIndex, surfaceId,
@@ -140,8 +142,8 @@ bool OrbiqInGameAds::AtlasBuild::DrawAsset(const Fetch& fetch, size_t surfaceInd
     }
 
     if (LogDebug)
-        Log::Info(fmt::format("Drawing asset {0} '{1}' ({2}x{3})", surfaceIndex, picture->Name(), picture->Width(),
-                              picture->Height()) +
+        Log::Info(fmt::format("Drawing asset {0} '{1}' ({2}x{3})", surfaceIndex, Log::Outside(picture->Name()),
+                              picture->Width(), picture->Height()) +
                   fmt::format(" into surface '{0}' {1}, filterMode: {2}", surfaceId, RegionText(region),
                               EnumName(picture->Filter())));
     if (!CheckRegion(region, target.Size()))
