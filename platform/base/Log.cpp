@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace Platform::Log {
 namespace {
@@ -68,33 +69,29 @@ std::string Escaped(std::string_view sequence)
 }
 
 /// The game's own texts keep their line breaks and tabs; any other control character that reached one, say through
-/// an exception that quotes a reply, is written as an escape before it reaches a listener or the terminal.
-bool NeedsNeutralising(std::string_view text)
+/// an exception that quotes a reply, is written as an escape before it reaches a listener or the terminal. None where
+/// there is nothing to escape, which is nearly always.
+std::optional<std::string> Neutralised(std::string_view text)
 {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto unit = static_cast<unsigned char>(text[i]);
-        const bool lineBreakOrTab = unit == '\n' || unit == '\t';
-        const bool c1 = unit == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        // U+2028 and U+2029, which some readers of the file take for line breaks.
-        const bool separator = text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9";
-        if ((unit < 0x20 && !lineBreakOrTab) || unit == 0x7F || c1 || separator)
-            return true;
-    }
-    return false;
-}
-
-std::string Neutralised(std::string_view text)
-{
+    const auto mayHold = [](char unit) {
+        const auto byte = static_cast<unsigned char>(unit);
+        // 0xC2 leads the C1 controls, 0xE2 the line and paragraph separators.
+        return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F || byte == 0xC2 || byte == 0xE2;
+    };
+    if (std::ranges::none_of(text, mayHold))
+        return std::nullopt;
     std::string safe;
     safe.reserve(text.size());
+    bool escaped = false;
     while (!text.empty()) {
         const size_t length = SequenceLength(text);
         const std::string_view sequence = text.substr(0, std::max<size_t>(length, 1));
         const bool kept = length == 0 || sequence == "\n" || sequence == "\t" || !IsControl(CodePoint(sequence));
         safe += kept ? std::string(sequence) : Escaped(sequence);
+        escaped |= !kept;
         text.remove_prefix(sequence.size());
     }
-    return safe;
+    return escaped ? std::optional(std::move(safe)) : std::nullopt;
 }
 
 void Print(Kind kind, std::string_view text)
@@ -111,8 +108,9 @@ void Write(Kind kind, std::string_view text)
 {
     if (!enabled && kind != Kind::Exception)
         return;
-    if (NeedsNeutralising(text))
-        return Write(kind, Neutralised(text));
+    const std::optional<std::string> neutralised = Neutralised(text);
+    if (neutralised)
+        text = *neutralised;
     Print(kind, text);
     if (raising)
         return;

@@ -72,3 +72,17 @@ TEST(Log, NoControlCharacterOtherThanALineBreakOrTabReachesTheTerminalOrAListene
               "[Warning] reply: \\x1B[2J\\rgone\\u009B\n[Warning] two\nlines\tkept\n[Warning] para\\u2029graph\n");
     EXPECT_THAT(heard, testing::ElementsAre("reply: \\x1B[2J\\rgone\\u009B", "two\nlines\tkept", "para\\u2029graph"));
 }
+
+TEST(Log, BytesThatAreNotUtf8PassThroughWrite)
+{
+    std::vector<std::string> heard;
+    const Subscription listener =
+        Log::OnMessage().Subscribe([&](const Log::Message& message) { heard.push_back(message.text); });
+
+    // A damaged save's text, with a byte that only looks like the start of a control character.
+    Log::Error("damaged \xC2"
+               "A, \xE2\x80 and \xC2\x85 here");
+
+    EXPECT_THAT(heard, testing::ElementsAre(std::string("damaged \xC2"
+                                                        "A, \xE2\x80 and \\u0085 here")));
+}
