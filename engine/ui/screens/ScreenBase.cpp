@@ -50,6 +50,16 @@ void ScreenBase::Initialise()
     OnInitialise();
 }
 
+void ScreenBase::RegisterScreen()
+{
+    OnRegisterScreen();
+    if (!IsItsClassInstance())
+        throw std::logic_error(fmt::format(
+            "{} ('{}') is registered without its _pInstance, so it can never be shown: its OnRegisterScreen must "
+            "begin with its own base's, such as Overlay::OnRegisterScreen(), rather than ScreenBase's",
+            TypeName(typeid(*this)), Name()));
+}
+
 // Showing and exiting
 
 void ScreenBase::ShowScreen(Handle<ScreenFlow> screenFlow, bool /*isScreenTransition*/, Callback<> onComplete)

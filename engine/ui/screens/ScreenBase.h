@@ -26,7 +26,9 @@ public:
 
     // For the facade and the flows. The game goes through `ScreenHelper`.
     void Initialise();
-    void RegisterScreen() { OnRegisterScreen(); }
+    /// Refuses a screen whose `OnRegisterScreen` skipped its own base's, as one of a class that is reached through
+    /// its `_pInstance` could then never be shown.
+    void RegisterScreen();
     void ShowScreen(Handle<ScreenFlow> screenFlow, bool isScreenTransition, Callback<> onComplete = {});
     void ExitScreen(bool isScreenTransition, bool isForceExitImmediate);
     void CancelShowScreen();
@@ -120,6 +122,8 @@ private:
     };
 
     void EndFlowFromContent() { EndFlow(); }
+    /// False for a screen of a class reached through its instance, while that instance is another or none.
+    virtual bool IsItsClassInstance() const { return true; }
     bool HasFlowFor(std::string_view operation) const;
     bool BeginTweeners(bool (IScreenTweener::*takesPart)() const, void (IScreenTweener::*begin)());
     void ForceEndTransitionWidgetsAutoTweenIn();
@@ -169,6 +173,8 @@ protected:
     }
 
 private:
+    bool IsItsClassInstance() const final { return _instance == this; }
+
     inline static Handle<ScreenBase> _instance;
 };
 

@@ -37,6 +37,7 @@ public:
     void ShowPopupOverlay(Handle<ScreenBase> screen, Callback<> onShowComplete = {}, Callback<> onFlowEnd = {});
 
     Handle<ScreenBase> FindScreen(std::string_view screenName) const;
+    bool IsRegistered(Handle<ScreenBase> screen) const { return std::ranges::find(_screens, screen) != _screens.end(); }
     Handle<ScreenBase> FindActiveScreen(const ScreenBase::Predicate& match) const;
     void ForEachActiveScreen(const ScreenBase::Action& action) const;
     bool IsScreenOnTop(Handle<ScreenBase> screen) const;

@@ -10,6 +10,11 @@ void ScreenHelper::ShowScreen(Handle<ScreenBase> screen, bool isOverlay, Callbac
     if (!screen || screen->_pIsShowing())
         return;
     const Handle<ScreenFacade> facade = Facades<ScreenFacade>::Instance();
+    if (!facade->IsRegistered(screen))
+        throw std::logic_error(fmt::format("ScreenHelper::ShowScreen: '{}' was never registered, so it cannot show: "
+                                           "load its template with the ScreenLoader of content/scenes/Boot.yaml, "
+                                           "or place it under the screen facade",
+                                           screen->Name()));
     if (isOverlay)
         facade->ShowPopupOverlay(screen, std::move(onShowComplete), std::move(onFlowEnd));
     else

@@ -7,7 +7,8 @@ namespace BrellowEngine {
 /// How the game opens, closes and asks about screens. A screen that is absent is harmless everywhere.
 class ScreenHelper {
 public:
-    /// Does nothing for a screen that is showing. The callbacks are for overlays only.
+    /// Does nothing for a screen that is showing, and refuses one that the facade never registered. The callbacks are
+    /// for overlays only.
     static void ShowScreen(Handle<ScreenBase> screen, bool isOverlay, Callback<> onShowComplete = {},
                            Callback<> onFlowEnd = {});
     static void EndScreenFlow(Handle<ScreenBase> screen);

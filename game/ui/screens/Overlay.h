@@ -16,6 +16,7 @@ protected:
     {
         ScreenBaseT<T>::OnShowScreen();
         _paidMoney = _paidGems = 0;
+        _closedInFrame = -1;
         OnShowOverlay();
     }
     /// At the start of every showing, after the screen's own work.
@@ -29,17 +30,22 @@ protected:
 
     void Close()
     {
-        if (IsOpen())
-            this->EndFlow();
+        if (!IsOpen())
+            return;
+        _closedInFrame = Clock::Frame();
+        this->EndFlow();
     }
 
     /// Of `promised`, all that this showing offers in that currency, what it has not paid yet, now counted as paid.
     /// So two presses, or two buttons that race each other, pay once, and a video that raises the offer pays only the
-    /// rest. Nothing is owed once it has begun to close.
+    /// rest. Nothing is owed once it has begun to close, but for what the press that closes it pays, before or after
+    /// its `Close()`.
     double TakeOwed(ECurrencyType currency, double promised)
     {
         double& paid = currency == ECurrencyType::GEMS ? _paidGems : _paidMoney;
-        if (!IsOpen() || promised <= paid)
+        if (!IsOpen() && _closedInFrame != Clock::Frame())
+            return 0;
+        if (promised <= paid)
             return 0;
         return promised - std::exchange(paid, promised);
     }
@@ -59,6 +65,8 @@ protected:
 private:
     double _paidMoney = 0;
     double _paidGems = 0;
+    /// The frame in which its own `Close()` began to close this showing.
+    int64_t _closedInFrame = -1;
 };
 
 } // namespace Velmor
