@@ -1,12 +1,14 @@
 #include "campaign/client/simulation/TestContent.h"
 #include "campaign/presentation/popups/OrbiqPopupViewAnimator.h"
 #include "platform/animation/AnimationSet.h"
+#include "platform/base/Files.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/content/Pack.h"
 
+#include <regex>
 #include <set>
 
 using namespace Pack;
@@ -79,6 +81,92 @@ std::vector<std::pair<std::string, Handle<Component>>> CampaignPopups()
     for (const auto& [owner, field] : fields)
         popups.emplace_back(field, dynamic_cast<Component*>(Field(owner, field).Target()));
     return popups;
+}
+
+/// The fields of each class whose objects the game's code moves, turns or scales, as `Tween::MoveAnchored(_panel, ...)`
+/// in GoalSlot.cpp, read from the sources; "Owner" stands for the component's own object. A fade is left out: it
+/// tweens the object's group, which a button leaves alone.
+std::map<std::string, std::set<std::string>> TweenedFields()
+{
+    const std::regex tween(R"(Tween::(?:Move\w*|Rotate\w*|Roll|LookAt|Scale|PunchScale|ShakeScale|Jump\w*|Through)\()"
+                           R"((?:&|ObjectOf\()?(_\w+|Owner\(\)))");
+    std::map<std::string, std::set<std::string>> fields;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCES)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
+            continue;
+        const std::string source = Files::ReadText(entry.path());
+        for (std::sregex_iterator match(source.begin(), source.end(), tween), end; match != end; ++match)
+            fields[entry.path().stem().string()].insert((*match)[1] == "Owner()" ? "Owner" : (*match)[1].str());
+    }
+    return fields;
+}
+
+/// The object behind a reference to an object or to one of its components.
+Handle<SceneObject> ObjectOf(Ref reference)
+{
+    Object* target = reference.Target();
+    if (auto* object = dynamic_cast<SceneObject*>(target))
+        return object;
+    auto* component = dynamic_cast<Component*>(target);
+    return component ? &component->Owner() : nullptr;
+}
+
+TEST_F(ScreenRules, NoTweenDrivesTheBoxOfAButton)
+{
+    const std::map<std::string, std::set<std::string>> tweened = TweenedFields();
+    ASSERT_TRUE(tweened.contains("GoalSlot")) << "the sources' tweens were not found";
+    // The scenes as they stand, every screen, and every other template that loads by itself.
+    std::vector<std::pair<std::string, Handle<SceneObject>>> roots;
+    std::set<SceneObject*> sceneRoots;
+    for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE))
+        if (sceneRoots.insert(&component->Owner().Root()).second)
+            roots.emplace_back("the open game's " + component->Owner().Root().Name(), &component->Owner().Root());
+    for (const std::string& path : YamlFiles("screens"))
+        if (!NeedsParameters(path))
+            roots.emplace_back(path, Resources::LoadTemplate(path));
+    for (const std::string& path : YamlFiles("templates")) {
+        if (NeedsParameters(path) || !ContentNode::Load(path)["name"])
+            continue;
+        try {
+            roots.emplace_back(path, Resources::LoadTemplate(path));
+        } catch (const std::exception&) {
+            // It reaches into the scene that it is placed in, and is looked at there.
+        }
+    }
+    for (const auto& [path, root] : roots) {
+        // A button stops every tween of its own box, and of the second box that it gives the same feedback.
+        std::map<const SceneObject*, std::string> buttons;
+        for (const Handle<Component>& button : All("ProjectButton", root)) {
+            buttons[&button->Owner()] = button->Owner().Path();
+            if (const Handle<SceneObject> second = ObjectOf(Field(button, "_rectTransformOverride")))
+                buttons[second.Get()] = button->Owner().Path();
+        }
+        for (const Handle<Component>& component : root->GetComponentsInChildren<Component>(EInactive::INCLUDE)) {
+            const Ref code = Ref::ToObject(*component);
+            std::vector<std::pair<std::string, Handle<SceneObject>>> driven;
+            if (IsA(component, "UITweenBase") && !IsA(component, "UITweenCanvasGroupFade")) {
+                const Handle<SceneObject> named = ObjectOf(Field(component, "_rectTransform"));
+                driven.emplace_back("its tween", named ? named : Handle<SceneObject>(&component->Owner()));
+            }
+            for (const TypeInfo* type = &code.Type(); type; type = type->base) {
+                const auto fields = tweened.find(type->name);
+                if (fields == tweened.end())
+                    continue;
+                for (const std::string& field : fields->second) {
+                    if (field == "Owner")
+                        driven.emplace_back("its own object", &component->Owner());
+                    else if (code.Type().FindMember(field))
+                        driven.emplace_back(field, ObjectOf(Field(component, field)));
+                }
+            }
+            for (const auto& [field, object] : driven)
+                if (const auto button = object ? buttons.find(object.Get()) : buttons.end(); button != buttons.end())
+                    ADD_FAILURE() << path << ": " << code.Type().name << " at " << component->Owner().Path()
+                                  << " tweens " << field << ", the box of the button at " << button->second
+                                  << ", which stops the tween whenever it is switched on or off: tween a box that "
+                                     "holds the button instead";
+        }
+    }
 }
 
 TEST_F(ScreenRules, EveryScreenIsAnInactiveTemplateLoadedWithTheOthers)
