@@ -178,6 +178,7 @@ void OrbiqBridge::HandleNotifications(const std::string& userID, const Notificat
             Log::Warning("Notification '{}' has no reward, and is skipped.",
                          Log::Outside(notification->id().value_or("")));
     }
+    _inGameRewardHandler->NotifyPollAnswered(userID);
 }
 
 } // namespace Velmor

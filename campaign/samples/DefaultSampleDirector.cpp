@@ -242,6 +242,8 @@ void Director::HandleNotifications(const OptionalText& userID, const Notificatio
         if (notification->type() == OrbiqNotificationType::IN_GAME_REWARD && notification->data())
             _inGameRewardHandler->NotifyReward(userID, notification->data()->reward(), notification->id());
     }
+    if (userID)
+        _inGameRewardHandler->NotifyPollAnswered(*userID);
 }
 
 } // namespace VantrixOrbiqSDK

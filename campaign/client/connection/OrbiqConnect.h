@@ -93,7 +93,8 @@ public:
     virtual void RefreshRedemptions(const OptionalText& userID, OnRefreshRedemptionsCompleted onCompleted) = 0;
 
     /// Asks at once and then at the interval, in real time, and reports each notification once for as long as the
-    /// server goes on announcing it.
+    /// server goes on announcing it. The listener hears of every reply that the server gives, with only the
+    /// notifications that it brings anew: none, when the server announces only what was reported before.
     virtual void StartPollingNotifications(const OptionalText& userId, const NotificationTypeFilter& typeFilter,
                                            float intervalSeconds, StartPollingNotificationsFlags flags,
                                            OnNotificationsPolled onPolled) = 0;

@@ -72,7 +72,8 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
     NotificationList unseen = notifications.value();
     UpdatePolledNotifications(*userId, unseen);
     const auto listener = _pollNotificationsCallbacksByUserId.find(*userId);
-    if (unseen.empty() || listener == _pollNotificationsCallbacksByUserId.end())
+    // Told also of a reply with nothing new: that the server has left something out says something too.
+    if (listener == _pollNotificationsCallbacksByUserId.end())
         return;
     // A copy, because it may stop the polling.
     const OnNotificationsPolled onPolled = listener->second;

@@ -36,14 +36,23 @@ void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardP
     if (const OptionalText& campaignId = reward->campaignId())
         _hasUnstoredGrants |= _grants.Announce({*userId, *campaignId, id}, Clock::Now());
     if (_rewardQueue.size() >= MAX_QUEUED_REWARDS) {
-        // Unclaimed, it is announced again, and must then be reported again.
-        if (const Handle<OrbiqConnect> connection = OrbiqConnect::instance(); connection && id)
-            connection->ForgetPolledNotification(*userId, *id);
+        LeaveToTheServer(*userId, id);
         ++_leftOutCount;
         return;
     }
     _rewardQueue.push({*userId, reward, id});
     ++_queuedCount;
+}
+
+void RewardHandler::NotifyPollAnswered(const std::string& userId)
+{
+    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now());
+}
+
+void RewardHandler::LeaveToTheServer(const std::string& userId, const OptionalText& notificationId)
+{
+    if (const Handle<OrbiqConnect> connection = OrbiqConnect::instance(); connection && notificationId)
+        connection->ForgetPolledNotification(userId, *notificationId);
 }
 
 void RewardHandler::Tick()
@@ -83,8 +92,6 @@ void RewardHandler::HandleReward(const RewardQueueItem& item)
     // Paid without a pending claim, it would be paid again when the server announces it after a restart.
     if (Text::HasLineBreak(userId) || Text::HasLineBreak(*campaignId))
         return Log::Warning("In-game reward refused, as its user or campaign ID holds a line break.");
-    // The whole reply that brought this reward has been announced by now.
-    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now());
     if (_cache.IsPending(userId, *campaignId))
         return;
 
@@ -97,8 +104,9 @@ void RewardHandler::HandleReward(const RewardQueueItem& item)
         // The run that paid it ended before its claim was written: it is claimed and shown, and not paid again.
         break;
     case InGameRewardGrants::EProgress::NEW:
-        // Unpaid and unclaimed, it is announced again, and paid once older grants have been forgotten.
+        // Paid once older grants have been forgotten, at a later poll.
         if (!_grants.HasRoomFor(grant)) {
+            LeaveToTheServer(userId, notificationId);
             if (!std::exchange(_hasWarnedOfAFullRecord, true))
                 Log::Warning("The record of paid in-game rewards is full: new rewards wait until the server has long "
                              "stopped announcing older ones.");

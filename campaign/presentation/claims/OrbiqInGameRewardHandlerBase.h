@@ -22,6 +22,10 @@ public:
     /// announced the reward tells a new grant from one that the server announces again.
     void NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward,
                       const OptionalText& notificationId = {});
+    /// A reply of the server to a poll of the user's notifications has been told whole, each reward that the poll
+    /// reported through `NotifyReward`. So every day of play counts, however long a run lasts, towards forgetting the
+    /// user's confirmed grants that no reply has announced since the record was read.
+    void NotifyPollAnswered(const std::string& userId);
 
 protected:
     /// The record as `InGameRewardGrants` writes it; the empty text when there is none.
@@ -54,6 +58,8 @@ private:
     /// What has come since the last frame, in one line however many came.
     void LogArrivals();
     void HandleReward(const RewardQueueItem& item);
+    /// Neither paid nor claimed, it is announced again, and must then be reported again.
+    static void LeaveToTheServer(const std::string& userId, const OptionalText& notificationId);
     /// Whatever changed in the record goes with it.
     std::string WriteGrantRecord();
     void RequestClaimInGameRewardsImmediately(const std::string& userId, const CampaignIds& campaignIds);

@@ -388,7 +388,7 @@ TEST_F(Server, RedeemingOpensOnlyARealLink)
     EXPECT_EQ(opened[0].arguments["url"].AsString(), "https://shop.example/a b;c");
 }
 
-TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesIt)
+TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTellsOfEveryReply)
 {
     std::vector<std::string> reported;
     const auto start = [&](StartPollingNotificationsFlags flags) {
@@ -418,7 +418,8 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesIt)
     Pass(30);
     start(StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications);
     Pass(20);
-    EXPECT_THAT(reported, ElementsAre("BA", "?C", "B", "C", "BC"));
+    // Every reply is heard of, one with nothing new too, but not one with an error.
+    EXPECT_THAT(reported, ElementsAre("BA", "", "?C", "B", "C", "BC"));
 
     connection->StopPollingNotifications("u");
     Pass(60);

@@ -365,6 +365,114 @@ TEST(InGameRewards, WaitWhileTheRecordOfPaidOnesIsFullAndArePaidOnceOlderOnesAre
         });
 }
 
+/// The player's record of paid rewards as the game leaves it once it has no room for the next: some thousands of
+/// ordinary grants, each confirmed and announced at the first start.
+std::string FullRecord()
+{
+    InGameRewardGrants record;
+    int count = 0;
+    const auto grant = [&](int number) { return InGameRewardGrant{"player", "old", fmt::format("old {:06}", number)}; };
+    for (int batch = 1024; batch > 0;) {
+        InGameRewardGrants larger = record;
+        for (int number = count; number < count + batch; ++number)
+            larger.AddPaid(grant(number), GameSetup::FIRST_START);
+        larger.MarkClaimed("player", {"old"});
+        if (!larger.HasRoomFor(grant(count + batch))) {
+            batch /= 2;
+            continue;
+        }
+        record = std::move(larger);
+        count += batch;
+    }
+    record.AddPaid(grant(count), GameSetup::FIRST_START);
+    record.MarkClaimed("player", {"old"});
+    EXPECT_GT(record.Size(), 4000u);
+    EXPECT_FALSE(record.HasRoomFor({"player", "fresh", "fresh reward"}));
+    return record.Write();
+}
+
+/// Days of play in one run: each day the player is away for one and comes back, and a poll comes. Answers how many
+/// reward popups showed.
+int PlayDaysAway(CampaignPark& park, const CampaignServer& server, int days)
+{
+    int shown = 0;
+    for (int day = 1; day <= days; ++day) {
+        park.Away(86400);
+        const size_t polled = server.Bodies(CampaignServer::NOTIFICATIONS).size();
+        EXPECT_TRUE(park.WaitUntil([&] { return server.Bodies(CampaignServer::NOTIFICATIONS).size() > polled; }, 40));
+        shown += TakeRewardPopups(park);
+        for (const char* button : {"OFFLINE_CLOSE_BTN", "DAILY_CLOSE_BTN", "REPORTS_CONTINUE_BTN"})
+            if (park.CanTap(button))
+                park.Tap(button);
+    }
+    return shown;
+}
+
+TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenAfterThirtyDaysOfPlayInALongRun)
+{
+    const std::string fresh = CampaignServer::Reward("fresh", "Gems", 5000, "fresh reward");
+    struct Case {
+        std::string name;
+        /// Of each run, one after the other.
+        std::vector<int> daysAway;
+    };
+    const std::vector<Case> cases = {{"in one run", {32}}, {"in two runs", {16, 16}}};
+    for (const auto& [name, daysAway] : cases) {
+        SCOPED_TRACE(name);
+        Restarts restarts;
+        int daysBefore = 0;
+        for (const int days : daysAway) {
+            const bool isFirst = daysBefore == 0, pays = daysBefore < InGameRewardGrants::FORGET_AFTER_DAYS &&
+                                                         daysBefore + days >= InGameRewardGrants::FORGET_AFTER_DAYS;
+            restarts.Run([&] {
+                SCOPED_TRACE(fmt::format("from day {}", daysBefore));
+                CampaignServer server;
+                server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + fresh + "]");
+                CampaignPark park(server.Url(),
+                                  OpenPark::In(restarts.Folder(), daysBefore * 86400.0 + (isFirst ? 0 : 3600)), [&] {
+                                      BeKnownToTheServer();
+                                      if (isFirst)
+                                          SaveDataFacade::SetString("OcM_PdR", FullRecord());
+                                  });
+                // Refused for want of room at once, with one warning, and left to the server.
+                EXPECT_TRUE(
+                    park.WaitUntil([&] { return server.Bodies(CampaignServer::NOTIFICATIONS).size() >= 2; }, 40));
+                EXPECT_EQ(TakeRewardPopups(park), 0);
+                EXPECT_EQ(park.log.Count("The record of paid in-game rewards is full"), 1);
+                const double gems = park.Gems();
+
+                EXPECT_EQ(PlayDaysAway(park, server, days), pays ? 1 : 0);
+                EXPECT_NEAR(park.Gems(), gems + (pays ? 5000 : 0), 100);
+                const std::string record = SaveDataFacade::GetString("OcM_PdR");
+                EXPECT_EQ(Text::Contains(record, "old "), !pays);
+                EXPECT_EQ(Text::Contains(record, "fresh reward"), pays);
+                EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), pays ? 1u : 0u);
+            });
+            daysBefore += days;
+        }
+        // The server still announces it, and the record knows it.
+        restarts.Run([&] {
+            EXPECT_EQ(LaunchDaysLater(restarts.Folder(), daysBefore + 1, fresh), 0);
+            EXPECT_TRUE(Text::Contains(SaveDataFacade::GetString("OcM_PdR"), "fresh reward"));
+        });
+    }
+}
+
+TEST(InGameRewards, AreForgottenAfterThirtyDaysOfPlayInOneRunThoughNoRewardComesMeanwhile)
+{
+    CampaignServer server;
+    CampaignPark park(server.Url(), {}, [] {
+        BeKnownToTheServer();
+        SaveDataFacade::SetString("OcM_PdR",
+                                  R"([{"user":"player","campaign":"old","notification":"n","claimed":true}])");
+    });
+    EXPECT_TRUE(park.WaitUntil([&] { return !server.Bodies(CampaignServer::NOTIFICATIONS).empty(); }, 5));
+    EXPECT_EQ(PlayDaysAway(park, server, InGameRewardGrants::FORGET_AFTER_DAYS - 1), 0);
+    EXPECT_THAT(SaveDataFacade::GetString("OcM_PdR"), HasSubstr(R"("unannouncedDays":29)"));
+    EXPECT_EQ(PlayDaysAway(park, server, 1), 0);
+    EXPECT_EQ(SaveDataFacade::GetString("OcM_PdR"), "[]");
+}
+
 TEST(InGameRewards, StartAgainWithOneWarningFromARecordFarLongerThanItMayBe)
 {
     CampaignServer server;
