@@ -67,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < read.size(); ++i)
         Fuzz::Require(read[i] != PAID || kept[i] == PAID, "a grant whose claim is not confirmed is forgotten");
 
-    // A new grant is recorded while there is room.
+    // A new grant is recorded while there is room, which is known again after every change.
     const InGameRewardGrant fresh{"fuzz", "fresh", "fresh"};
+    if (const std::string changed = record.Write(); changed.size() <= InGameRewardGrants::MAX_BYTES)
+        Fuzz::Require(record.HasRoomFor(fresh) == InGameRewardGrants::Read(changed, NOW).HasRoomFor(fresh),
+                      "the room left is not known again after a change");
     const bool isFresh = record.ProgressOf(fresh) == NEW && record.HasRoomFor(fresh);
     if (isFresh) {
         const bool wasWithin = record.Write().size() <= InGameRewardGrants::MAX_BYTES;

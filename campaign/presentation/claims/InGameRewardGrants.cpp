@@ -130,10 +130,12 @@ bool InGameRewardGrants::Identify(const InGameRewardGrant& grant)
         if (!entry.grant.notificationId && entry.grant.userId == grant.userId &&
             entry.grant.campaignId == grant.campaignId) {
             entry.grant.notificationId = grant.notificationId;
+            Changed();
             if (IsReadableHoweverLongUnannounced())
                 return true;
             // An id so long would have the next start read the record as damaged: it stays known by its campaign.
             entry.grant.notificationId.reset();
+            Changed();
             return false;
         }
     return false;
@@ -150,6 +152,8 @@ bool InGameRewardGrants::Announce(const InGameRewardGrant& grant, DateTime now)
             entry.unannouncedOn = {};
             entry.isAnnouncedSinceRead = isRecorded = true;
         }
+    if (isRecorded)
+        Changed();
     return isRecorded;
 }
 
@@ -171,27 +175,36 @@ bool InGameRewardGrants::Forget(const std::string& userId, DateTime now)
     const auto isLongUnannounced = [](const Entry& entry) {
         return entry.isClaimed && entry.unannouncedDays >= FORGET_AFTER_DAYS;
     };
-    return std::erase_if(_entries, isLongUnannounced) > 0 || hasChanged;
+    hasChanged |= std::erase_if(_entries, isLongUnannounced) > 0;
+    if (hasChanged)
+        Changed();
+    return hasChanged;
 }
 
 bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const
 {
-    InGameRewardGrants added = *this;
-    added._entries.push_back({.grant = grant});
-    return added.IsReadableHoweverLongUnannounced();
+    InGameRewardGrants alone;
+    alone._entries.push_back({.grant = grant});
+    // The array's elements are written one after the other, parted by a comma, within its brackets.
+    const size_t bytes = _entries.empty() ? alone.LargestBytes() : LargestBytes() + alone.LargestBytes() - 1;
+    return bytes <= MAX_BYTES;
 }
 
-bool InGameRewardGrants::IsReadableHoweverLongUnannounced() const
+size_t InGameRewardGrants::LargestBytes() const
 {
-    InGameRewardGrants largest = *this;
-    for (Entry& entry : largest._entries)
-        entry.unannouncedDays = FORGET_AFTER_DAYS;
-    return largest.Write().size() <= MAX_BYTES;
+    if (!_largestBytes) {
+        InGameRewardGrants largest = *this;
+        for (Entry& entry : largest._entries)
+            entry.unannouncedDays = FORGET_AFTER_DAYS;
+        _largestBytes = largest.Write().size();
+    }
+    return *_largestBytes;
 }
 
 void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant, DateTime now)
 {
     _entries.push_back({.grant = grant, .announced = now, .isAnnouncedSinceRead = true});
+    Changed();
 }
 
 bool InGameRewardGrants::MarkClaimed(const std::string& userId, const std::vector<std::string>& campaignIds)
@@ -204,6 +217,8 @@ bool InGameRewardGrants::MarkClaimed(const std::string& userId, const std::vecto
     for (Entry& entry : _entries)
         if (!entry.isClaimed && isConfirmed(entry))
             entry.isClaimed = hasChanged = true;
+    if (hasChanged)
+        Changed();
     return hasChanged;
 }
 

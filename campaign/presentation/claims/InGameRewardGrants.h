@@ -4,6 +4,7 @@
 #include "campaign/client/Prelude.h"
 #include "platform/base/DateTime.h"
 
+#include <optional>
 #include <vector>
 
 namespace VantrixOrbiqSDK {
@@ -95,11 +96,16 @@ private:
 
     static bool IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant);
     /// Whether the written record stays within `MAX_BYTES` however many days each grant comes to count.
-    bool IsReadableHoweverLongUnannounced() const;
+    bool IsReadableHoweverLongUnannounced() const { return LargestBytes() <= MAX_BYTES; }
+    /// What the written record would take with every grant left out on `FORGET_AFTER_DAYS`. Worked out again only
+    /// after a change: a full record holds thousands of grants, and a reward that waits for room asks at every poll.
+    size_t LargestBytes() const;
+    void Changed() { _largestBytes.reset(); }
     /// Whether `now` falls on a day after the announcement and after the last day counted.
     static bool IsNewDayUnannounced(const Entry& entry, DateTime now);
 
     std::vector<Entry> _entries;
+    mutable std::optional<size_t> _largestBytes;
     bool _isDamaged = false;
 };
 
