@@ -6,6 +6,7 @@
 #include "platform/content/Ref.h"
 #include "platform/content/Resources.h"
 #include "tests/support/Game.h"
+#include "tests/support/Parks.h"
 #include "tools/playtest/Shortcuts.h"
 
 /// Looks at loaded content as its files name it, by class and field.
@@ -120,17 +121,6 @@ inline bool HasFixedId(Ref record)
     });
 }
 
-/// Those that the boot scene names.
-inline std::vector<EPark> Parks()
-{
-    std::vector<EPark> parks;
-    for (const ContentNode& root : ContentNode::Load("scenes/Boot").Items())
-        for (const ContentNode& job : root["children"].Items())
-            for (const ContentNode& entry : job["GameController"]["_parkScenes"].Items())
-                parks.push_back(entry.Items().front().As<EPark>());
-    return parks;
-}
-
 /// The game of a player who knows the lessons, in the first park.
 class OpenGame : public testing::Test {
 protected:
@@ -142,8 +132,7 @@ protected:
 
     void InEveryPark(const std::function<void()>& check)
     {
-        ASSERT_FALSE(Parks().empty());
-        for (const EPark park : Parks()) {
+        for (const EPark park : Parks::All()) {
             SCOPED_TRACE(EnumName(park));
             if (park != ParkManager::_pParkInfo()->_park)
                 ParkManager::SwitchPark(park);

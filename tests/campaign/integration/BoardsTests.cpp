@@ -1,6 +1,7 @@
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdGroup.h"
 #include "campaign/presentation/ads/surfaces/OrbiqInGameAdImpressionTracker.h"
 #include "tests/campaign/integration/CampaignPark.h"
+#include "tests/support/Parks.h"
 #include "tests/support/Restarts.h"
 #include "tools/playtest/Shortcuts.h"
 
@@ -31,7 +32,7 @@ void WatchTheRoadBoard(CampaignPark& park)
 
 using CampaignsInPark = testing::TestWithParam<EPark>;
 
-INSTANTIATE_TEST_SUITE_P(Each, CampaignsInPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
+INSTANTIATE_TEST_SUITE_P(Each, CampaignsInPark, testing::ValuesIn(Parks::All()),
                          [](const auto& test) { return EnumName(test.param); });
 
 TEST_P(CampaignsInPark, HaveTheirGoalAndRotateTheSimulatedCreatives)

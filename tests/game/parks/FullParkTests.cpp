@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/parks/StraightTo.h"
+#include "tests/support/Parks.h"
 
 using namespace Velmor;
 
@@ -44,7 +45,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, FullPark,
-                         testing::Combine(testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
+                         testing::Combine(testing::ValuesIn(Parks::All()),
                                           testing::Values(Window{540, 960}, Window{1280, 720})),
                          [](const auto& test) { return NameOf(test.param); });
 

@@ -3,6 +3,7 @@
 #include "game/park/hub/GameController.h"
 #include "game/progression/research/ResearchManager.h"
 #include "tests/game/parks/StraightTo.h"
+#include "tests/support/Parks.h"
 
 using namespace Velmor;
 
@@ -22,7 +23,7 @@ protected:
     Game park;
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, NewPark, testing::Values(EPark::RAINFOREST, EPark::ARCTIC_ICE),
+INSTANTIATE_TEST_SUITE_P(Each, NewPark, testing::ValuesIn(Parks::ToBuy()),
                          [](const auto& test) { return EnumName(test.param); });
 
 // The submarine looks only in open areas, so the gate holds something to find.

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "tests/game/parks/StraightTo.h"
 #include "tests/support/Game.h"
+#include "tests/support/Parks.h"
 #include "tests/support/Restarts.h"
 #include "tools/playtest/Shortcuts.h"
 #include "tools/playtest/bot/Hands.h"
@@ -289,7 +290,7 @@ TEST_P(PlotPages, PromiseWhatTheBuiltAreaOffers)
 
 INSTANTIATE_TEST_SUITE_P(Every, PlotPages, testing::ValuesIn([] {
                              std::vector<ParkInWindow> windows;
-                             for (const EPark park : {EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE})
+                             for (const EPark park : Parks::All())
                                  for (const auto [width, height] : {std::pair{540, 960}, {412, 915}, {1280, 720}})
                                      windows.push_back({park, width, height});
                              return windows;

@@ -5,6 +5,7 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
 #include "tests/support/Game.h"
+#include "tests/support/Parks.h"
 #include "tools/playtest/bot/Bot.h"
 #include "tools/playtest/bot/Chores.h"
 
@@ -142,5 +143,5 @@ TEST_P(EveryPark, HasEveryItemAtItsTopLevelWithinSixHoursOfTheBotsArrival)
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Parks, EveryPark, testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
+INSTANTIATE_TEST_SUITE_P(Parks, EveryPark, testing::ValuesIn(Parks::All()),
                          [](const auto& park) { return std::string(EnumName(park.param)); });

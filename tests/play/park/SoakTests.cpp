@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "tests/support/Game.h"
+#include "tests/support/Parks.h"
 #include "tools/debug/assets/AssetLogger.h"
 #include "tools/playtest/Shortcuts.h"
 #include "tools/playtest/bot/Hands.h"
@@ -55,7 +56,7 @@ void SwitchTo(Game& game, EPark park)
         return ParkManager::_pIsInitialised() && ParkManager::_pParkInfo()->_park == park &&
                ParkManager::_pState() == EParkState::OPEN;
     }));
-    static std::set<EPark> visited = {EPark::OCEAN_BAY};
+    static std::set<EPark> visited = {Parks::All().front()};
     if (visited.insert(park).second)
         Playtest::Shortcuts::BuyEverything(game);
 }
@@ -67,12 +68,11 @@ TEST(Soak, ManyDaysAndParkSwitchesLeaveTheMemoryWhereItWasAfterTenDays)
     const int days = Setting("VELMOR_SOAK_DAYS", 20);
     const int switches = Setting("VELMOR_SOAK_SWITCHES", 4);
     constexpr int EARLY_DAYS = 10;
-    constexpr EPark PARKS[] = {EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE};
 
     Game game;
     Playtest::Shortcuts::MarkLessonsDone();
     ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
-    for (const EPark park : {EPark::RAINFOREST, EPark::ARCTIC_ICE})
+    for (const EPark park : Parks::ToBuy())
         GameController::UnlockPark(park);
     Playtest::Shortcuts::BuyEverything(game);
 
@@ -84,7 +84,7 @@ TEST(Soak, ManyDaysAndParkSwitchesLeaveTheMemoryWhereItWasAfterTenDays)
         PassSomeTime(game);
         if (switched < switches && daysPassed >= (switched + 1) * days / (switches + 1)) {
             ++switched;
-            SwitchTo(game, PARKS[switched % std::size(PARKS)]);
+            SwitchTo(game, Parks::All()[switched % Parks::All().size()]);
             ASSERT_FALSE(HasFatalFailure());
         }
         if (daysPassed >= EARLY_DAYS && early == 0) {

@@ -2,8 +2,10 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/park/shows/ParkEventHandlerStarShow.h"
 #include "game/park/visitors/Character.h"
+#include "game/progression/research/ResearchManager.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/support/Game.h"
+#include "tests/support/Parks.h"
 #include "tools/playtest/Shortcuts.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -73,7 +75,7 @@ private:
     {
         if (area.As<AreaReception>() && !(visit.isByBus && visit.areas.empty()))
             return "into the reception once in the park";
-        if (area.As<AreaPowerRoom>() || area->_pId().ends_with("RESEARCH"))
+        if (area.As<AreaPowerRoom>() || area->GetComponentInChildren<ResearchManager>(EInactive::INCLUDE))
             return "where visitors have no business";
         if (area->GetComponentInChildren<ParkEventHandlerStarShow>(EInactive::INCLUDE) &&
             visit.behaviour != EBehaviour::RUN_TO_EVENT)
@@ -87,8 +89,7 @@ private:
 
 using VisitsInEachPark = testing::TestWithParam<EPark>;
 
-INSTANTIATE_TEST_SUITE_P(Each, VisitsInEachPark,
-                         testing::Values(EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE),
+INSTANTIATE_TEST_SUITE_P(Each, VisitsInEachPark, testing::ValuesIn(Parks::All()),
                          [](const auto& test) { return EnumName(test.param); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/progression/research/ResearchManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "tests/play/tutorial/Lessons.h"
+#include "tests/support/Parks.h"
 
 using namespace Velmor;
 using namespace Lessons;
@@ -13,7 +14,7 @@ TEST(ThreeParks, WithAWindfallInEachTheBotBuildsDivesAndMovesOn)
     Game game;
     ASSERT_TRUE(PlayUntil(game, [] { return IsDone(EModuleType::STAR_SHOW_PERFORM); }, HOUR));
 
-    for (const EPark park : {EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE}) {
+    for (const EPark park : Parks::All()) {
         SCOPED_TRACE(EnumName(park));
         const auto isThere = [park] {
             return ParkManager::_pIsInitialised() && ParkManager::_pParkInfo()->_park == park;
