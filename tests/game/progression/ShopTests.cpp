@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "tests/game/progression/OpenPark.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Parks.h"
 #include "tests/support/Restarts.h"
 
 namespace {
@@ -246,6 +247,19 @@ TEST(Map, AParkWithoutASceneIsNeitherSoldNorVisited)
 
     park.Open<ScreenOverlayMap>();
     EXPECT_FALSE(park.CanTap("MAP_BUY_BTN") || park.CanTap("MAP_VISIT_BTN"));
+}
+
+// The map lists its slots in its code, so a park that the content adds is neither sold nor visited until it is there.
+TEST(Map, HasASlotForEveryPark)
+{
+    OpenPark park;
+    const ScreenOverlayMap& map = park.Open<ScreenOverlayMap>();
+    for (const EPark each : Parks::All()) {
+        ASSERT_TRUE(GameData::_pParkData()->GetParkInfo(each)) << EnumName(each) << " has no record in data/parks.yaml";
+        EXPECT_TRUE(map.GetParkVisitBtn(each)) << "the map has no slot for " << EnumName(each)
+                                               << ": add the park to those of ScreenOverlayMap::PopulateSlots, in "
+                                                  "game/ui/screens/map/ScreenOverlayMap.cpp";
+    }
 }
 
 TEST(Map, AParkNeedsItsRatingAndIsChargedOnce)
