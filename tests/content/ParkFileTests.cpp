@@ -75,8 +75,8 @@ Park TinyPark(const std::string& name, std::string_view stops, int topRating, st
 
 TEST_F(ParkFileRules, HoldInEveryParkOfThePack)
 {
+    EXPECT_THAT(UnlistedParkFaults(), IsEmpty());
     const std::vector<Park> parks = OfTheBootScene();
-    EXPECT_EQ(parks.size(), 3);
     for (const Park& park : parks) {
         SCOPED_TRACE(park.scene);
         EXPECT_THAT(CameraStopFaults(park), IsEmpty());
@@ -113,6 +113,21 @@ TEST_F(ParkFileRules, NameTheLineThatBreaksThem)
                                                  "the species at tiny/Unsold.yaml:6, so the shop never sells it"));
     EXPECT_THAT(CameraStopFaults(unsold), IsEmpty());
     EXPECT_THAT(TopRatingFaults(unsold), IsEmpty());
+
+    Park unrecorded = whole;
+    unrecorded.records = unrecorded.offers = "tiny/Unrecorded";
+    ContentPack::Provide("tiny/Unrecorded.yaml", "_parkInfo: [{_park: OCEAN_BAY}]\n_poolData: [{_park: OCEAN_BAY}]\n");
+    EXPECT_THAT(TopRatingFaults(unrecorded),
+                ElementsAre("tiny/Unrecorded.yaml:1: the _parkInfo has no record of ARCTIC_ICE"));
+    EXPECT_THAT(OfferFaults(unrecorded),
+                ElementsAre("tiny/Unrecorded.yaml:2: the _poolData has no pools of ARCTIC_ICE"));
+
+    ContentPack::Provide("scenes/TinyBoot.yaml",
+                         "- name: Game\n  GameController:\n    _parkScenes: [[OCEAN_BAY, Whole], "
+                         "[ARCTIC_ICE, Whole]]\n");
+    EXPECT_THAT(
+        UnlistedParkFaults("TinyBoot"),
+        ElementsAre("scenes/TinyBoot.yaml:3: the _parkScenes of the GameController name no scene for RAINFOREST"));
 }
 
 // A pool with its ring of path, 8 across from its middle, and scenery about it: a lamp on the ring, a fir beyond it,

@@ -191,6 +191,26 @@ std::vector<Park> OfTheBootScene()
     return parks;
 }
 
+std::vector<std::string> UnlistedParkFaults(const std::string& bootScene)
+{
+    ContentNode scenes;
+    Walk(PlanScene(bootScene), [&](const Planned& component, const Planned*) {
+        if (component.Is<GameController>())
+            scenes = component.Field("_parkScenes");
+    });
+    std::set<EPark> listed;
+    for (const ContentNode& entry : scenes.Items())
+        listed.insert(entry.As<GameController::ParkScene>()._park);
+
+    std::vector<std::string> faults;
+    for (int number = 0; number < static_cast<int>(EPark::NUM_PARKS); ++number)
+        if (const auto park = static_cast<EPark>(number); !listed.contains(park))
+            faults.push_back(fmt::format("{}: the _parkScenes of the GameController name no scene for {}",
+                                         WhereFirst({scenes, ContentNode::Load("scenes/" + bootScene)}),
+                                         EnumName(park)));
+    return faults;
+}
+
 std::vector<std::string> CameraStopFaults(const Park& park)
 {
     std::vector<std::pair<std::string, ContentNode>> areas;
@@ -231,6 +251,9 @@ std::vector<std::string> TopRatingFaults(const Park& park)
 
     const ContentNode records = ContentNode::Load(park.records);
     const ContentNode entry = EntryOf(records["_parkInfo"], park.park);
+    if (!entry)
+        return {fmt::format("{}: the _parkInfo has no record of {}", WhereFirst({records["_parkInfo"], records}),
+                            EnumName(park.park))};
     const ContentNode rating = entry["_maxParkRating"];
     if (rating && rating.As<int>() == boosts)
         return {};
@@ -242,6 +265,9 @@ std::vector<std::string> OfferFaults(const Park& park)
 {
     const ContentNode offers = ContentNode::Load(park.offers);
     const ContentNode entry = EntryOf(offers["_poolData"], park.park);
+    if (!entry)
+        return {fmt::format("{}: the _poolData has no pools of {}", WhereFirst({offers["_poolData"], offers}),
+                            EnumName(park.park))};
     const ContentNode pools = entry["_pools"];
     std::set<std::string> offered;
     for (const ContentNode& pool : pools.Items())

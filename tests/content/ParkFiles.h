@@ -23,12 +23,17 @@ struct Park {
 /// Those that the boot scene names.
 std::vector<Park> OfTheBootScene();
 
+/// Every park of `EPark` has a scene in the `_parkScenes` of the boot scene's game controller, or the map offers it as
+/// coming soon for good and no test plays it.
+std::vector<std::string> UnlistedParkFaults(const std::string& bootScene = "Boot");
+
 /// Every area but the exit has a camera stop, or a tap on it leaves the view where it was; and every stop is an area's.
 std::vector<std::string> CameraStopFaults(const Park& park);
-/// The park's `_maxParkRating` is what its areas' items give at their top levels, which a full park reaches.
+/// The park has its record, and its `_maxParkRating` is what its areas' items give at their top levels, which a full
+/// park reaches.
 std::vector<std::string> TopRatingFaults(const Park& park);
-/// Every species that research finds outside the receptions is in one of the park's offer pools, or the shop never
-/// offers its research.
+/// The park has its offer pools, and every species that research finds outside the receptions is in one of them, or
+/// the shop never offers its research.
 std::vector<std::string> OfferFaults(const Park& park);
 
 /// Where each area of the park is written, by its record's id: "templates/arctic/areas.yaml:180".

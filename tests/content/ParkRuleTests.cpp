@@ -233,7 +233,7 @@ std::optional<std::string_view> KeptFromRoaming(const Handle<Area>& area)
         return "its reception";
     if (area == ParkManager::_pExitArea() || id == GlobalDefines::EXIT_AREA_ID)
         return "its exit";
-    if (id.ends_with("RESEARCH"))
+    if (!All("ResearchManager", &area->Owner()).empty())
         return "its research area";
     if (area.As<AreaPowerRoom>())
         return "its facility";
@@ -256,7 +256,9 @@ TEST_F(ParkRules, VisitorsRoamToNoReceptionExitResearchAreaFacilityOrStarShow)
             const bool isRoamed = std::ranges::find(placed, area) != placed.end() ||
                                   std::ranges::find(ignored, area->_pDefaultData()->ID) == ignored.end();
             EXPECT_FALSE(isRoamed) << EnumName(ParkManager::_pParkInfo()->_park) << " lets visitors roam to " << *kind
-                                   << ", " << area->_pId();
+                                   << ", " << area->_pDefaultData()->ID
+                                   << ": add the id to ParkManager::VISITOR_ROAMING_IGNORED_AREAS, in "
+                                      "game/park/hub/ParkManager.h";
         }
     });
 }
@@ -585,11 +587,15 @@ TEST_F(ParkRules, EveryParkHasItsSizeAndItsAnimals)
                 EXPECT_TRUE(has(kind)) << kind;
             EXPECT_TRUE(ParkManager::GetArea("RAINFOREST_STAR_SHOW") && hasStarShow);
             break;
-        default:
+        case EPark::ARCTIC_ICE:
             EXPECT_GE(areas, 6);
             EXPECT_GE(species.size(), 8);
             EXPECT_TRUE(hasCreatureNamed("PENGUIN") && hasCreatureNamed("SEAL"));
             EXPECT_FALSE(hasStarShow);
+            break;
+        default:
+            ADD_FAILURE() << EnumName(park) << " has no size here: give it its areas, species and kinds in "
+                          << "EveryParkHasItsSizeAndItsAnimals, in tests/content/ParkRuleTests.cpp";
         }
     });
 }
