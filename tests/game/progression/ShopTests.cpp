@@ -1,3 +1,4 @@
+#include "engine/lifecycle/pools/PrefabPool.h"
 #include "engine/lifecycle/time/InternetTime.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/park/hub/GameController.h"
@@ -253,6 +254,12 @@ TEST(Map, AParkWithoutASceneIsNeitherSoldNorVisited)
 TEST(Map, HasASlotForEveryPark)
 {
     OpenPark park;
+    const Handle<PrefabPool> slots =
+        ScreenOverlayMap::_pInstance()->GetComponentInChildren<PrefabPool>(EInactive::INCLUDE);
+    ASSERT_TRUE(slots && slots->_pIsInitialised());
+    EXPECT_GE(slots->_pPoolSize(), std::ssize(Parks::All()))
+        << "the map's pool of slots, in screens/map.yaml, holds " << slots->_pPoolSize() << " for "
+        << Parks::All().size() << " parks";
     const ScreenOverlayMap& map = park.Open<ScreenOverlayMap>();
     for (const EPark each : Parks::All()) {
         ASSERT_TRUE(GameData::_pParkData()->GetParkInfo(each)) << EnumName(each) << " has no record in data/parks.yaml";
