@@ -123,11 +123,11 @@ TEST_F(ParkFileRules, NameTheLineThatBreaksThem)
                 ElementsAre("tiny/Unrecorded.yaml:2: the _poolData has no pools of ARCTIC_ICE"));
 
     ContentPack::Provide("scenes/TinyBoot.yaml",
-                         "- name: Game\n  GameController:\n    _parkScenes: [[OCEAN_BAY, Whole], "
-                         "[ARCTIC_ICE, Whole]]\n");
-    EXPECT_THAT(
-        UnlistedParkFaults("TinyBoot"),
-        ElementsAre("scenes/TinyBoot.yaml:3: the _parkScenes of the GameController name no scene for RAINFOREST"));
+                         "- name: Game\n  GameController:\n    _parkScenes: [[OCEAN_BAY, Whole]]\n");
+    const std::vector<std::string> unlisted = UnlistedParkFaults("TinyBoot");
+    EXPECT_EQ(std::ssize(unlisted), static_cast<int>(EPark::NUM_PARKS) - 1);
+    EXPECT_THAT(unlisted, testing::Contains("scenes/TinyBoot.yaml:3: the _parkScenes of the GameController name no "
+                                            "scene for RAINFOREST"));
 }
 
 // A pool with its ring of path, 8 across from its middle, and scenery about it: a lamp on the ring, a fir beyond it,
