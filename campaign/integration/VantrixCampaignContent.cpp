@@ -2,7 +2,8 @@
 
 #include "campaign/integration/OrbiqCampaignManager.h"
 #include "campaign/integration/OrbiqDataShunt.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/scene/Scenes.h"
 
 namespace Velmor {

@@ -11,7 +11,7 @@
 #include "game/ui/area/PurchaseOrUpgradeButton.h"
 #include "game/ui/area/ScreenOverlayArea.h"
 #include "game/ui/screens/ParkCover.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/screens/goals/GoalSlot.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Scenes.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/math/Easing.h"
 #include "engine/lifecycle/frame/CorountineHelper.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Clock.h"
 #include "platform/render/Screen.h"

@@ -4,7 +4,8 @@
 #include "game/GlobalDefines.h"
 #include "game/park/areas/items/AreaItemBase.h"
 #include "game/ui/area/ScreenOverlayArea.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -8,7 +8,9 @@
 #include "game/progression/research/ResearchData.h"
 #include "game/progression/research/ResearchManager.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/PoolRows.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {

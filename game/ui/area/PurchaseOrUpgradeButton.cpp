@@ -3,7 +3,8 @@
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/GlobalDefines.h"
 #include "game/progression/wallet/CurrencyController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -9,7 +9,9 @@
 #include "game/park/camera/InteractionManager.h"
 #include "game/progression/research/ResearchManager.h"
 #include "game/ui/area/AreaTab.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/NumberFormat.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "game/ui/toolkit/Tabs.h"
 #include "platform/scene/FrameLoop.h"
 

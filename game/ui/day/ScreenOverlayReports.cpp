@@ -3,7 +3,8 @@
 #include "game/GlobalDefines.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/services/analytics/ProjectAnalyticsFacade.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -3,7 +3,7 @@
 #include "game/park/areas/Area.h"
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/screens/info/EventScheduleSlot.h"
 
 namespace Velmor {

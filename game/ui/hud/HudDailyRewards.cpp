@@ -3,7 +3,7 @@
 #include "engine/ui/screens/ScreenHelper.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 
 namespace Velmor {

@@ -5,7 +5,7 @@
 #include "game/progression/goals/GoalController.h"
 #include "game/progression/investments/InvestmentManager.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/screens/goals/ScreenOverlayGoals.h"
 #include "game/ui/screens/info/ScreenOverlaySettings.h"
 #include "game/ui/screens/map/ScreenOverlayMap.h"

@@ -3,7 +3,9 @@
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/park/cutscenes/Cutscene.h"
 #include "game/park/hub/ParkManager.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetMotion.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

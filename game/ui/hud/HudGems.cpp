@@ -2,7 +2,7 @@
 
 #include "game/GlobalDefines.h"
 #include "game/progression/wallet/CurrencyController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -3,7 +3,8 @@
 #include "game/GlobalDefines.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/wallet/CurrencyController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/animation/Tween.h"
 
 namespace Velmor {

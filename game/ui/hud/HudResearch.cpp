@@ -3,7 +3,8 @@
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/NumberFormat.h"
+#include "game/ui/screens/WidgetShowing.h"
 
 namespace Velmor {
 

@@ -3,7 +3,6 @@
 #include "engine/ui/screens/ScreenBase.h"
 #include "game/GameDefines.h"
 #include "game/ui/screens/Payout.h"
-#include "game/ui/screens/Widgets.h"
 
 namespace Velmor {
 

@@ -1,6 +1,7 @@
 #include "game/ui/screens/VideoOffer.h"
 
 #include "engine/ui/widgets/ProjectButton.h"
+#include "game/ui/screens/WidgetShowing.h"
 
 namespace Velmor::VideoOffer {
 

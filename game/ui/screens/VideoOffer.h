@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/services/ads/ProjectAdFacade.h"
-#include "game/ui/screens/Widgets.h"
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 /// What the overlays share that offer a reward for a video.
 namespace Velmor::VideoOffer {

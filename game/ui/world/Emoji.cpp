@@ -1,7 +1,7 @@
 #include "game/ui/world/Emoji.h"
 
 #include "game/park/pools/ObjectPool.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/world/LookAtCamera.h"
 
 namespace Velmor {

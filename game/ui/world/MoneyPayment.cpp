@@ -2,7 +2,7 @@
 
 #include "engine/ui/screens/ScreenFacade.h"
 #include "game/park/pools/ObjectPool.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {

@@ -2,7 +2,7 @@
 
 #include "game/GlobalDefines.h"
 #include "game/park/camera/CameraController.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/world/LookAtCamera.h"
 #include "game/ui/world/ProgressPopup.h"
 #include "platform/animation/Tween.h"

@@ -2,7 +2,7 @@
 
 #include "game/park/areas/Area.h"
 #include "game/park/hub/ParkManager.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/world/LookAtCamera.h"
 
 namespace Velmor {

@@ -4,7 +4,7 @@
 #include "game/GlobalDefines.h"
 #include "game/park/camera/InteractionManager.h"
 #include "game/park/pools/ObjectPool.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 
 namespace Velmor {
 

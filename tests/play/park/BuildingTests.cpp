@@ -9,7 +9,7 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/ui/area/ScreenOverlayArea.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/NumberFormat.h"
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/services/ads/ProjectAdFacade.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {

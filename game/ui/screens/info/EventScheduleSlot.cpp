@@ -6,6 +6,7 @@
 #include "game/park/cutscenes/Cutscene.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/ui/day/ScreenOverlayScheduleView.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/park/data/TimeData.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/ui/screens/WidgetShowing.h"
 
 namespace Velmor {
 

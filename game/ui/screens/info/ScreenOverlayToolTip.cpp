@@ -1,5 +1,7 @@
 #include "game/ui/screens/info/ScreenOverlayToolTip.h"
 
+#include "game/ui/screens/WidgetText.h"
+
 namespace Velmor {
 
 void ScreenOverlayToolTip::Describe(Type<ScreenOverlayToolTip>& type)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/screens/Overlay.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 

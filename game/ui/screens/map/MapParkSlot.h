@@ -2,7 +2,12 @@
 
 #include "engine/lifecycle/pools/PrefabPool.h"
 #include "game/park/data/ParkData.h"
-#include "game/ui/screens/Widgets.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

@@ -5,6 +5,7 @@
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/screens/PoolRows.h"
 #include "game/ui/screens/map/MapParkSlot.h"
 #include "platform/ui/ScrollView.h"
 

@@ -3,6 +3,15 @@
 #include "game/park/data/ParkData.h"
 #include "game/ui/screens/Overlay.h"
 
+namespace Platform {
+class ScrollView;
+} // namespace Platform
+
+namespace BrellowEngine {
+class PrefabPool;
+class ProjectButton;
+} // namespace BrellowEngine
+
 namespace Velmor {
 
 class MapParkSlot;

@@ -5,6 +5,8 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/research/ResearchData.h"
 #include "game/progression/research/ResearchManager.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {

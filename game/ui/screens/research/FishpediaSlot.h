@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/lifecycle/pools/PrefabPool.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/Prelude.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 
 namespace Velmor {
 

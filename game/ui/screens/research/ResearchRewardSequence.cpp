@@ -1,3 +1,7 @@
+#include "game/ui/screens/NumberFormat.h"
+#include "game/ui/screens/WidgetMotion.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "game/ui/screens/research/ScreenOverlayResearchRewards.h"
 
 #include "engine/ui/screens/ScreenHelper.h"

@@ -2,6 +2,7 @@
 
 #include "game/park/areas/items/AreaItemBase.h"
 #include "game/progression/research/ResearchManager.h"
+#include "game/ui/screens/PoolRows.h"
 #include "game/ui/screens/research/FishpediaSlot.h"
 #include "platform/ui/ScrollView.h"
 

@@ -1,6 +1,15 @@
 #pragma once
 
 #include "game/ui/screens/Overlay.h"
+#include "platform/ui/Image.h"
+
+namespace Platform {
+class ScrollView;
+} // namespace Platform
+
+namespace BrellowEngine {
+class PrefabPool;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

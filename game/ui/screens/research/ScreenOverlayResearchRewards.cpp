@@ -7,6 +7,8 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
 #include "game/ui/screens/VideoOffer.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/base/Text.h"
 #include "platform/render/ParticleSystem.h"

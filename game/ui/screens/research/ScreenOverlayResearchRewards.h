@@ -2,6 +2,18 @@
 
 #include "game/progression/research/ResearchData.h"
 #include "game/ui/screens/Overlay.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+namespace Platform {
+class ClipPlayer;
+class ParticleSystem;
+} // namespace Platform
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

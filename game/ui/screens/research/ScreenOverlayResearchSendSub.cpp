@@ -5,7 +5,9 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/research/ResearchData.h"
 #include "game/progression/research/ResearchManager.h"
+#include "game/ui/screens/NumberFormat.h"
 #include "game/ui/screens/VideoOffer.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

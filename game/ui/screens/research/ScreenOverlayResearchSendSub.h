@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/ui/screens/Overlay.h"
+#include "platform/ui/Label.h"
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

@@ -7,7 +7,10 @@
 #include "game/progression/research/ResearchManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/screens/NumberFormat.h"
 #include "game/ui/screens/VideoOffer.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/progression/daily/DailyRewardManager.h"
+#include "game/ui/screens/WidgetMotion.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/base/Text.h"

@@ -1,7 +1,17 @@
 #pragma once
 
 #include "engine/lifecycle/pools/PrefabPool.h"
-#include "game/ui/screens/Widgets.h"
+#include "game/Prelude.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Platform {
+class ClipPlayer;
+} // namespace Platform
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

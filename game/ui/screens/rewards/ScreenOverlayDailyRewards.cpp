@@ -4,6 +4,9 @@
 #include "game/progression/daily/DailyRewardData.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/screens/PoolRows.h"
+#include "game/ui/screens/WidgetMotion.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/screens/rewards/DailyRewardUISlot.h"
 
 namespace Velmor {

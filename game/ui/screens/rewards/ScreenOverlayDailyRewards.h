@@ -2,6 +2,10 @@
 
 #include "game/ui/screens/Overlay.h"
 
+namespace BrellowEngine {
+class PrefabPool;
+} // namespace BrellowEngine
+
 namespace Velmor {
 
 class DailyRewardUISlot;

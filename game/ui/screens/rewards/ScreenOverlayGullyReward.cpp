@@ -7,7 +7,11 @@
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/services/ads/ProjectAdFacade.h"
+#include "game/ui/screens/NumberFormat.h"
 #include "game/ui/screens/Payout.h"
+#include "game/ui/screens/WidgetMotion.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/ui/Polygon.h"
 
 namespace Velmor {

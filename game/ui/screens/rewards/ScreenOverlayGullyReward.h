@@ -2,6 +2,8 @@
 
 #include "game/ui/screens/Overlay.h"
 #include "platform/animation/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 

@@ -4,7 +4,10 @@
 #include "game/park/data/GameData.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/tutorial/FtueController.h"
+#include "game/ui/screens/NumberFormat.h"
 #include "game/ui/screens/VideoOffer.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {

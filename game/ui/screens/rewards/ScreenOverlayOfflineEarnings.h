@@ -1,6 +1,12 @@
 #pragma once
 
 #include "game/ui/screens/Overlay.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

@@ -3,6 +3,10 @@
 #include "game/ui/screens/Overlay.h"
 #include "game/ui/screens/shop/ShopTab.h"
 
+namespace Platform {
+class ScrollView;
+} // namespace Platform
+
 namespace Velmor {
 
 class ShopInvestorSupport;

@@ -2,7 +2,10 @@
 
 #include "game/GlobalDefines.h"
 #include "game/progression/investments/InvestmentManager.h"
+#include "game/ui/screens/NumberFormat.h"
 #include "game/ui/screens/Payout.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/ui/screens/Widgets.h"
+#include "game/Prelude.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 

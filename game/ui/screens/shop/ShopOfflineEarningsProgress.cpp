@@ -2,6 +2,9 @@
 
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/ui/screens/NumberFormat.h"
+#include "game/ui/screens/WidgetShowing.h"
+#include "game/ui/screens/WidgetText.h"
 
 namespace Velmor {
 

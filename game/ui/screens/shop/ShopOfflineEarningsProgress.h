@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/ui/screens/Widgets.h"
+#include "game/Prelude.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 
 namespace Velmor {
 

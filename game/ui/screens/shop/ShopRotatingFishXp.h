@@ -1,6 +1,16 @@
 #pragma once
 
-#include "game/ui/screens/Widgets.h"
+#include "game/Prelude.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Platform {
+class Group;
+} // namespace Platform
+
+namespace BrellowEngine {
+class ProjectButton;
+} // namespace BrellowEngine
 
 namespace Velmor {
 

@@ -1,5 +1,7 @@
 #include "game/ui/screens/shop/ShopTab.h"
 
+#include "game/ui/screens/WidgetMotion.h"
+#include "game/ui/screens/WidgetShowing.h"
 #include "game/ui/screens/shop/ScreenOverlayShop.h"
 
 namespace Velmor {
