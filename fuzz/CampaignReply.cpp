@@ -8,6 +8,7 @@
 #include "campaign/client/records/OrbiqCampaignHistory.h"
 #include "campaign/client/records/OrbiqCampaignReward.h"
 #include "campaign/client/records/OrbiqCampaignShowcaseData.h"
+#include "campaign/client/records/OrbiqInGameAdAssetData.h"
 #include "campaign/client/records/OrbiqInGameAdTextureInfoData.h"
 #include "campaign/client/records/OrbiqNotificationData.h"
 #include "campaign/client/text/DateTimeUtils.h"
@@ -41,6 +42,17 @@ void ReadValues(const Json& element)
     }
 }
 
+/// Each of them is pinged at every load of its creative.
+void KeepsFewImpressionUrls(const OrbiqInGameAdTextureInfoData& texture)
+{
+    for (const AdSurfacePtr& surface : texture.surfaces())
+        for (const AdAssetPtr& asset : surface->assets())
+            if (const auto* creative = dynamic_cast<const OrbiqInGameAdAssetDataInternal*>(asset.get()))
+                Fuzz::Require(creative->GetImpressionURLs().size() <=
+                                  OrbiqInGameAdAssetDataInternal::MostImpressionUrls,
+                              "a creative keeps too many impression URLs");
+}
+
 void ReadElement(const Json& element)
 {
     ReadValues(element);
@@ -51,7 +63,7 @@ void ReadElement(const Json& element)
     Guard([&] { OrbiqNotificationDataInternal{element}; });
     Guard([&] { OrbiqInGameRewardNotificationDataInternal{element}; });
     for (const OrbiqInGameAdType adType : {OrbiqInGameAdType::Server, OrbiqInGameAdType::LocalTest})
-        Guard([&] { OrbiqInGameAdTextureInfoDataInternal("session", element, adType); });
+        Guard([&] { KeepsFewImpressionUrls(OrbiqInGameAdTextureInfoDataInternal("session", element, adType)); });
     if (!campaign)
         return;
     Guard([&] { OrbiqCampaignRewardInternal(campaign, element); });

@@ -37,7 +37,7 @@ const std::string& HttpRequest::Error() const
 }
 bool HttpRequest::IsFailureLogged() const
 {
-    return Failure() == EHttpFailure::TOO_LARGE || Failure() == EHttpFailure::FOREIGN_REDIRECT;
+    return _transfer->GetOutcome().isFailureLogged;
 }
 void HttpRequest::Abort()
 {

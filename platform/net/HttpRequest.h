@@ -38,6 +38,9 @@ struct HttpOptions {
     /// The most that the body may hold once unpacked, read from a file too. The exchange stops as soon as the body
     /// passes it, and fails with `TOO_LARGE`.
     size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+    /// Whether a server that misbehaves (`TOO_LARGE`, `FOREIGN_REDIRECT`) is logged here, in a warning. A caller that
+    /// sums up the failures of many requests in one line of its own turns it off.
+    bool logsMisbehaviour = true;
 
     static HttpOptions Post(std::string url, std::string body, std::string contentType);
     static HttpOptions PostForm(std::string url, const Url::Fields& fields);
@@ -75,7 +78,7 @@ public:
     /// Empty unless it failed.
     const std::string& Error() const;
     /// Whether the failure is already in the log, as a warning: `TOO_LARGE` and `FOREIGN_REDIRECT` are, since they
-    /// come from a server that misbehaves. The others are left to the caller.
+    /// come from a server that misbehaves, unless `logsMisbehaviour` is off. The others are left to the caller.
     bool IsFailureLogged() const;
     void Abort();
 

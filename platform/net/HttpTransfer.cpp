@@ -252,7 +252,7 @@ void HttpTransfer::FailTooLarge()
 {
     std::string error = fmt::format("The response from {} passed its limit of {} bytes", Log::Outside(_options.url),
                                     _options.maxBodyBytes);
-    Log::Warning(error);
+    LogMisbehaviour(error);
     Fail(EHttpFailure::TOO_LARGE, std::move(error));
 }
 
@@ -260,11 +260,19 @@ void HttpTransfer::FailForeignRedirect()
 {
     std::string error = fmt::format("Refused a redirect from {} to '{}', another server: the request carries secrets",
                                     Log::Outside(_options.url), Log::Outside(_outcome.redirectUrl));
-    Log::Warning(error);
+    LogMisbehaviour(error);
     // The redirect is no answer: a caller sees none, as when the server could not be reached.
     _outcome.status = 0;
     _outcome.reason.clear();
     Fail(EHttpFailure::FOREIGN_REDIRECT, std::move(error));
+}
+
+void HttpTransfer::LogMisbehaviour(std::string_view error)
+{
+    if (!_options.logsMisbehaviour)
+        return;
+    Log::Warning(error);
+    _outcome.isFailureLogged = true;
 }
 
 void HttpTransfer::Detach()

@@ -13,6 +13,8 @@ public:
         bool isDone = false;
         EHttpFailure failure = EHttpFailure::NONE;
         std::string error;
+        /// The failure is in the log already, in a warning of its own.
+        bool isFailureLogged = false;
         int status = 0;
         std::string reason;
         HttpHeaders headers;
@@ -48,6 +50,8 @@ private:
     void FailForeignRedirect();
     bool TakeBodyBytes(std::string_view bytes) noexcept;
     void FailTooLarge();
+    /// A warning, unless the caller sums up its failures itself.
+    void LogMisbehaviour(std::string_view error);
     void Detach();
 
     static size_t OnHeaderBytes(char* bytes, size_t, size_t count, void* transfer) noexcept;

@@ -1,19 +1,13 @@
 #include "campaign/client/impressions/OrbiqInGameAdImpressionEventHandler.h"
 
 #include "campaign/client/connection/OrbiqConnectInternal.h"
-#include "campaign/client/web/OrbiqWeb.h"
+#include "campaign/client/impressions/ImpressionPings.h"
 #include "platform/base/Files.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
 
 constexpr char CacheFileName[] = "OrbiqPendingInGameAdImpressionEvents.odb";
-
-/// The reply is of no interest, and a failure is not retried.
-void Ping(const std::string& url)
-{
-    OrbiqWeb::SendWebRequest(OrbiqWebRequest::Get(url));
-}
 
 } // namespace
 
@@ -25,7 +19,7 @@ void OrbiqInGameAdImpressionEventHandler::PushInGameAdLoadImpression(const Optio
         return;
     event->LoadCount = Math::ToInt(event->LoadCount + 1.0);
     if (event->ImpressionUrls)
-        std::ranges::for_each(*event->ImpressionUrls, Ping);
+        ImpressionPings::Send(*event->ImpressionUrls);
 }
 
 void OrbiqInGameAdImpressionEventHandler::PushInGameAdScreenTimeImpression(const OptionalText& userId,
@@ -84,13 +78,25 @@ void OrbiqInGameAdImpressionEventHandler::SendPendingEvents()
 
 void OrbiqInGameAdImpressionEventHandler::PostBackImpressions(const ImpressionEventList& events)
 {
+    std::vector<std::string> urls;
     for (const OrbiqInGameAdImpressionEvent& event : events) {
         if (IsNullOrEmpty(event.SessionId) || event.ScreenTimes.empty() || !event.ImpressionUrls)
             continue;
+        std::set<std::string>& posted = PostedBackImpressionUrls(*event.SessionId);
         for (const std::string& url : *event.ImpressionUrls)
-            if (_postedBackImpressionUrlsBySessionId[*event.SessionId].insert(url).second)
-                Ping(url);
+            if (posted.insert(url).second)
+                urls.push_back(url);
     }
+    ImpressionPings::Send(std::move(urls));
+}
+
+std::set<std::string>& OrbiqInGameAdImpressionEventHandler::PostedBackImpressionUrls(const std::string& sessionId)
+{
+    if (std::set<std::string>* posted = _postedBackImpressionUrlsBySessionId.Find(sessionId))
+        return *posted;
+    if (_postedBackImpressionUrlsBySessionId.size() >= RememberedSessions)
+        _postedBackImpressionUrlsBySessionId.erase(_postedBackImpressionUrlsBySessionId.begin());
+    return _postedBackImpressionUrlsBySessionId[sessionId];
 }
 
 void OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted(const OptionalText& userId,

@@ -3,6 +3,8 @@
 #include "campaign/client/Enumerations.h"
 #include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
 
+#include <set>
+
 namespace VantrixOrbiqSDK {
 
 /// Collects the trackers' impressions, sends them to the server in batches until it accepts them, and pings the
@@ -11,8 +13,10 @@ class OrbiqInGameAdImpressionEventHandler : public Component {
 public:
     /// Real time.
     static constexpr float SendEventsIntervalSeconds = 30;
+    /// Whose screen-time pings are remembered: the latest. A game loads its ads anew with each park.
+    static constexpr size_t RememberedSessions = 16;
 
-    /// Pings the tracking URLs at once, every time.
+    /// Pings the tracking URLs every time.
     void PushInGameAdLoadImpression(const OptionalText& userId, const ImpressionSource& source);
     /// Its tracking URLs are pinged with the next batch, once in each ad session.
     void PushInGameAdScreenTimeImpression(const OptionalText& userId, const ImpressionSource& source,
@@ -28,10 +32,13 @@ private:
     Routine SendingLoop();
     void SendPendingEvents();
     void PostBackImpressions(const ImpressionEventList& events);
+    /// Makes room by forgetting the oldest session.
+    std::set<std::string>& PostedBackImpressionUrls(const std::string& sessionId);
     void OnSendEventsCompleted(const OptionalText& userId, const ImpressionEventList& events,
                                OrbiqConnectResponseCode responseCode, const std::string& message);
 
-    std::map<std::string, std::set<std::string>> _postedBackImpressionUrlsBySessionId;
+    /// Those of the latest sessions, in the order in which they were first pinged.
+    OrderedMap<std::string, std::set<std::string>> _postedBackImpressionUrlsBySessionId;
     std::optional<OrbiqInGameAdImpressionEventCache> _cache;
 };
 

@@ -31,7 +31,7 @@ OrbiqInGameAdAssetDataInternal::OrbiqInGameAdAssetDataInternal(OptionalText sess
     }
 
     const auto addImpressionUrl = [this](const Json& node) {
-        if (std::string url = ReadNullable(node); !url.empty())
+        if (std::string url = ReadNullable(node); !url.empty() && _impressionUrls.size() < MostImpressionUrls)
             _impressionUrls.push_back(std::move(url));
     };
     std::ranges::for_each(ReadElements(json[Keys::ImpressionUrls]), addImpressionUrl);

@@ -30,6 +30,10 @@ protected:
 
 class OrbiqInGameAdAssetDataInternal final : public OrbiqInGameAdAssetData {
 public:
+    /// An ad server lists a few trackers for a creative, where a reply could hold tens of thousands, each to be pinged
+    /// at every load: the first ones are kept.
+    static constexpr size_t MostImpressionUrls = 32;
+
     OrbiqInGameAdAssetDataInternal(OptionalText sessionId, const Json& json);
 
     /// Two absent creatives match too.
@@ -45,6 +49,7 @@ public:
     const OptionalText& GetImageURL() const { return _imageUrl; }
     /// Empty when there is none.
     const std::string& GetClickURL() const { return _clickUrl; }
+    /// `MostImpressionUrls` at most.
     const std::vector<std::string>& GetImpressionURLs() const { return _impressionUrls; }
     bool IsTestAsset() const { return _useTestTexture; }
 

@@ -16,6 +16,7 @@ Task<OrbiqWebResponse> OrbiqEngineWebFramework::SendWebRequest(OrbiqWebRequest r
     options.maxRedirects = request.MaxRedirectCount;
     options.carriesSecrets = request.CarriesSecrets;
     options.maxBodyBytes = OrbiqWebRequest::MaxResponseBytes;
+    options.logsMisbehaviour = request.LogsFailures;
 
     HttpRequest exchange(std::move(options));
     co_await exchange;

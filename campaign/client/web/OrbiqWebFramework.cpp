@@ -15,10 +15,10 @@ public:
     bool isLogged;
 };
 
-void LogUnlessLogged(const std::exception& failure)
+void LogUnlessLogged(const OrbiqWebRequest& request, const std::exception& failure)
 {
     const auto* webError = dynamic_cast<const WebError*>(&failure);
-    if (!webError || !webError->isLogged)
+    if (request.LogsFailures && (!webError || !webError->isLogged))
         Log::Exception(failure);
 }
 
@@ -50,6 +50,7 @@ HttpOptions CreateHttpRequest(const OrbiqWebRequest& request)
         .carriesSecrets = request.CarriesSecrets,
         .failOnErrorStatus = false,
         .maxBodyBytes = OrbiqWebRequest::MaxResponseBytes,
+        .logsMisbehaviour = request.LogsFailures,
     };
     if (request.Data)
         options.headers["Content-Type"] = "application/json; charset=utf-8";
@@ -137,7 +138,7 @@ Task<OrbiqWebResponse> OrbiqWebFramework::SendWebRequest(OrbiqWebRequest request
             }
             response.Data = ReadText(*exchange);
         } catch (const std::exception& failure) {
-            LogUnlessLogged(failure);
+            LogUnlessLogged(request, failure);
             response.StatusDescription +=
                 (response.StatusDescription.empty() ? "" : " - ") + std::string(failure.what());
         }

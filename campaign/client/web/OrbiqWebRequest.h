@@ -41,6 +41,9 @@ struct OrbiqWebRequest {
     int MaxRedirectCount = DefaultMaxRedirects;
     /// Whether it holds the game's key or the player's id: it then follows no redirect to another origin.
     bool CarriesSecrets = false;
+    /// Whether the transport logs a failure. A caller that sends many alike, and sums up their failures in one line,
+    /// turns it off: the failure is then only in the response.
+    bool LogsFailures = true;
 };
 
 struct OrbiqWebResponse {

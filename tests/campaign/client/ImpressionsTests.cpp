@@ -1,9 +1,13 @@
 #include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
+#include "campaign/client/impressions/OrbiqInGameAdImpressionEventHandler.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/storage/Store.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
+
+#include <sys/resource.h>
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -90,6 +94,81 @@ TEST_F(Impressions, PingAtEveryLoadButOnceASessionForScreenTime)
     }
     EXPECT_EQ(Hits("/ping"), 3);
     EXPECT_EQ(Hits("/sessionless"), 0);
+}
+
+int OpenHandles()
+{
+    const auto handles = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(std::filesystem::begin(handles), std::filesystem::end(handles)));
+}
+
+std::vector<std::string> Trackers(const LoopbackServer& server, std::string_view path, int count)
+{
+    std::vector<std::string> urls;
+    for (int index = 0; index < count; ++index)
+        urls.push_back(server.Url(fmt::format("{}?{}", path, index)));
+    return urls;
+}
+
+TEST_F(Impressions, PingsGoAFewAtATimeAndLeaveTheHandlesThatASaveNeeds)
+{
+    // Fewer than the pings asked for, so that were they all in flight at once, nothing else could open a file.
+    rlimit handles{};
+    getrlimit(RLIMIT_NOFILE, &handles);
+    handles.rlim_cur = std::min<rlim_t>(handles.rlim_cur, 512);
+    setrlimit(RLIMIT_NOFILE, &handles);
+    Store::Open(Files::DataFolder());
+    Serve("{'response_code':1011,'message':'resting'}");
+    server.On("/held", {.delivery = LoopbackServer::EDelivery::SILENCE});
+
+    const std::vector<std::string> urls = Trackers(server, "/held", 32);
+    for (int load = 0; load < 100; ++load)
+        connection->PushInGameAdLoadImpression("u", Board(fmt::format("session {}", load), urls));
+    Pass(1);
+
+    EXPECT_EQ(Hits("/held"), 4);
+    Store::SetInt("saved", 1);
+    EXPECT_TRUE(Store::Flush());
+    connection->WritePendingInGameAdImpressionEventsToDisk();
+    EXPECT_THAT(Text::Lines(Files::Read(Files::DataFolder() / FileName)), Contains(StartsWith("eid\t")).Times(100));
+    EXPECT_LE(OpenHandles(), 64);
+    // Of the 3,200 asked for, 4 are in flight and 2,000 wait: the 37 loads that found the queue full have said so.
+    EXPECT_EQ(log.Count("32 of 32 impression pings were not sent, as 2000 wait already"), 37);
+}
+
+TEST_F(Impressions, APingFollowsFewRedirectsAndTheFailuresOfALoadAreOneLine)
+{
+    Serve("{'response_code':1000}");
+    server.On("/loop", LoopbackServer::Reply::Redirect(302, "/loop"));
+    server.On("/gone", {.status = 404});
+    server.On("/endless", {.body = "counted", .delivery = LoopbackServer::EDelivery::ENDLESS});
+    server.On("/ping", {.body = "counted"});
+    connection->PushInGameAdLoadImpression("u",
+                                           Board("s", {server.Url("/loop"), server.Url("/gone"), server.Url("/endless"),
+                                                       server.Url("/ping"), "http://127.0.0.1:1/closed"}));
+    Pass(3);
+
+    EXPECT_EQ(Hits("/loop"), 6) << "the ping and its five redirects";
+    EXPECT_EQ(Hits("/ping"), 1);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("4 of 5 impression pings failed, the first to http://")));
+}
+
+TEST_F(Impressions, OnlyTheLatestSessionsAreRememberedAsPingedForScreenTime)
+{
+    Serve("{'response_code':1000}");
+    const auto session = [this](size_t index) {
+        return Board(fmt::format("session {}", index), {server.Url(fmt::format("/ping{}", index))});
+    };
+    const size_t latest = OrbiqInGameAdImpressionEventHandler::RememberedSessions;
+    for (size_t index = 0; index <= latest; ++index)
+        connection->PushInGameAdScreenTimeImpression("u", session(index), {10, 20});
+    Pass(31);
+    for (const size_t index : {size_t{0}, latest})
+        connection->PushInGameAdScreenTimeImpression("u", session(index), {30, 40});
+    Pass(31);
+
+    EXPECT_EQ(Hits("/ping0"), 2) << "forgotten, as the oldest";
+    EXPECT_EQ(Hits(fmt::format("/ping{}", latest)), 1);
 }
 
 TEST_F(Impressions, ThoseWithALineBreakInATextAreSentButNeverStored)

@@ -91,6 +91,20 @@ TEST_F(Records, ASurfaceCompletesItsCreativesFromWhicheverItWasGiven)
     EXPECT_FALSE(creative.Matches(surfaces[1]->asset().get()) || creative.Matches(nullptr));
 }
 
+TEST_F(Records, ACreativeKeepsItsFirstImpressionUrlsOfAnyNumber)
+{
+    Json urls = Json::Array();
+    for (int index = 0; index < 20000; ++index)
+        urls.Add(index % 2 == 0 ? fmt::format("https://track.example/{}", index) : "");
+    Json json = Json::Object();
+    json.Set("impression_urls", urls);
+
+    const std::vector<std::string> kept = OrbiqInGameAdAssetDataInternal("s", json).GetImpressionURLs();
+    ASSERT_EQ(kept.size(), OrbiqInGameAdAssetDataInternal::MostImpressionUrls);
+    EXPECT_EQ(kept.front(), "https://track.example/0");
+    EXPECT_EQ(kept.back(), fmt::format("https://track.example/{}", 2 * (kept.size() - 1)));
+}
+
 TEST_F(Records, ATestCreativeOfAnImpossibleSizeHasNoTexture)
 {
     PresentationHooks::GetTestInGameAdTexture = [](Vec2i size, int) { return Asset::Create<Texture>(size.x, size.y); };
