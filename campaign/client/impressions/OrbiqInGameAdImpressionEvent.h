@@ -34,13 +34,17 @@ struct ImpressionSource {
 
 /// The impressions of one source that the server has not accepted yet.
 struct OrbiqInGameAdImpressionEvent : ImpressionSource {
+    /// A board in view adds one every 30 s or so, and a server that refuses them for long would have them pile up:
+    /// a quarter of an hour's worth, and the rest wait for room.
+    static constexpr size_t MostScreenTimes = 64;
+
     explicit OrbiqInGameAdImpressionEvent(std::string eventId, ImpressionSource source = {"", "", "", "", "", ""})
         : ImpressionSource(std::move(source)), EventId(std::move(eventId))
     {}
 
     std::string EventId;
     int LoadCount = 0;
-    /// In the order of their arrival.
+    /// In the order of their arrival; `MostScreenTimes` at most.
     std::vector<ScreenTime> ScreenTimes;
 };
 

@@ -26,7 +26,9 @@ void OrbiqInGameAdImpressionEventHandler::PushInGameAdScreenTimeImpression(const
                                                                            const ImpressionSource& source,
                                                                            ScreenTime screenTime)
 {
-    if (auto* event = Cache().GetOrCreatePendingEvent(userId, source, screenTime.StartTimeMilliseconds))
+    auto* event = Cache().GetOrCreatePendingEvent(userId, source, screenTime.StartTimeMilliseconds);
+    // The first ones stay, as what was sent of an event is the start of its list.
+    if (event && event->ScreenTimes.size() < OrbiqInGameAdImpressionEvent::MostScreenTimes)
         event->ScreenTimes.push_back(screenTime);
 }
 

@@ -121,6 +121,9 @@ private:
 
     void ReadScreenTime(std::string_view value)
     {
+        if (_event->ScreenTimes.size() >= OrbiqInGameAdImpressionEvent::MostScreenTimes)
+            return _warnings.Warn("Ignoring screen time beyond the {} that an event keeps.",
+                                  OrbiqInGameAdImpressionEvent::MostScreenTimes);
         const Halves halves = SplitAtSeparator(value);
         const auto start = Text::ParseLong(halves.first), end = Text::ParseLong(halves.second);
         if (start && end)

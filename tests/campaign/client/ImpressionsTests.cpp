@@ -171,6 +171,28 @@ TEST_F(Impressions, OnlyTheLatestSessionsAreRememberedAsPingedForScreenTime)
     EXPECT_EQ(Hits(fmt::format("/ping{}", latest)), 1);
 }
 
+TEST_F(Impressions, AnEventKeepsItsFirstScreenTimesWhileTheServerRefusesThem)
+{
+    Serve("{'response_code':1013,'message':'invalid request'}");
+    for (int64_t start = 0; start < 200; ++start)
+        connection->PushInGameAdScreenTimeImpression("u", Board(), {start * 100, start * 100 + 50});
+    Pass(35);
+    const Json sent = Batches(*this).at(0).At(0)["screen_times"];
+    ASSERT_EQ(sent.Size(), OrbiqInGameAdImpressionEvent::MostScreenTimes);
+    EXPECT_EQ(sent.At(sent.Size() - 1)["start_timestamp"].AsLong(), 6300);
+
+    // A file from a run that kept more has the same bound.
+    const auto file = Files::DataFolder() / "long";
+    std::string text = "uid\tu\neid\t1\n";
+    for (int start = 0; start < 200; ++start)
+        text += fmt::format("sct\t{}\t{}\n", start, start + 1);
+    Files::Write(file, text);
+    OrbiqInGameAdImpressionEventCache cache;
+    cache.Init(file);
+    EXPECT_EQ(cache.PendingEventsByUserId.at("u").at(0).ScreenTimes.size(),
+              OrbiqInGameAdImpressionEvent::MostScreenTimes);
+}
+
 TEST_F(Impressions, ThoseWithALineBreakInATextAreSentButNeverStored)
 {
     Serve("{'response_code':1011,'message':'resting'}");
