@@ -96,9 +96,21 @@ std::set<std::string>& OrbiqInGameAdImpressionEventHandler::PostedBackImpression
 {
     if (std::set<std::string>* posted = _postedBackImpressionUrlsBySessionId.Find(sessionId))
         return *posted;
-    if (_postedBackImpressionUrlsBySessionId.size() >= RememberedSessions)
-        _postedBackImpressionUrlsBySessionId.erase(_postedBackImpressionUrlsBySessionId.begin());
+    // One whose events still wait would be pinged again with each send, so only the others make room.
+    for (auto session = _postedBackImpressionUrlsBySessionId.begin();
+         _postedBackImpressionUrlsBySessionId.size() >= RememberedSessions &&
+         session != _postedBackImpressionUrlsBySessionId.end();)
+        session = IsPending(session->first) ? std::next(session) : _postedBackImpressionUrlsBySessionId.erase(session);
     return _postedBackImpressionUrlsBySessionId[sessionId];
+}
+
+bool OrbiqInGameAdImpressionEventHandler::IsPending(const std::string& sessionId) const
+{
+    return _cache && std::ranges::any_of(_cache->PendingEventsByUserId, [&](const auto& user) {
+               return std::ranges::any_of(user.second, [&](const OrbiqInGameAdImpressionEvent& event) {
+                   return event.SessionId == sessionId;
+               });
+           });
 }
 
 void OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted(const OptionalText& userId,

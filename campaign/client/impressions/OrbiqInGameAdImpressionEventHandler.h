@@ -13,7 +13,8 @@ class OrbiqInGameAdImpressionEventHandler : public Component {
 public:
     /// Real time.
     static constexpr float SendEventsIntervalSeconds = 30;
-    /// Whose screen-time pings are remembered: the latest. A game loads its ads anew with each park.
+    /// Whose screen-time pings are remembered: the latest, and beyond them those whose events still wait for the
+    /// server. A game loads its ads anew with each park.
     static constexpr size_t RememberedSessions = 16;
 
     /// Pings the tracking URLs every time.
@@ -32,8 +33,9 @@ private:
     Routine SendingLoop();
     void SendPendingEvents();
     void PostBackImpressions(const ImpressionEventList& events);
-    /// Makes room by forgetting the oldest session.
+    /// Makes room by forgetting the oldest session that has no pending event.
     std::set<std::string>& PostedBackImpressionUrls(const std::string& sessionId);
+    bool IsPending(const std::string& sessionId) const;
     void OnSendEventsCompleted(const OptionalText& userId, const ImpressionEventList& events,
                                OrbiqConnectResponseCode responseCode, const std::string& message);
 

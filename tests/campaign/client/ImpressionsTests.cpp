@@ -160,8 +160,11 @@ TEST_F(Impressions, OnlyTheLatestSessionsAreRememberedAsPingedForScreenTime)
         return Board(fmt::format("session {}", index), {server.Url(fmt::format("/ping{}", index))});
     };
     const size_t latest = OrbiqInGameAdImpressionEventHandler::RememberedSessions;
-    for (size_t index = 0; index <= latest; ++index)
+    for (size_t index = 0; index < latest; ++index)
         connection->PushInGameAdScreenTimeImpression("u", session(index), {10, 20});
+    Pass(31);
+    // Accepted, so that none of them is pending any more when a new one comes.
+    connection->PushInGameAdScreenTimeImpression("u", session(latest), {10, 20});
     Pass(31);
     for (const size_t index : {size_t{0}, latest})
         connection->PushInGameAdScreenTimeImpression("u", session(index), {30, 40});
@@ -169,6 +172,21 @@ TEST_F(Impressions, OnlyTheLatestSessionsAreRememberedAsPingedForScreenTime)
 
     EXPECT_EQ(Hits("/ping0"), 2) << "forgotten, as the oldest";
     EXPECT_EQ(Hits(fmt::format("/ping{}", latest)), 1);
+}
+
+TEST_F(Impressions, SessionsStillPendingStayRememberedHoweverManyTheyAre)
+{
+    // A server that refuses the impressions while the player goes from park to park keeps them all pending.
+    Serve("{'response_code':1013,'message':'invalid request'}");
+    const size_t sessions = 2 * OrbiqInGameAdImpressionEventHandler::RememberedSessions;
+    for (size_t index = 0; index < sessions; ++index)
+        connection->PushInGameAdScreenTimeImpression(
+            "u", Board(fmt::format("session {}", index), {server.Url(fmt::format("/ping{}", index))}), {10, 20});
+    Pass(95);
+
+    ASSERT_GE(Batches(*this).size(), 3u);
+    for (size_t index = 0; index < sessions; ++index)
+        EXPECT_EQ(Hits(fmt::format("/ping{}", index)), 1) << "session " << index;
 }
 
 TEST_F(Impressions, AnEventKeepsItsFirstScreenTimesWhileTheServerRefusesThem)
