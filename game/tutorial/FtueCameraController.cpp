@@ -35,9 +35,7 @@ void FtueCameraController::MoveCameraTracker(std::string_view areaId)
 {
     if (!CameraController::_pExists())
         return;
-    const Handle<CameraController> camera = CameraController::_pInstance();
-    if (Vec3 position; camera->TryGetCameraPosition(areaId, position))
-        camera->TweenCameraTrackerPosition(position, TRACKER_MOVE_SECONDS, true);
+    CameraController::_pInstance()->TweenToArea(areaId, TRACKER_MOVE_SECONDS);
 }
 
 } // namespace Velmor

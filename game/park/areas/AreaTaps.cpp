@@ -13,8 +13,13 @@ namespace Velmor {
 void Area::OnInteracted()
 {
     CameraController::BlockCamera(this);
-    if (!CanOpenPanel())
-        return EndInteraction();
+    if (!CanOpenPanel()) {
+        EndInteraction();
+        // A finished site opens from its sign alone: the view goes to it, where the sign can be tapped.
+        if (_constructionManager && _constructionManager->_pState() == ConstructionManager::EState::READY)
+            _constructionManager->BringIntoView();
+        return;
+    }
 
     CameraController::SetCameraPriority(_focusCamera);
     ScreenHelper::ShowScreen(ScreenOverlayArea::_pInstance(), true, {}, {this, &Area::EndInteraction});

@@ -31,6 +31,9 @@ constexpr float FADE_SECONDS = 0.5f;
 constexpr float INTERSTITIAL_DELAY = 1;
 constexpr auto AD_PLACEMENT = EAdPlacementIDs::AREA_CONSTRUCTION;
 
+/// Quick enough that the player sees where the view goes and can tap the sign within a second.
+constexpr float VIEW_TRAVEL_SECONDS = 0.5f;
+
 /// Past this share of the screen's shorter side from an edge, a sign is slid back in.
 constexpr float SCREEN_MARGIN = 0.02f;
 
@@ -46,22 +49,66 @@ float Inwards(float low, float length, float size, float margin)
     return std::clamp(shift, -length, length);
 }
 
-/// How far a rect on the screen must rise or sink, away from the top or the bottom of the screen that each HUD part
-/// that it lies on stands nearer, to keep this far from the HUD's buttons and counters. Up and down it stays over its
-/// site. Each round clears one part, and a move may bring it onto another.
-float ClearOfHud(const Rect& rect, float screenHeight, float gap)
+/// Whether a rect on the screen keeps this far from all the HUD's buttons and counters.
+bool IsClearOfHud(const Rect& rect, float gap)
 {
-    constexpr int ROUNDS = 4;
-    float shift = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        const Rect at = Rect::FromMinMax(rect.Min() + Vec2(0, shift - gap), rect.Max() + Vec2(0, shift + gap));
-        const std::span<const Rect> hud = FloatingItem::HudRects();
-        const auto part = std::ranges::find_if(hud, [&](const Rect& each) { return at.Overlaps(each); });
-        if (part == hud.end())
-            break;
-        shift += part->Center().y < screenHeight / 2 ? part->Max().y - at.y : part->y - at.Max().y;
+    const Rect around = Rect::FromMinMax(rect.Min() - gap, rect.Max() + gap);
+    return std::ranges::none_of(FloatingItem::HudRects(), [&](const Rect& part) { return around.Overlaps(part); });
+}
+
+/// The shortest move, up, down or sideways, that takes a rect on the screen this far from the HUD's buttons and
+/// counters and from the screen's edges; none where the screen has no such place. A HUD part is cleared by standing
+/// just beyond one of its sides, so those sides, paired across and along, are the places to try.
+Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap)
+{
+    // What was found last, since a sign and the HUD stand still in most frames.
+    static Rect lastRect;
+    static Vec2 lastScreen;
+    static std::vector<Rect> lastHud;
+    static Vec2 lastShift;
+    // Kept between frames, so that a sign under the HUD does not ask for memory in every frame.
+    static std::vector<float> across, along;
+    static std::vector<Vec2> places;
+
+    const std::span<const Rect> hud = FloatingItem::HudRects();
+    if (rect == lastRect && screen == lastScreen && std::ranges::equal(hud, lastHud))
+        return lastShift;
+    lastRect = rect;
+    lastScreen = screen;
+    lastHud.assign(hud.begin(), hud.end());
+    lastShift = Vec2(0);
+    if (IsClearOfHud(rect, gap))
+        return lastShift;
+
+    // Beyond a side by a little more than the gap, so that it no longer touches it.
+    const float beyond = gap + 1;
+    const auto fits = [gap](float low, float length, float size) {
+        return [=](float shift) { return low + shift >= gap && low + length + shift <= size - gap; };
+    };
+    const auto fitsAcross = fits(rect.x, rect.width, screen.x);
+    const auto fitsAlong = fits(rect.y, rect.height, screen.y);
+    across.assign(1, 0.f);
+    along.assign(1, 0.f);
+    for (const Rect& part : hud) {
+        for (const float shift : {part.x - beyond - rect.Max().x, part.Max().x + beyond - rect.x})
+            if (fitsAcross(shift))
+                across.push_back(shift);
+        for (const float shift : {part.y - beyond - rect.Max().y, part.Max().y + beyond - rect.y})
+            if (fitsAlong(shift))
+                along.push_back(shift);
     }
-    return shift;
+    places.clear();
+    for (const float x : across)
+        for (const float y : along)
+            places.emplace_back(x, y);
+    // Ties are broken the same way in every frame, so that the sign does not flit between two places.
+    std::ranges::sort(places, {}, [](Vec2 shift) { return std::tuple(glm::dot(shift, shift), shift.x, shift.y); });
+    const auto clear = std::ranges::find_if(places, [&](Vec2 shift) {
+        return IsClearOfHud(Rect::FromMinMax(rect.Min() + shift, rect.Max() + shift), gap);
+    });
+    if (clear != places.end())
+        lastShift = *clear;
+    return lastShift;
 }
 
 bool IsCameraBeingMoved()
@@ -356,10 +403,8 @@ void ConstructionManager::KeepOnScreen()
     const Vec2 screen = camera->PixelSize();
     const float margin = SCREEN_MARGIN * std::min(screen.x, screen.y);
     Vec2 shift(Inwards(sign.x, sign.width, screen.x, margin), Inwards(sign.y, sign.height, screen.y, margin));
-    // Off the HUD it moves by no more than half its height, so that it still stands over its site; where that is not
-    // enough, it fades out of the way.
-    shift.y += std::clamp(ClearOfHud(Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift), screen.y, margin),
-                          -sign.height / 2, sign.height / 2);
+    // A sign under the HUD moves as far as it must to be tapped; only where the screen has no room for it does it fade.
+    shift += ClearOfHud(Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift), screen, margin);
     const Vec3 place = _uiCanvas->Position();
     const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());
     if (shift == Vec2(0) || depth <= camera->nearClip)
@@ -422,6 +467,12 @@ void ConstructionManager::OnBuildBtn()
         return;
     InteractionManager::DelayInteraction();
     SwitchState(EState::BUILT);
+}
+
+void ConstructionManager::BringIntoView()
+{
+    if (CameraController::_pExists() && _area)
+        CameraController::_pInstance()->TweenToArea(_area->_pId(), VIEW_TRAVEL_SECONDS);
 }
 
 void ConstructionManager::OnInteractableBegin(Handle<IInteractable> interactable)

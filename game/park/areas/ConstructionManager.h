@@ -41,6 +41,9 @@ public:
     void OnFinishBtn();
     void OnBuildBtn();
 
+    /// Takes the view to the site, where the sign shows whole and clear of the HUD.
+    void BringIntoView();
+
     std::string _pTimedEventId() const override;
     EState _pState() const { return _state; }
     Handle<ProjectButton> _pBuildBtn() const { return _buildBtn; }
@@ -69,7 +72,7 @@ private:
     void UpdateButtons();
     void ShowSpeedUp(ESpeedUp offer);
     void FaceCamera();
-    /// Slides the sign of a site near the edge of the view inwards, until the whole of it shows.
+    /// Slides the sign of a site near the edge of the view inwards, until the whole of it shows, and off the HUD.
     void KeepOnScreen();
     void OnVideoEnded(bool isRewarded);
     void SpeedUp();

@@ -186,6 +186,15 @@ bool CameraController::TryGetCameraPosition(std::string_view areaId, Vec3& posit
     return true;
 }
 
+bool CameraController::TweenToArea(std::string_view areaId, float duration)
+{
+    Vec3 position;
+    if (!TryGetCameraPosition(areaId, position))
+        return false;
+    TweenCameraTrackerPosition(position, duration, true);
+    return true;
+}
+
 void CameraController::CheckCameraBounds()
 {
     if (!_cameraBounds)

@@ -53,6 +53,8 @@ public:
     void ResetCamera();
     /// The stop of an area of this park, in the space of the tracker's parent; false when it has none.
     bool TryGetCameraPosition(std::string_view areaId, Vec3& position) const;
+    /// Takes the tracker to the stop of an area of this park; false when it has none.
+    bool TweenToArea(std::string_view areaId, float duration);
 
     Handle<Camera> _pCamera() const { return _camera ? _camera : Camera::Main(); }
     Vec3 _pCameraTrackerPosition() const { return _cameraTracker->Position(); }

@@ -134,11 +134,8 @@ void InteractionManager::OnInteractablePressed(Handle<IInteractable> interactabl
     interactable->OnInteracted();
 
     const std::string areaId = GetCurrentInteractedAreaID();
-    if (!areaId.empty() && CameraController::_pExists()) {
-        CameraController& camera = *CameraController::_pInstance();
-        if (Vec3 position; camera.TryGetCameraPosition(areaId, position))
-            camera.TweenCameraTrackerPosition(position, CAMERA_TRAVEL_SECONDS, true);
-    }
+    if (!areaId.empty() && CameraController::_pExists())
+        CameraController::_pInstance()->TweenToArea(areaId, CAMERA_TRAVEL_SECONDS);
     HapticManager::DoHaptic(eHapticType::SELECTION);
 }
 

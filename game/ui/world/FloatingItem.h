@@ -19,7 +19,7 @@ namespace Velmor {
 class FloatingItem : public Component {
 public:
     /// Lower ranks give way to higher ones; between equals, the one shown first gives way. A building site's sign,
-    /// which the player is to tap, gives way only to the HUD.
+    /// which the player is to tap, gives way only to the HUD, and its site moves it out from under the HUD first.
     enum class ERank { FACE, DIAL, AMOUNT, TIP, SIGN };
 
     static void Describe(Type<FloatingItem>& type);
