@@ -407,10 +407,36 @@ void ConstructionManager::KeepOnScreen()
     shift += ClearOfHud(Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift), screen, margin);
     const Vec3 place = _uiCanvas->Position();
     const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());
-    if (shift == Vec2(0) || depth <= camera->nearClip)
+    if (depth <= camera->nearClip)
+        shift = Vec2(0);
+    PlantPost(shift, sign, *box);
+    if (shift == Vec2(0))
         return;
     const Vec2 units = shift / camera->PixelsPerUnitAt(depth);
     _uiCanvas->SetPosition(place + _cameraTrans->Right() * units.x + _cameraTrans->Up() * units.y);
+}
+
+void ConstructionManager::PlantPost(Vec2 shift, const Rect& sign, Box& shown)
+{
+    // Each face has its own, which fades with it.
+    const Handle<SceneObject> face = _state == EState::READY ? _ready : _construction;
+    const Handle<SceneObject> post = face ? face->Find("Post") : nullptr;
+    const Handle<Box> postBox = post ? post->GetComponent<Box>() : nullptr;
+    if (!postBox)
+        return;
+    // The sign faces the camera, so its own units are pixels at one scale.
+    const float width = shown.LocalRect().width;
+    const float pixelsPerUnit = width > 0 ? sign.width / width : 0;
+    const Vec2 down = pixelsPerUnit > 0 ? -shift / pixelsPerUnit : Vec2(0);
+    const float length = Math::Length(down);
+    // A sign that stands over its site needs none.
+    const bool isAside = length > postBox->LocalRect().width;
+    Show(post, isAside);
+    if (!isAside)
+        return;
+    postBox->SetAnchoredPosition(down);
+    postBox->SetSize(1, length);
+    post->SetLocalRotation(Math::Euler(0, 0, glm::degrees(std::atan2(down.x, -down.y))));
 }
 
 void ConstructionManager::OnNoAdsBtn()

@@ -5,6 +5,7 @@
 #include "platform/base/Curve.h"
 
 namespace Platform {
+class Box;
 class Button;
 class Group;
 class Label;
@@ -74,6 +75,8 @@ private:
     void FaceCamera();
     /// Slides the sign of a site near the edge of the view inwards, until the whole of it shows, and off the HUD.
     void KeepOnScreen();
+    /// Plants the post from the sign, moved by that many pixels from where it covered that rect, down to its place.
+    void PlantPost(Vec2 shift, const Rect& sign, Box& shown);
     void OnVideoEnded(bool isRewarded);
     void SpeedUp();
 

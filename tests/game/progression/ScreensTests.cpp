@@ -290,7 +290,9 @@ void CollectPieces(std::vector<Piece>& world, std::vector<Piece>& hud)
         const bool isText = label && !label->Text().empty();
         if (item.root->Space() == CanvasSpace::World) {
             const bool isBubble = object.Name() == "Disc" || object.Name() == "Ring";
-            if (item.graphic && (isText || isBubble || IsOfASign(object)))
+            // A sign's post leads to its site, under the HUD as well.
+            const bool isPost = object.Name() == "Post";
+            if (item.graphic && (isText || isBubble || IsOfASign(object)) && !isPost)
                 world.push_back({&object, Shrunk(item.ScreenRect()), item.alpha});
         } else if (hudScreen && IsUnder(object, hudScreen->Owner()) && item.alpha >= 0.5f &&
                    (isText || object.GetComponent<ProjectButton>())) {

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FinishedSigns, testing::Values(std::pair(540, 
                          [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 // As the burger bar's lesson shows it, and as the player sees it when the view goes to the site, zoomed in or out,
-// and from the opening view.
+// and from the opening view. A sign moved aside of the HUD keeps to its site by its post.
 TEST_P(FinishedSigns, SitOverTheirOwnSiteAndInsideTheScreen)
 {
     Game game({.options = {.width = GetParam().first, .height = GetParam().second}});
@@ -146,7 +146,10 @@ TEST_P(FinishedSigns, SitOverTheirOwnSiteAndInsideTheScreen)
         SCOPED_TRACE(fmt::format("{} {}: the sign covers {} {} {} {}, the site {} {} {} {}", area._pId(), view, sign.x,
                                  sign.y, sign.width, sign.height, site.x, site.y, site.width, site.height));
         EXPECT_TRUE(IsWithin(sign, screen)) << "the sign runs off the screen";
-        const Vec2 foot(sign.Center().x, sign.y);
+        // A sign that stands aside of the HUD stands on a post, planted where the sign would be.
+        const Handle<SceneObject> post = area._pConstructionManager()->Owner().Find("Sign/Canvas/Board/Ready/Post");
+        const Vec2 foot = post && post->IsActiveInHierarchy() ? Vec2(camera.WorldToScreen(post->Position()))
+                                                              : Vec2(sign.Center().x, sign.y);
         EXPECT_TRUE(site.Contains(foot)) << "the sign floats off its site";
         const auto distance = [&](const Handle<Area>& other) {
             return Math::Length(SiteOf(camera, *other).Center() - foot);
