@@ -9,11 +9,13 @@
 #include "game/park/camera/InteractionManager.h"
 #include "game/park/cutscenes/Cutscene.h"
 #include "game/park/hub/GameController.h"
+#include "game/park/hub/ParkManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/services/ads/ProjectAdFacade.h"
 #include "game/tutorial/FtueController.h"
 #include "game/ui/world/FloatingItem.h"
 #include "platform/animation/Tween.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Box.h"
@@ -34,6 +36,9 @@ constexpr auto AD_PLACEMENT = EAdPlacementIDs::AREA_CONSTRUCTION;
 /// Quick enough that the player sees where the view goes and can tap the sign within a second.
 constexpr float VIEW_TRAVEL_SECONDS = 0.5f;
 
+/// The middle of a site, where a finger taps it, spans this share of its ground each way from its centre.
+constexpr float SITE_MIDDLE_SHARE = 0.3f;
+
 /// Past this share of the screen's shorter side from an edge, a sign is slid back in.
 constexpr float SCREEN_MARGIN = 0.02f;
 
@@ -49,53 +54,45 @@ float Inwards(float low, float length, float size, float margin)
     return std::clamp(shift, -length, length);
 }
 
-/// Whether a rect on the screen keeps this far from all the HUD's buttons and counters.
-bool IsClearOfHud(const Rect& rect, float gap)
+/// Whether a rect on the screen keeps this far from all of those.
+bool IsClearOf(std::span<const Rect> rects, const Rect& rect, float gap)
 {
     const Rect around = Rect::FromMinMax(rect.Min() - gap, rect.Max() + gap);
-    return std::ranges::none_of(FloatingItem::HudRects(), [&](const Rect& part) { return around.Overlaps(part); });
+    return std::ranges::none_of(rects, [&](const Rect& each) { return around.Overlaps(each); });
 }
 
 /// The shortest move, up, down or sideways, that takes a rect on the screen this far from the HUD's buttons and
-/// counters and from the screen's edges; none where the screen has no such place. A HUD part is cleared by standing
-/// just beyond one of its sides, so those sides, paired across and along, are the places to try.
-Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap)
+/// counters and from the screen's edges, and, where the screen has such a place, from the `others` too; none where the
+/// screen has no place clear of the HUD. A rect is cleared by standing just beyond one of its sides, so those sides,
+/// paired across and along, are the places to try. The `kept` place, where the rect stands now, is kept while it stays
+/// as clear and no place nearer by more than the rect's height opens, so that a sign neither flits as it hops nor
+/// jumps as the view pans; a new place keeps twice the gap, so that the hop does not take it onto the HUD again.
+Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> others, Vec2 kept)
 {
-    // What was found last, since a sign and the HUD stand still in most frames.
-    static Rect lastRect;
-    static Vec2 lastScreen;
-    static std::vector<Rect> lastHud;
-    static Vec2 lastShift;
     // Kept between frames, so that a sign under the HUD does not ask for memory in every frame.
     static std::vector<float> across, along;
     static std::vector<Vec2> places;
 
     const std::span<const Rect> hud = FloatingItem::HudRects();
-    if (rect == lastRect && screen == lastScreen && std::ranges::equal(hud, lastHud))
-        return lastShift;
-    lastRect = rect;
-    lastScreen = screen;
-    lastHud.assign(hud.begin(), hud.end());
-    lastShift = Vec2(0);
-    if (IsClearOfHud(rect, gap))
-        return lastShift;
-
-    // Beyond a side by a little more than the gap, so that it no longer touches it.
-    const float beyond = gap + 1;
+    const auto moved = [&rect](Vec2 shift) { return Rect::FromMinMax(rect.Min() + shift, rect.Max() + shift); };
     const auto fits = [gap](float low, float length, float size) {
         return [=](float shift) { return low + shift >= gap && low + length + shift <= size - gap; };
     };
     const auto fitsAcross = fits(rect.x, rect.width, screen.x);
     const auto fitsAlong = fits(rect.y, rect.height, screen.y);
+    const float space = 2 * gap;
+    const float beyond = space + 1;
     across.assign(1, 0.f);
     along.assign(1, 0.f);
-    for (const Rect& part : hud) {
-        for (const float shift : {part.x - beyond - rect.Max().x, part.Max().x + beyond - rect.x})
-            if (fitsAcross(shift))
-                across.push_back(shift);
-        for (const float shift : {part.y - beyond - rect.Max().y, part.Max().y + beyond - rect.y})
-            if (fitsAlong(shift))
-                along.push_back(shift);
+    for (const std::span<const Rect> rects : {hud, others}) {
+        for (const Rect& part : rects) {
+            for (const float shift : {part.x - beyond - rect.Max().x, part.Max().x + beyond - rect.x})
+                if (fitsAcross(shift))
+                    across.push_back(shift);
+            for (const float shift : {part.y - beyond - rect.Max().y, part.Max().y + beyond - rect.y})
+                if (fitsAlong(shift))
+                    along.push_back(shift);
+        }
     }
     places.clear();
     for (const float x : across)
@@ -103,12 +100,29 @@ Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap)
             places.emplace_back(x, y);
     // Ties are broken the same way in every frame, so that the sign does not flit between two places.
     std::ranges::sort(places, {}, [](Vec2 shift) { return std::tuple(glm::dot(shift, shift), shift.x, shift.y); });
-    const auto clear = std::ranges::find_if(places, [&](Vec2 shift) {
-        return IsClearOfHud(Rect::FromMinMax(rect.Min() + shift, rect.Max() + shift), gap);
-    });
-    if (clear != places.end())
-        lastShift = *clear;
-    return lastShift;
+    std::optional<Vec2> best;
+    std::optional<Vec2> clearOfHudAlone;
+    for (const Vec2& shift : places) {
+        if (!IsClearOf(hud, moved(shift), space))
+            continue;
+        if (!clearOfHudAlone)
+            clearOfHudAlone = shift;
+        if (IsClearOf(others, moved(shift), space)) {
+            best = shift;
+            break;
+        }
+    }
+    const bool avoidsOthers = best.has_value();
+    if (!best)
+        best = clearOfHudAlone;
+    if (!best)
+        return Vec2(0);
+
+    const Rect there = moved(kept);
+    const bool canKeep = kept != Vec2(0) && fitsAcross(kept.x) && fitsAlong(kept.y) && IsClearOf(hud, there, gap) &&
+                         (!avoidsOthers || IsClearOf(others, there, gap)) &&
+                         Math::Length(kept) <= Math::Length(*best) + rect.height;
+    return canKeep ? kept : *best;
 }
 
 bool IsCameraBeingMoved()
@@ -394,8 +408,7 @@ void ConstructionManager::KeepOnScreen()
 {
     _uiCanvas->SetLocalPosition(_signPlace);
     const Handle<Camera> camera = _cameraTrans->GetComponent<Camera>();
-    const Handle<SceneObject> shown = _state == EState::READY && _buildBtn ? &_buildBtn->Owner() : _construction.Get();
-    const Handle<Box> box = shown ? shown->GetComponent<Box>() : nullptr;
+    const Handle<Box> box = ShownBox();
     if (!camera || !box)
         return;
 
@@ -403,8 +416,16 @@ void ConstructionManager::KeepOnScreen()
     const Vec2 screen = camera->PixelSize();
     const float margin = SCREEN_MARGIN * std::min(screen.x, screen.y);
     Vec2 shift(Inwards(sign.x, sign.width, screen.x, margin), Inwards(sign.y, sign.height, screen.y, margin));
-    // A sign under the HUD moves as far as it must to be tapped; only where the screen has no room for it does it fade.
-    shift += ClearOfHud(Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift), screen, margin);
+    // A sign under the HUD moves as far as it must to be tapped, keeping off the other sites and their signs where it
+    // can; only where the screen has no room for it does it fade. That is while its site shows, where it can lead: the
+    // sign of a site off the screen stays at the edge, and gives way to the HUD.
+    const Rect slid = Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift);
+    const Vec2 foot(sign.Center().x, sign.y);
+    const bool isSiteShown = Rect::FromMinMax({}, screen).Contains(foot);
+    _aside = !isSiteShown || IsClearOf(FloatingItem::HudRects(), slid, margin)
+                 ? Vec2(0)
+                 : ClearOfHud(slid, screen, margin, OthersOnScreen(*camera), _aside);
+    shift += _aside;
     const Vec3 place = _uiCanvas->Position();
     const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());
     if (depth <= camera->nearClip)
@@ -414,6 +435,43 @@ void ConstructionManager::KeepOnScreen()
         return;
     const Vec2 units = shift / camera->PixelsPerUnitAt(depth);
     _uiCanvas->SetPosition(place + _cameraTrans->Right() * units.x + _cameraTrans->Up() * units.y);
+}
+
+Handle<Box> ConstructionManager::ShownBox() const
+{
+    const Handle<SceneObject> shown = _state == EState::READY && _buildBtn ? &_buildBtn->Owner() : _construction.Get();
+    return shown ? shown->GetComponent<Box>() : nullptr;
+}
+
+std::span<const Rect> ConstructionManager::OthersOnScreen(const Camera& camera)
+{
+    if (_otherAreas.empty())
+        _otherAreas = ParkManager::GetAllAreas();
+    _others.clear();
+    const Rect screen = Rect::FromMinMax({}, camera.PixelSize());
+    for (const Handle<Area>& area : _otherAreas) {
+        if (!area || area == _area)
+            continue;
+        // The middle of a site, where a finger taps it.
+        if (const Handle<Collider> collider = area->GetComponent<Collider>()) {
+            const Bounds bounds = collider->WorldBounds();
+            Vec2 low(Math::Infinity), high(-Math::Infinity);
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                const Vec3 at = bounds.center + bounds.size * Vec3(corner.x, 0, corner.y) * SITE_MIDDLE_SHARE;
+                const Vec2 point(camera.WorldToScreen(at));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            if (const Rect middle = Rect::FromMinMax(low, high); middle.Overlaps(screen))
+                _others.push_back(middle);
+        }
+        const Handle<ConstructionManager> site = area->_pConstructionManager();
+        const Handle<Box> sign =
+            site && (site->_state == EState::BUILDING || site->_state == EState::READY) ? site->ShownBox() : nullptr;
+        if (sign && sign->Owner().IsActiveInHierarchy())
+            _others.push_back(sign->ScreenRect());
+    }
+    return _others;
 }
 
 void ConstructionManager::PlantPost(Vec2 shift, const Rect& sign, Box& shown)

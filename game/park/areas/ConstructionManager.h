@@ -3,10 +3,12 @@
 #include "engine/lifecycle/time/ITimedEvent.h"
 #include "game/Prelude.h"
 #include "platform/base/Curve.h"
+#include "platform/base/Geometry.h"
 
 namespace Platform {
 class Box;
 class Button;
+class Camera;
 class Group;
 class Label;
 class ParticleSystem;
@@ -75,6 +77,11 @@ private:
     void FaceCamera();
     /// Slides the sign of a site near the edge of the view inwards, until the whole of it shows, and off the HUD.
     void KeepOnScreen();
+    /// The face of the sign that shows in this state.
+    Handle<Box> ShownBox() const;
+    /// What a sign moved out from under the HUD keeps off where it can: the middles of the other sites on the screen,
+    /// where a finger taps them, and the signs of the other sites.
+    std::span<const Rect> OthersOnScreen(const Camera& camera);
     /// Plants the post from the sign, moved by that many pixels from where it covered that rect, down to its place.
     void PlantPost(Vec2 shift, const Rect& sign, Box& shown);
     void OnVideoEnded(bool isRewarded);
@@ -110,6 +117,11 @@ private:
     /// Where the sign stands over the site, before it is slid into the screen.
     Vec3 _signPlace;
     Handle<Area> _area;
+    /// How far the sign stands aside of the HUD, in pixels, kept so that it stays there while it can.
+    Vec2 _aside{0};
+    /// The park's areas, and what this sign keeps off in this frame; kept so that a frame asks for no memory.
+    std::vector<Handle<Area>> _otherAreas;
+    std::vector<Rect> _others;
     EState _state = EState::WAITING;
     bool _hasLoaded = false;
     bool _isWatchingAd = false;
