@@ -1,13 +1,19 @@
 #include "app/Launch.h"
 #include "benchmarks/Walking.h"
 #include "engine/savedata/SaveDataFacade.h"
+#include "game/park/areas/Area.h"
+#include "game/park/areas/ConstructionManager.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/park/visitors/VisitorSpawner.h"
 #include "game/progression/wallet/CurrencyController.h"
+#include "game/ui/hud/ScreenHud.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Box.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/playtest/Shortcuts.h"
 
@@ -18,9 +24,8 @@ namespace {
 constexpr int NOON = 12;
 constexpr double LONGEST_DAY_SECONDS = 600;
 
-/// The first park with everything bought, at noon with its clock stopped. The game boots once; later calls load the
-/// park again.
-Playtest::Player& FullPark()
+/// The game, booted once with its lessons done, in the first park; later calls load the park again.
+Playtest::Player& OpenPark()
 {
     static const TemporaryFolder dataFolder;
     static Playtest::Player player(Walking::FRAME_SECONDS);
@@ -41,6 +46,13 @@ Playtest::Player& FullPark()
         Playtest::Shortcuts::MarkLessonsDone();
     }
     player.WaitUntil([] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; });
+    return player;
+}
+
+/// The first park with everything bought, at noon with its clock stopped.
+Playtest::Player& FullPark()
+{
+    Playtest::Player& player = OpenPark();
     Playtest::Shortcuts::BuyEverything(player);
     if (!player.WaitUntil([] { return ParkManager::GetHour() == NOON; }, LONGEST_DAY_SECONDS))
         throw std::runtime_error("The park did not reach noon");
@@ -110,6 +122,39 @@ void Draw(benchmark::State& state)
     state.counters["draw_calls"] = Renderer::Statistics().drawCalls;
 }
 
+/// A whole frame of a new park with a finished site, whose sign stands under the HUD's right column, where it must
+/// find a place clear of the HUD in each frame as it hops. It runs before everything is bought.
+void ReadySite(benchmark::State& state)
+{
+    constexpr int MOST_DRAGS = 8;
+    Playtest::Player& player = OpenPark();
+    const auto sites = ParkManager::GetAllAreas();
+    const auto site = std::ranges::find_if(
+        sites, [](const Handle<Area>& area) { return !area->_pIsUnlocked() && area->_pConstructionManager(); });
+    if (site == sites.end())
+        return state.SkipWithError("the park has no building site");
+    const Handle<ConstructionManager> sign = (*site)->_pConstructionManager();
+    sign->StartConstruction();
+    sign->SwitchState(ConstructionManager::EState::READY);
+    const Handle<SceneObject> column = ScreenHud::_pInstance()->Owner().Find("Safe/Main/Daily");
+    if (!column)
+        return state.SkipWithError("the HUD has no right column");
+    // Dragged as a finger does until the spot over the site lies under the column.
+    const Vec2 middle = Screen::Size() / 2.f;
+    for (int drags = 0; drags < MOST_DRAGS; ++drags) {
+        const Vec2 at(Camera::Main()->WorldToScreen(sign->Owner().Position()));
+        const Vec2 way = column->GetComponent<Box>()->ScreenRect().Center() - at;
+        if (Math::Length(way) < 8)
+            break;
+        player.Drag(middle, middle + way, 0.4);
+        player.Wait(1);
+    }
+    for (auto _ : state)
+        player.Step();
+    const Vec2 at(Camera::Main()->WorldToScreen(sign->Owner().Position()));
+    state.counters["under_column"] = column->GetComponent<Box>()->ScreenRect().Contains(at);
+}
+
 /// A whole save after the wallet has changed, flush included.
 void Save(benchmark::State& state)
 {
@@ -121,6 +166,7 @@ void Save(benchmark::State& state)
 }
 
 // With fixed counts each case sets its park up once.
+BENCHMARK(ReadySite)->Name("ReadySite/Step")->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Visitors)->Arg(200)->Arg(2000)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DetourCrowd)->Arg(200)->Arg(2000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Step)->Name("FullPark/Step")->Iterations(3600)->Unit(benchmark::kMicrosecond);

@@ -65,8 +65,8 @@ bool IsClearOf(std::span<const Rect> rects, const Rect& rect, float gap)
 /// counters and from the screen's edges, and, where the screen has such a place, from the `others` too; none where the
 /// screen has no place clear of the HUD. A rect is cleared by standing just beyond one of its sides, so those sides,
 /// paired across and along, are the places to try. The `kept` place, where the rect stands now, is kept while it stays
-/// as clear and no place nearer by more than the rect's height opens, so that a sign neither flits as it hops nor
-/// jumps as the view pans; a new place keeps twice the gap, so that the hop does not take it onto the HUD again.
+/// clear of both, so that a sign neither flits as it hops nor jumps as the view pans; a new place keeps twice the gap,
+/// so that the hop does not take it onto the HUD again.
 Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> others, Vec2 kept)
 {
     // Kept between frames, so that a sign under the HUD does not ask for memory in every frame.
@@ -80,6 +80,10 @@ Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> 
     };
     const auto fitsAcross = fits(rect.x, rect.width, screen.x);
     const auto fitsAlong = fits(rect.y, rect.height, screen.y);
+    // Where it stands stays while it is clear, so that no search is made in a frame in which nothing came in its way.
+    if (const Rect there = moved(kept); kept != Vec2(0) && fitsAcross(kept.x) && fitsAlong(kept.y) &&
+                                        IsClearOf(hud, there, gap) && IsClearOf(others, there, gap))
+        return kept;
     const float space = 2 * gap;
     const float beyond = space + 1;
     across.assign(1, 0.f);
@@ -112,17 +116,7 @@ Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> 
             break;
         }
     }
-    const bool avoidsOthers = best.has_value();
-    if (!best)
-        best = clearOfHudAlone;
-    if (!best)
-        return Vec2(0);
-
-    const Rect there = moved(kept);
-    const bool canKeep = kept != Vec2(0) && fitsAcross(kept.x) && fitsAlong(kept.y) && IsClearOf(hud, there, gap) &&
-                         (!avoidsOthers || IsClearOf(others, there, gap)) &&
-                         Math::Length(kept) <= Math::Length(*best) + rect.height;
-    return canKeep ? kept : *best;
+    return best.value_or(clearOfHudAlone.value_or(Vec2(0)));
 }
 
 bool IsCameraBeingMoved()
