@@ -17,6 +17,7 @@
 #include "platform/ui/UiProbe.h"
 #include "tests/game/parks/StraightTo.h"
 #include "tests/support/Game.h"
+#include "tests/support/Parks.h"
 #include "tools/playtest/Shortcuts.h"
 
 using namespace Velmor;
@@ -25,8 +26,6 @@ using namespace Velmor;
 // and the site's goal card leads to it.
 namespace {
 
-/// The parks in which it is played.
-constexpr std::array PARKS{EPark::OCEAN_BAY, EPark::RAINFOREST, EPark::ARCTIC_ICE};
 /// A phone, a tall phone and a window.
 constexpr std::array<std::pair<int, int>, 3> WINDOWS{{{540, 960}, {412, 915}, {1280, 720}}};
 
@@ -261,7 +260,7 @@ TEST_P(FinishedSite, CanBeOpenedFromUnderEachPartOfTheHudAndFromItsGoalCard)
 
 INSTANTIATE_TEST_SUITE_P(Every, FinishedSite, testing::ValuesIn([] {
                              std::vector<ParkInWindow> windows;
-                             for (const EPark park : PARKS)
+                             for (const EPark park : Parks::All())
                                  for (const auto [width, height] : WINDOWS)
                                      windows.push_back({park, width, height});
                              return windows;
