@@ -45,6 +45,15 @@ char32_t CodePoint(std::string_view sequence)
     return point;
 }
 
+/// Whether a sequence that `SequenceLength` found is UTF-8 indeed: the shortest form of its code point, and that a
+/// scalar value, so no surrogate and nothing past U+10FFFF.
+bool IsWellFormed(std::string_view sequence)
+{
+    constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const char32_t point = CodePoint(sequence);
+    return point >= least[sequence.size()] && (point < 0xD800 || point > 0xDFFF) && point <= 0x10FFFF;
+}
+
 /// A code point that moves the cursor, starts a line, or begins a terminal's command.
 bool IsControl(char32_t point)
 {
@@ -138,7 +147,9 @@ std::string Outside(std::string_view text, size_t mostBytes)
     std::string safe;
     std::string_view rest = text;
     while (!rest.empty()) {
-        const size_t length = SequenceLength(rest);
+        size_t length = SequenceLength(rest);
+        if (length && !IsWellFormed(rest.substr(0, length)))
+            length = 0;
         std::string piece = length ? Escaped(rest.substr(0, length))
                                    : fmt::format("\\x{:02X}", static_cast<unsigned char>(rest.front()));
         if (safe.size() + piece.size() > mostBytes)

@@ -45,6 +45,28 @@ TEST(Log, OutsideTextStaysWithinOneVisibleLine)
         EXPECT_EQ(Log::Outside(text), logged) << text;
 }
 
+TEST(Log, OutsideTextKeepsOnlyUtf8AndWritesEveryOtherByteAsAnEscape)
+{
+    const struct {
+        std::string text;
+        std::string logged;
+    } cases[] = {
+        // The edges of what UTF-8 may hold stay as they are.
+        {"\xC2\xA0 \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF",
+         "\xC2\xA0 \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF"},
+        // Longer forms than a code point needs, a slash and an escape among them.
+        {"\xC0\xAF \xE0\x80\xAF \xE0\x9F\xBF \xF0\x80\x80\xAF \xE0\x80\x9B",
+         R"(\xC0\xAF \xE0\x80\xAF \xE0\x9F\xBF \xF0\x80\x80\xAF \xE0\x80\x9B)"},
+        // Surrogates, alone or as a pair, and a code point past U+10FFFF.
+        {"\xED\xA0\x80 \xED\xBF\xBF \xED\xA0\xBD\xED\xB0\xAC \xF4\x90\x80\x80",
+         R"(\xED\xA0\x80 \xED\xBF\xBF \xED\xA0\xBD\xED\xB0\xAC \xF4\x90\x80\x80)"},
+        // Sequences that end too soon or run on.
+        {"\xE2\x80 \xF0\x9F\x90 \x80\xBF \xF5\x80\x80\x80", R"(\xE2\x80 \xF0\x9F\x90 \x80\xBF \xF5\x80\x80\x80)"},
+    };
+    for (const auto& [text, logged] : cases)
+        EXPECT_EQ(Log::Outside(text), logged) << logged;
+}
+
 TEST(Log, LongOutsideTextIsCutOnACharacterAndSaysHowLongItWas)
 {
     const std::string message = std::string(1'900'000, 'a') + "\n[Error] FORGED";
