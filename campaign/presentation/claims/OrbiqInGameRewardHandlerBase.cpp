@@ -51,8 +51,10 @@ void RewardHandler::NotifyPollAnswered(const std::string& userId)
 
 void RewardHandler::LeaveToTheServer(const std::string& userId, const OptionalText& notificationId)
 {
-    if (const Handle<OrbiqConnect> connection = OrbiqConnect::instance(); connection && notificationId)
-        connection->ForgetPolledNotification(userId, *notificationId);
+    // Polling tells a notification without an id at every reply anyway, and one whose id is empty only once: that
+    // id, taken here for none, is the one to forget.
+    if (const Handle<OrbiqConnect> connection = OrbiqConnect::instance())
+        connection->ForgetPolledNotification(userId, notificationId.value_or(""));
 }
 
 void RewardHandler::Tick()

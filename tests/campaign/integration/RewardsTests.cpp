@@ -410,15 +410,22 @@ int PlayDaysAway(CampaignPark& park, const CampaignServer& server, int days)
 
 TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenAfterThirtyDaysOfPlayInALongRun)
 {
-    const std::string fresh = CampaignServer::Reward("fresh", "Gems", 5000, "fresh reward");
     struct Case {
         std::string name;
         /// Of each run, one after the other.
         std::vector<int> daysAway;
+        std::string notificationId = "fresh reward";
+        /// What the record then holds of it.
+        std::string recorded = "fresh reward";
     };
-    const std::vector<Case> cases = {{"in one run", {32}}, {"in two runs", {16, 16}}};
-    for (const auto& [name, daysAway] : cases) {
+    const std::vector<Case> cases = {{"in one run", {32}},
+                                     {"in two runs", {16, 16}},
+                                     // Known by its campaign, as an empty id tells no grant from another.
+                                     {"in one run, announced with an empty id", {32}, "", R"("campaign":"fresh")"}};
+    for (const auto& [name, daysAway, notificationId, recorded] : cases) {
         SCOPED_TRACE(name);
+        const std::string fresh = Text::Replace(CampaignServer::Reward("fresh", "Gems", 5000, "fresh reward"),
+                                                "'fresh reward'", "'" + notificationId + "'");
         Restarts restarts;
         int daysBefore = 0;
         for (const int days : daysAway) {
@@ -445,7 +452,7 @@ TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenA
                 EXPECT_NEAR(park.Gems(), gems + (pays ? 5000 : 0), 100);
                 const std::string record = SaveDataFacade::GetString("OcM_PdR");
                 EXPECT_EQ(Text::Contains(record, "old "), !pays);
-                EXPECT_EQ(Text::Contains(record, "fresh reward"), pays);
+                EXPECT_EQ(Text::Contains(record, recorded), pays);
                 EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), pays ? 1u : 0u);
             });
             daysBefore += days;
@@ -453,7 +460,7 @@ TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenA
         // The server still announces it, and the record knows it.
         restarts.Run([&] {
             EXPECT_EQ(LaunchDaysLater(restarts.Folder(), daysBefore + 1, fresh), 0);
-            EXPECT_TRUE(Text::Contains(SaveDataFacade::GetString("OcM_PdR"), "fresh reward"));
+            EXPECT_TRUE(Text::Contains(SaveDataFacade::GetString("OcM_PdR"), recorded));
         });
     }
 }
