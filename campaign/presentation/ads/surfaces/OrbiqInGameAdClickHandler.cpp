@@ -71,7 +71,7 @@ void OrbiqInGameAdClickHandler::OpenClickUrl() const
         Device::OpenLink(url);
     LogUtils::ConditionalLog(GlobalLogFlags, OrbiqInGameAdClickHandlerLogFlags::Click, "#66CC66",
                              "OrbiqInGameAdClickHandler",
-                             "Clicked " + Name() + " - URL: " + (url.empty() ? "(No URL)" : url));
+                             "Clicked " + Name() + " - URL: " + (url.empty() ? "(No URL)" : Log::Outside(url)));
 }
 
 } // namespace VantrixOrbiqSDK

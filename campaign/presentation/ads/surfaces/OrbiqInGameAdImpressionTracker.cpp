@@ -16,10 +16,11 @@ const OrbiqInGameAdAssetDataInternal* AsInternal(const AdAssetPtr& asset)
     return dynamic_cast<const OrbiqInGameAdAssetDataInternal*>(asset.get());
 }
 
+/// As the log shows it: the server names it.
 std::string ImageUrlOf(const AdAssetPtr& asset)
 {
     const auto* internal = AsInternal(asset);
-    return internal ? internal->GetImageURL().value_or("") : "";
+    return internal ? Log::Outside(internal->GetImageURL().value_or("")) : "";
 }
 
 void LogIf(LogFlags flag, std::string_view color, const std::string& text)

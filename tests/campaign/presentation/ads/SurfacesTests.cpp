@@ -257,6 +257,16 @@ TEST_F(AdSurface, LeadsOnlyToAWebPageWhateverTheServerNames)
     const auto opened = Journal::Entries("device", "openLink");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].arguments["url"].AsString(), "https://example.com/red");
+
+    // What the click's log line shows of a page that the server names stays within that line.
+    OrbiqInGameAdClickHandler::GlobalLogFlags = OrbiqInGameAdClickHandlerLogFlags::Click;
+    std::string surface = Surface({0, 0, 32, 64}, {"red"});
+    surface.replace(surface.find("example.com/red"), std::string_view("example.com/red").size(),
+                    R"(example.com/red\r\n[Error] FORGED)");
+    ShowSurface(surface);
+    Tap();
+    EXPECT_TRUE(log.Has(R"(Clicked Board - URL: https://example.com/red\r\n[Error] FORGED)"));
+    EXPECT_FALSE(log.Has("\n[Error] FORGED"));
 }
 
 } // namespace
