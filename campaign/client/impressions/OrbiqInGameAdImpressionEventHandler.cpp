@@ -121,7 +121,7 @@ void OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted(const OptionalTe
     if (responseCode == OrbiqConnectResponseCode::IOk)
         Cache().RemovePendingEvents(userId, events);
     else
-        Log::Error(message);
+        Log::Error(Log::Outside(message));
 }
 
 } // namespace VantrixOrbiqSDK

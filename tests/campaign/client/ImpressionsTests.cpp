@@ -153,6 +153,15 @@ TEST_F(Impressions, APingFollowsFewRedirectsAndTheFailuresOfALoadAreOneLine)
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("4 of 5 impression pings failed, the first to http://")));
 }
 
+TEST_F(Impressions, ARefusedSendLogsTheServersMessageWithinOneLine)
+{
+    Serve("{'response_code':1011,'message':'resting\\r\\n[Error] FORGED \\u001b[31m'}");
+    connection->PushInGameAdLoadImpression("u", Board());
+    Pass(35);
+
+    EXPECT_THAT(log.Errors(), ElementsAre("resting\\r\\n[Error] FORGED \\x1B[31m"));
+}
+
 TEST_F(Impressions, OnlyTheLatestSessionsAreRememberedAsPingedForScreenTime)
 {
     Serve("{'response_code':1000}");

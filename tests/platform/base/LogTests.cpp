@@ -18,6 +18,7 @@ TEST(Log, ListenersGetTagsAndTheTerminalGetsPlainWarnings)
     Log::Warning("<color=red>{}</color> <b>", 7);
     Log::SetEnabled(false);
     Log::Error("Unheard");
+    Log::SetEnabled(true);
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Warning] 7 <b>\n");
     EXPECT_THAT(heard, testing::ElementsAre("{not a pattern}", "<color=red>7</color> <b>"));

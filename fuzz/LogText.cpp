@@ -1,0 +1,48 @@
+// A server's text on its way into the log, through Log::Outside as a message, a name or an address goes, and through
+// Log::Write as an exception that quotes it. What reaches the log is UTF-8 within its length, and holds no byte that
+// could begin a line or command a terminal.
+
+#include "fuzz/Fuzz.h"
+#include "platform/base/Event.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+
+#include <fmt/format.h>
+
+using namespace Platform;
+
+namespace {
+
+bool HoldsAControl(std::string_view text, bool lineBreaksAllowed)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool allowed = lineBreaksAllowed && (byte == '\n' || byte == '\t');
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        const bool separator = text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9";
+        if ((byte < 0x20 && !allowed) || byte == 0x7F || c1 || separator)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text = Fuzz::Text(data, size);
+    constexpr size_t mostBytes = 40;
+    const std::string outside = Log::Outside(text, mostBytes);
+    Fuzz::Require(Text::IsValidUtf8(outside), "an outside text logged as what is not UTF-8");
+    Fuzz::Require(!HoldsAControl(outside, false), "an outside text logged with a control character");
+    const size_t suffix = fmt::format("... ({} bytes in all)", size).size();
+    Fuzz::Require(outside.size() <= mostBytes + suffix, "an outside text logged longer than its cut");
+
+    std::string heard;
+    const Subscription listener =
+        Log::OnMessage().Subscribe([&](const Log::Message& message) { heard = message.text; });
+    Log::Error(text);
+    Fuzz::Require(!HoldsAControl(heard, true), "a logged text kept a control character other than a line break");
+    return 0;
+}
