@@ -230,6 +230,21 @@ TEST(Shop, ShowsItsTabsOnlyOnAPageTooLongToBeSeenWhole)
     EXPECT_NEAR(page->NormalizedPosition().y, 1, 0.01);
 }
 
+// The default tab presses itself when it comes into view, and wobbles as a press makes it.
+TEST(Shop, TheDefaultTabWobblesWhenItComesIntoView)
+{
+    OpenPark park;
+    Investor().SetupNewInvestment(10, false, "");
+    ScreenHelper::ShowScreen(ScreenOverlayShop::_pInstance(), true);
+    const auto wobbles = [] {
+        for (const Handle<ShopTab>& tab : ScreenOverlayShop::_pInstance()->GetComponentsInChildren<ShopTab>())
+            if (tab->Owner().LocalScale().y > 1.01f)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(park.WaitUntil(wobbles, 0.25));
+}
+
 TEST(Shop, ShowsTheLimitOfTimeAwayWithTheHoursOfTheProducts)
 {
     OpenPark park(OpenPark::With({"GlobalData._offlineEarningsCapHrs=1", "IAPOfflineEarnings._amount=3"}));
