@@ -84,12 +84,14 @@ std::vector<std::pair<std::string, Handle<Component>>> CampaignPopups()
 }
 
 /// The fields of each class whose objects the game's code moves, turns or scales, as `Tween::MoveAnchored(_panel, ...)`
-/// in GoalSlot.cpp, read from the sources; "Owner" stands for the component's own object. A fade is left out: it
-/// tweens the object's group, which a button leaves alone.
+/// in GoalSlot.cpp, or punches through the widgets' `Punch`, as `Punch(&Owner(), ...)` in ShopTab.cpp, read from the
+/// sources; "Owner" stands for the component's own object. A fade is left out: it tweens the object's group, which a
+/// button leaves alone.
 std::map<std::string, std::set<std::string>> TweenedFields()
 {
-    const std::regex tween(R"(Tween::(?:Move\w*|Rotate\w*|Roll|LookAt|Scale|PunchScale|ShakeScale|Jump\w*|Through)\()"
-                           R"((?:&|ObjectOf\()?(_\w+|Owner\(\)))");
+    const std::regex tween(
+        R"((?:Tween::(?:Move\w*|Rotate\w*|Roll|LookAt|Scale|PunchScale|ShakeScale|Jump\w*|Through)|\bPunch)\()"
+        R"((?:&|ObjectOf\()?(_\w+|Owner\(\)))");
     std::map<std::string, std::set<std::string>> fields;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCES)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
@@ -114,7 +116,7 @@ Handle<SceneObject> ObjectOf(Ref reference)
 TEST_F(ScreenRules, NoTweenDrivesTheBoxOfAButton)
 {
     const std::map<std::string, std::set<std::string>> tweened = TweenedFields();
-    ASSERT_TRUE(tweened.contains("GoalSlot")) << "the sources' tweens were not found";
+    ASSERT_TRUE(tweened.contains("GoalSlot") && tweened.contains("ShopTab")) << "the sources' tweens were not found";
     // The scenes as they stand, every screen, and every other template that loads by itself.
     std::vector<std::pair<std::string, Handle<SceneObject>>> roots;
     std::set<SceneObject*> sceneRoots;
