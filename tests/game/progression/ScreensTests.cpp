@@ -564,9 +564,7 @@ void SweepSignsUnderTheHud(OpenPark& park, Walk& walk)
             if (!part.object->GetComponent<ProjectButton>())
                 continue;
             SCOPED_TRACE(fmt::format("{} dragged under {}", area->_pId(), part.object->Path()));
-            Vec3 place;
-            ASSERT_TRUE(cameras.TryGetCameraPosition(area->_pId(), place));
-            cameras.TweenCameraTrackerPosition(place, 0.2f, true);
+            ASSERT_TRUE(cameras.TweenToArea(area->_pId(), 0.2f));
             park.Wait(1.5);
             const Handle<ConstructionManager> sign = area->_pConstructionManager();
             const Handle<SceneObject> shown = sign->_pState() == ConstructionManager::EState::READY

@@ -164,9 +164,7 @@ TEST_P(FinishedSigns, SitOverTheirOwnSiteAndInsideTheScreen)
 
     checkAll("from the opening view");
     for (const Handle<Area>& area : sites) {
-        Vec3 place;
-        ASSERT_TRUE(cameras.TryGetCameraPosition(area->_pId(), place)) << area->_pId();
-        cameras.TweenCameraTrackerPosition(place, 0.2f, true);
+        ASSERT_TRUE(cameras.TweenToArea(area->_pId(), 0.2f)) << area->_pId();
         game.Wait(2);
         check(*area, "with the view on it");
         game.Run("pinch 3\nwait 2");
