@@ -1,6 +1,7 @@
-// A server's text on its way into the log, through Log::Outside as a message, a name or an address goes, and through
-// Log::Write as an exception that quotes it. What reaches the log is UTF-8 within its length, and holds no byte that
-// could begin a line or command a terminal.
+// A server's text on its way into the log, through Log::Outside as a message, a name or an address goes, and
+// through Log::Write as an exception that quotes it. What reaches the log is UTF-8 within its length, and holds no byte
+// that could begin a line or command a terminal, and no invisible character that could reorder or hide what the line
+// says.
 
 #include "fuzz/Fuzz.h"
 #include "platform/base/Event.h"
@@ -12,6 +13,13 @@
 using namespace Platform;
 
 namespace {
+
+/// The characters that turn the direction of what follows, join or part what stands beside them without a mark,
+/// hyphenate unseen, or tag a language: a terminal obeys them and shows nothing.
+constexpr std::pair<char32_t, char32_t> Invisible[] = {
+    {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x180E, 0x180E}, {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
 
 bool HoldsAControl(std::string_view text, bool lineBreaksAllowed)
 {
@@ -27,6 +35,15 @@ bool HoldsAControl(std::string_view text, bool lineBreaksAllowed)
     return false;
 }
 
+bool HoldsAnInvisible(std::string_view text)
+{
+    for (const auto [first, last] : Invisible)
+        for (char32_t point = first; point <= last; ++point)
+            if (text.find(Text::ToUtf8(std::u32string(1, point))) != text.npos)
+                return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -36,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string outside = Log::Outside(text, mostBytes);
     Fuzz::Require(Text::IsValidUtf8(outside), "an outside text logged as what is not UTF-8");
     Fuzz::Require(!HoldsAControl(outside, false), "an outside text logged with a control character");
+    Fuzz::Require(!HoldsAnInvisible(outside), "an outside text logged with an invisible character");
     const size_t suffix = fmt::format("... ({} bytes in all)", size).size();
     Fuzz::Require(outside.size() <= mostBytes + suffix, "an outside text logged longer than its cut");
 
@@ -44,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Log::OnMessage().Subscribe([&](const Log::Message& message) { heard = message.text; });
     Log::Error(text);
     Fuzz::Require(!HoldsAControl(heard, true), "a logged text kept a control character other than a line break");
+    Fuzz::Require(!HoldsAnInvisible(heard), "a logged text kept an invisible character");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/base/TypeName.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -54,11 +55,49 @@ bool IsWellFormed(std::string_view sequence)
     return point >= least[sequence.size()] && (point < 0xD800 || point > 0xDFFF) && point <= 0x10FFFF;
 }
 
-/// A code point that moves the cursor, starts a line, or begins a terminal's command.
-bool IsControl(char32_t point)
+struct CodePoints {
+    char32_t first;
+    char32_t last;
+};
+
+/// What the log never writes as it came. The controls move the cursor, start a line or begin a terminal's command.
+/// The rest are Unicode's format characters (category Cf, as of Unicode 15): invisible, yet they turn the direction
+/// of the text that follows, join or hide what stands beside them, so a terminal could show a line otherwise than it
+/// reads, and a refused reward as a paid one. In order.
+constexpr CodePoints Unwritten[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x2028, 0x2029},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+/// A code point that is written as an escape.
+bool NeedsEscape(char32_t point)
 {
-    return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029;
+    return std::ranges::any_of(Unwritten,
+                               [point](CodePoints range) { return range.first <= point && point <= range.last; });
 }
+
+constexpr unsigned char LeadByteOf(char32_t point)
+{
+    if (point < 0x80)
+        return static_cast<unsigned char>(point);
+    if (point < 0x800)
+        return static_cast<unsigned char>(0xC0 | point >> 6);
+    if (point < 0x10000)
+        return static_cast<unsigned char>(0xE0 | point >> 12);
+    return static_cast<unsigned char>(0xF0 | point >> 18);
+}
+
+/// The bytes that begin a code point of `Unwritten`: a text without any of them needs no escape.
+constexpr std::array<bool, 256> UnwrittenLeads = [] {
+    std::array<bool, 256> leads{};
+    for (const auto [first, last] : Unwritten)
+        for (char32_t point = first; point <= last; ++point)
+            leads[LeadByteOf(point)] = true;
+    return leads;
+}();
 
 /// The visible escape of one UTF-8 sequence, or the sequence itself where it needs none.
 std::string Escaped(std::string_view sequence)
@@ -71,21 +110,21 @@ std::string Escaped(std::string_view sequence)
     case '\t': return "\\t";
     default: break;
     }
-    if (!IsControl(point))
+    if (!NeedsEscape(point))
         return std::string(sequence);
     const auto value = static_cast<uint32_t>(point);
-    return value < 0x80 ? fmt::format("\\x{:02X}", value) : fmt::format("\\u{:04X}", value);
+    if (value < 0x80)
+        return fmt::format("\\x{:02X}", value);
+    return value <= 0xFFFF ? fmt::format("\\u{:04X}", value) : fmt::format("\\U{:08X}", value);
 }
 
-/// The game's own texts keep their line breaks and tabs; any other control character that reached one, say through
-/// an exception that quotes a reply, is written as an escape before it reaches a listener or the terminal. None where
-/// there is nothing to escape, which is nearly always.
+/// The game's own texts keep their line breaks and tabs; any other control or format character that reached one, say
+/// through an exception that quotes a reply, is written as an escape before it reaches a listener or the terminal. None
+/// where there is nothing to escape, which is nearly always.
 std::optional<std::string> Neutralised(std::string_view text)
 {
     const auto mayHold = [](char unit) {
-        const auto byte = static_cast<unsigned char>(unit);
-        // 0xC2 leads the C1 controls, 0xE2 the line and paragraph separators.
-        return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F || byte == 0xC2 || byte == 0xE2;
+        return unit != '\n' && unit != '\t' && UnwrittenLeads[static_cast<unsigned char>(unit)];
     };
     if (std::ranges::none_of(text, mayHold))
         return std::nullopt;
@@ -95,7 +134,7 @@ std::optional<std::string> Neutralised(std::string_view text)
     while (!text.empty()) {
         const size_t length = SequenceLength(text);
         const std::string_view sequence = text.substr(0, std::max<size_t>(length, 1));
-        const bool kept = length == 0 || sequence == "\n" || sequence == "\t" || !IsControl(CodePoint(sequence));
+        const bool kept = length == 0 || sequence == "\n" || sequence == "\t" || !NeedsEscape(CodePoint(sequence));
         safe += kept ? std::string(sequence) : Escaped(sequence);
         escaped |= !kept;
         text.remove_prefix(sequence.size());

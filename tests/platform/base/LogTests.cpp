@@ -41,6 +41,16 @@ TEST(Log, OutsideTextStaysWithinOneVisibleLine)
          "c1 \\u009B31m and \\u2028 separator"},
         {"not utf-8 \xFF\xC3", "not utf-8 \\xFF\\xC3"},
         {"\x7F", "\\x7F"},
+        // Invisible characters that turn the direction of a line, or join and hide what stands beside them.
+        {"paid \u202E\u2066refused\u2069 \u200B\u200F\u061C",
+         "paid \\u202E\\u2066refused\\u2069 \\u200B\\u200F\\u061C"},
+        {"\u00AD\u0600\u08E2\u180E\u2060\u206F\uFEFF\uFFFB",
+         "\\u00AD\\u0600\\u08E2\\u180E\\u2060\\u206F\\uFEFF\\uFFFB"},
+        {"\U000110BD\U0001343F\U0001BCA3\U0001D173\U000E0001\U000E007F",
+         "\\U000110BD\\U0001343F\\U0001BCA3\\U0001D173\\U000E0001\\U000E007F"},
+        // Their neighbours are seen, and stay.
+        {"\u00AC\u200A\u2010\u2065\u2070\uFEFE\U000E0000\U000E0080",
+         "\u00AC\u200A\u2010\u2065\u2070\uFEFE\U000E0000\U000E0080"},
     };
     for (const auto& [text, logged] : cases)
         EXPECT_EQ(Log::Outside(text), logged) << text;
@@ -80,7 +90,7 @@ TEST(Log, LongOutsideTextIsCutOnACharacterAndSaysHowLongItWas)
     EXPECT_EQ(Log::Outside(""), "");
 }
 
-TEST(Log, NoControlCharacterOtherThanALineBreakOrTabReachesTheTerminalOrAListener)
+TEST(Log, NoControlOrFormatCharacterOtherThanALineBreakOrTabReachesTheTerminalOrAListener)
 {
     std::vector<std::string> heard;
     const Subscription listener =
@@ -90,10 +100,13 @@ TEST(Log, NoControlCharacterOtherThanALineBreakOrTabReachesTheTerminalOrAListene
     Log::Warning("reply: {}", "\x1b[2J\rgone\xC2\x9B");
     Log::Warning("two\nlines\tkept");
     Log::Warning("para\xE2\x80\xA9graph");
+    Log::Warning("reward \u202Edeifsitas \U0001F42C\u200D\U0001F30A");
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Warning] reply: \\x1B[2J\\rgone\\u009B\n[Warning] two\nlines\tkept\n[Warning] para\\u2029graph\n");
-    EXPECT_THAT(heard, testing::ElementsAre("reply: \\x1B[2J\\rgone\\u009B", "two\nlines\tkept", "para\\u2029graph"));
+              "[Warning] reply: \\x1B[2J\\rgone\\u009B\n[Warning] two\nlines\tkept\n[Warning] para\\u2029graph\n"
+              "[Warning] reward \\u202Edeifsitas \U0001F42C\\u200D\U0001F30A\n");
+    EXPECT_THAT(heard, testing::ElementsAre("reply: \\x1B[2J\\rgone\\u009B", "two\nlines\tkept", "para\\u2029graph",
+                                            "reward \\u202Edeifsitas \U0001F42C\\u200D\U0001F30A"));
 }
 
 TEST(Log, BytesThatAreNotUtf8PassThroughWrite)
