@@ -1,12 +1,13 @@
-// A server's text on its way into the log, through Log::Outside as a message, a name or an address goes, and
-// through Log::Write as an exception that quotes it. What reaches the log is UTF-8 within its length, and holds no byte
-// that could begin a line or command a terminal, and no invisible character that could reorder or hide what the line
-// says.
+// A server's text on its way into the log, through Log::Outside as a message, a name or an address goes, through
+// Log::Write as an exception that quotes it, and through a request's error for an address that cannot be read. What
+// reaches the log is UTF-8 within its length, and holds no byte that could begin a line or command a terminal, and no
+// invisible character that could reorder or hide what the line says.
 
 #include "fuzz/Fuzz.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/net/HttpRequest.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +45,15 @@ bool HoldsAnInvisible(std::string_view text)
     return false;
 }
 
+/// What the error of a request for a content file of that name says.
+std::string ErrorOfReading(std::string_view name)
+{
+    HttpRequest request({.url = "content://" + std::string(name)});
+    while (!request.IsDone())
+        Http::Poll();
+    return request.Error();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -63,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Log::Error(text);
     Fuzz::Require(!HoldsAControl(heard, true), "a logged text kept a control character other than a line break");
     Fuzz::Require(!HoldsAnInvisible(heard), "a logged text kept an invisible character");
+
+    const std::string error = ErrorOfReading(text);
+    Fuzz::Require(Text::IsValidUtf8(error) && !HoldsAControl(error, false) && !HoldsAnInvisible(error),
+                  "a request's error quoted its address as it came");
+    Fuzz::Require(error.size() < 400, "a request's error quoted the whole of a long address");
     return 0;
 }

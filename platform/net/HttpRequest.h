@@ -75,7 +75,8 @@ public:
     bool Succeeded() const { return IsDone() && !Failed(); }
     bool Failed() const { return Failure() != EHttpFailure::NONE; }
     EHttpFailure Failure() const;
-    /// Empty unless it failed.
+    /// Empty unless it failed. What it quotes of the address or the reply is cut and escaped, so it may be logged as it
+    /// stands.
     const std::string& Error() const;
     /// Whether the failure is already in the log, as a warning: `TOO_LARGE` and `FOREIGN_REDIRECT` are, since they
     /// come from a server that misbehaves, unless `logsMisbehaviour` is off. The others are left to the caller.

@@ -103,8 +103,10 @@ void HttpTransfer::OnExchangeEnded(CURLcode result)
         return Fail(EHttpFailure::NETWORK, "Out of memory for the response");
     if (_stop == EStop::FOREIGN_REDIRECT)
         return FailForeignRedirect();
+    // libcurl's own text may quote the host or the address, which a server chose.
     if (result != CURLE_OK)
-        return Fail(EHttpFailure::NETWORK, _errorText[0] ? _errorText : curl_easy_strerror(result));
+        return Fail(EHttpFailure::NETWORK,
+                    _errorText[0] ? Log::Outside(_errorText, CURL_ERROR_SIZE) : curl_easy_strerror(result));
     if (_options.failOnErrorStatus && _outcome.status >= FirstErrorStatus)
         return Fail(EHttpFailure::STATUS,
                     Text::Trim(fmt::format("HTTP {} {}", _outcome.status, Log::Outside(_outcome.reason))));
@@ -193,7 +195,7 @@ void HttpTransfer::ReadLocal()
     if (file.isTooLarge)
         return FailTooLarge();
     if (!file.bytes)
-        return Fail(EHttpFailure::NETWORK, "Cannot read " + path);
+        return Fail(EHttpFailure::NETWORK, "Cannot read " + Log::Outside(path));
     _outcome.status = StatusOk;
     _outcome.body = std::move(*file.bytes);
     Detach();

@@ -34,7 +34,8 @@ void OrbiqSeenItems::SetSeenWithoutSavingToDisk(std::string_view type, const Opt
 {
     Database().SetSeenWithoutSavingToDisk(type, key, seen);
     if (key)
-        LogIf(OrbiqSeenItemsLogFlags::SetSeen, fmt::format("Set {} {} {}", type, *key, seen ? "seen." : "not seen."));
+        LogIf(OrbiqSeenItemsLogFlags::SetSeen,
+              fmt::format("Set {} {} {}", type, Log::Outside(*key), seen ? "seen." : "not seen."));
 }
 
 void OrbiqSeenItems::SetSeenAndSaveToDisk(std::string_view type, const OptionalText& key, bool seen)

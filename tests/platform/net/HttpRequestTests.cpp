@@ -209,6 +209,19 @@ TEST_F(HttpTest, ReadsLocalFilesOnlyWhenAllowed)
     EXPECT_TRUE(Fetch({.url = server.Url("/"), .allowFiles = true}).Failed());
 }
 
+TEST_F(HttpTest, AnAddressThatCannotBeReadIsQuotedInItsErrorCutAndEscaped)
+{
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {"a\u202Eb\u2066c\u200Bd\te\\f", "Cannot read a\\u202Eb\\u2066c\\u200Bd\\te\\\\f"},
+        {std::string(3000, 'p') + "\u202E\t", "Cannot read " + std::string(160, 'p') + "... (3004 bytes in all)"},
+    };
+    for (const auto& [path, error] : cases)
+        EXPECT_EQ(Fetch({.url = "content://" + path}).Error(), error);
+}
+
 TEST_F(HttpTest, ABodyPastItsLimitStopsThereAndFailsWithOneLine)
 {
     constexpr size_t Limit = HttpOptions::DEFAULT_MAX_BODY_BYTES;
