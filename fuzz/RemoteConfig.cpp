@@ -1,7 +1,9 @@
 // A balancing file and a text patch from the configuration server, applied as the game applies them: sections over
-// copies of the real records, and the patch merged over the texts. A value that does not fit is refused and logged, so
-// the records keep within their ranges whatever is sent.
+// copies of the real records, and the patch merged over the texts. A file that is not a JSON object is refused whole,
+// with a reason that fits in one line of the log, and a value that does not fit is refused and logged, so the records
+// keep within their ranges whatever is sent.
 
+#include "engine/boot/RemoteConfigFacade.h"
 #include "engine/boot/RemoteConfigReader.h"
 #include "engine/core/json/JsonExtensions.h"
 #include "fuzz/Fuzz.h"
@@ -10,6 +12,7 @@
 #include "game/park/data/ParkData.h"
 #include "game/progression/research/ResearchData.h"
 #include "platform/PlatformTypes.h"
+#include "platform/base/Text.h"
 #include "platform/content/Resources.h"
 
 using namespace BrellowEngine;
@@ -56,6 +59,15 @@ void RequireUsable(const ParkData::ParkInfo& park)
     }
 }
 
+/// The game reads a file only when it has no reason to refuse it, and a reason is a short line of its own.
+bool IsRefused(std::string_view text)
+{
+    const std::string refusal = RemoteConfigFacade::RefusalOf(text);
+    Fuzz::Require(refusal.size() < 200 && refusal.find_first_of("\r\n") == std::string::npos,
+                  "a reason does not fit in one line of the log");
+    return !refusal.empty();
+}
+
 /// Applies a section to a copy of the record, and forgets the copy.
 template <class Record, class Configure>
 void ApplyToCopy(Handle<Record> original, const Json& section, Configure configure)
@@ -72,13 +84,15 @@ void ApplyToCopy(Handle<Record> original, const Json& section, Configure configu
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const Records records;
+    const std::string_view text = Fuzz::Text(data, size);
+    const bool isRefused = IsRefused(text);
     Json config;
     try {
-        config = Json::Parse(Fuzz::Text(data, size));
+        config = Json::Parse(Text::WithoutByteOrderMark(text));
     } catch (const JsonError&) {
-        return 0;
     }
-    if (!config.IsObject())
+    Fuzz::Require(isRefused != config.IsObject(), "a file is refused although it is a JSON object, or the reverse");
+    if (isRefused)
         return 0;
 
     ApplyToCopy(records.global, config["GlobalData"], [](GlobalData& record, const Json& section) {

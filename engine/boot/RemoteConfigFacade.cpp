@@ -30,18 +30,6 @@ void AppendPath(std::string& url, std::string_view piece)
     url += Text::TrimStart(piece, "/");
 }
 
-/// Every file of the configuration is a JSON object. Anything else (a network's sign-in page, a cut body) is a failed
-/// fetch, which leaves the cached copy to be used.
-std::string RefuseAllButJsonObject(std::string_view body)
-{
-    try {
-        if (Json::Parse(Text::WithoutByteOrderMark(body)).IsObject())
-            return {};
-    } catch (const JsonError&) {
-    }
-    return "Error [The response is not a JSON object]";
-}
-
 } // namespace
 
 void RemoteConfigFacade::Describe(Type<RemoteConfigFacade>& type)
@@ -81,6 +69,18 @@ void RemoteConfigFacade::Destroyed()
 {
     if (_instance == this)
         _instance = nullptr;
+}
+
+std::string RemoteConfigFacade::RefusalOf(std::string_view text)
+{
+    try {
+        const Json document = Json::Parse(Text::WithoutByteOrderMark(text));
+        if (document.IsObject())
+            return "";
+        return fmt::format("Expected a JSON Object, but found {}", document.KindName());
+    } catch (const JsonError& error) {
+        return error.what();
+    }
 }
 
 Json RemoteConfigFacade::GetConfigDataSection(std::string_view sectionID)
@@ -172,7 +172,7 @@ std::string RemoteConfigFacade::GetRemoteFileUrl(std::string_view fileName, bool
 }
 
 /// The text is empty when neither the server nor the cache has the file.
-void RemoteConfigFacade::DownloadTextFile(const std::string& fileUrl, bool useCachedFile,
+void RemoteConfigFacade::DownloadTextFile(const std::string& fileName, const std::string& fileUrl, bool useCachedFile,
                                           Callback<const std::string&> onComplete) const
 {
     std::shared_ptr<DownloadRequest> request;
@@ -180,51 +180,65 @@ void RemoteConfigFacade::DownloadTextFile(const std::string& fileUrl, bool useCa
         request = std::make_shared<DownloadRequest_LocalOnly>();
     else
         request = std::make_shared<DownloadRequest_RemoteWCaching>();
+    request->requestName = fileName;
     request->requestUrl(fileUrl);
     request->SetAssetType(EDownloadAssetType::TEXT);
     request->remoteDeadline = _networkDeadline;
     request->maxBodyBytes = LARGEST_FILE_BYTES;
-    request->refuseBody = RefuseAllButJsonObject;
+    // A network's sign-in page, or a cut body, is a failed fetch, which leaves the cached copy to be used.
+    request->refuseBody = RefusalOf;
+    request->logsMisbehaviour = false;
 
     request->onSuccessCallBack.Add([onComplete](DownloadRequest& done) { onComplete(*done._pResponseString()); });
-    request->onFailCallback.Add(this, [=, this] {
+    request->onFailCallback.Add(this, [=, this](DownloadRequest& failed) {
+        if (!failed._pRefusal().empty())
+            WarnOfRefusal(fileName, failed._pRefusal());
         if (useCachedFile)
             onComplete("");
         else
-            DownloadTextFile(fileUrl, true, onComplete);
+            DownloadTextFile(fileName, fileUrl, true, onComplete);
     });
     GlobalDownloadQueue::_pInstance()->Download(request);
 }
 
-/// `next` starts its own downloads before this one's job ends, so the counter ends only after the whole chain.
-void RemoteConfigFacade::Fetch(const std::string& url, void (RemoteConfigFacade::*process)(const Json&),
-                               Callback<> next)
+/// Logs each file once a run: a refused file is met again at each retry, and again in the cache.
+void RemoteConfigFacade::WarnOfRefusal(const std::string& fileName, std::string_view reason)
 {
+    if (_sRefusedFileNames.insert(fileName).second)
+        Log::Warning("{}Refused {}: {}", LOG_TAG, fileName, Log::Outside(reason));
+}
+
+/// `next` starts its own downloads before this one's job ends, so the counter ends only after the whole chain.
+void RemoteConfigFacade::Fetch(const std::string& fileName, bool isSegmentable, bool isVersionable,
+                               void (RemoteConfigFacade::*process)(const Json&), Callback<> next)
+{
+    const std::string url = GetRemoteFileUrl(fileName, isSegmentable, isVersionable);
     if (url.empty()) {
         next();
         return;
     }
     _initJobs->BeginJob();
-    DownloadTextFile(
-        url, false, {this, [this, process, next](const std::string& text) {
-                         if (!text.empty())
-                             Guarded([&] { (this->*process)(Extensions::LoadJson(Text::WithoutByteOrderMark(text))); });
-                         next();
-                         _initJobs->EndJob();
-                     }});
+    DownloadTextFile(fileName, url, false,
+                     {this, [this, process, next](const std::string& text) {
+                          if (!text.empty())
+                              Guarded(
+                                  [&] { (this->*process)(Extensions::LoadJson(Text::WithoutByteOrderMark(text))); });
+                          next();
+                          _initJobs->EndJob();
+                      }});
 }
 
 void RemoteConfigFacade::FetchStreams()
 {
     _streams.reset();
-    Fetch(GetRemoteFileUrl(_streamDataFileName, false, false), &RemoteConfigFacade::ProcessStreamData,
+    Fetch(_streamDataFileName, false, false, &RemoteConfigFacade::ProcessStreamData,
           {this, &RemoteConfigFacade::FetchVersions});
 }
 
 void RemoteConfigFacade::FetchVersions()
 {
     _versions.reset();
-    Fetch(GetRemoteFileUrl(_versionDataFileName, false, false), &RemoteConfigFacade::ProcessVersionData,
+    Fetch(_versionDataFileName, false, false, &RemoteConfigFacade::ProcessVersionData,
           {this, &RemoteConfigFacade::FetchSegments});
 }
 
@@ -232,16 +246,16 @@ void RemoteConfigFacade::FetchSegments()
 {
     _segTestName.clear();
     _segments.reset();
-    Fetch(GetRemoteFileUrl(_segmentDataFileName, false, true), &RemoteConfigFacade::ProcessSegmentData,
+    Fetch(_segmentDataFileName, false, true, &RemoteConfigFacade::ProcessSegmentData,
           {this, &RemoteConfigFacade::FetchRemoteFiles});
 }
 
 void RemoteConfigFacade::FetchRemoteFiles()
 {
     if (_useRemoteConfig)
-        Fetch(GetRemoteFileUrl(_remoteConfigFileName, true, true), &RemoteConfigFacade::TakeConfigData, {});
+        Fetch(_remoteConfigFileName, true, true, &RemoteConfigFacade::TakeConfigData, {});
     if (_useRemoteText)
-        Fetch(GetRemoteFileUrl(_remoteTextFileName, true, true), &RemoteConfigFacade::TakeTextData, {});
+        Fetch(_remoteTextFileName, true, true, &RemoteConfigFacade::TakeTextData, {});
 }
 
 void RemoteConfigFacade::TakeConfigData(const Json& data)

@@ -24,6 +24,9 @@ public:
 
     static void Describe(Type<RemoteConfigFacade>& type);
 
+    /// Why a file of the configuration cannot be used, or empty when it can: each is a JSON object.
+    static std::string RefusalOf(std::string_view text);
+
     static Handle<RemoteConfigFacade> _pInstance() { return _instance; }
     static bool _pIsConfigDataReady() { return _instance && _instance->_isConfigDataReady; }
     /// Any member of the configuration; null when there is none.
@@ -132,9 +135,11 @@ private:
     void Init(Callback<> onInitComplete);
     /// Empty without a server or a file name.
     std::string GetRemoteFileUrl(std::string_view fileName, bool isSegmentable, bool isVersionable) const;
-    void DownloadTextFile(const std::string& fileUrl, bool useCachedFile,
+    void DownloadTextFile(const std::string& fileName, const std::string& fileUrl, bool useCachedFile,
                           Callback<const std::string&> onComplete) const;
-    void Fetch(const std::string& url, void (RemoteConfigFacade::*process)(const Json&), Callback<> next);
+    static void WarnOfRefusal(const std::string& fileName, std::string_view reason);
+    void Fetch(const std::string& fileName, bool isSegmentable, bool isVersionable,
+               void (RemoteConfigFacade::*process)(const Json&), Callback<> next);
     void FetchStreams();
     void FetchVersions();
     void FetchSegments();
@@ -163,6 +168,8 @@ private:
     void RegisterDebugPage();
 
     inline static Handle<RemoteConfigFacade> _instance;
+    /// The files refused in this run, each of which has been logged.
+    inline static std::set<std::string, std::less<>> _sRefusedFileNames;
 
     int _clientApiVersion = 0;
     bool _useStaticConfig = false;

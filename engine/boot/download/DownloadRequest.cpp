@@ -38,6 +38,8 @@ std::string DownloadRequest::_pErrorString() const
 {
     if (IsPastStallTimeout() || (_http && _http->Failure() == EHttpFailure::ABORTED))
         return "Download request timed out";
+    if (!_refusal.empty())
+        return _refusal;
     return _http ? _http->Error() : "";
 }
 
@@ -125,6 +127,7 @@ void DownloadRequest::BeginAttempt(DownloadLocation location)
     _downloadLocation = location;
     Destroy(std::exchange(_texture, nullptr));
     _assetBundle = nullptr;
+    _refusal.clear();
     ResetStallCheck();
     EnsureUpdateObject();
 }
@@ -137,7 +140,8 @@ void DownloadRequest::StartLocalAttempt()
 
     const std::string url = LocalUrl(localFilePath, streamingFilePath);
     Debug(fmt::format("Downloading from Local file path [{}]", url));
-    _http.emplace(HttpOptions{.url = url, .allowFiles = true, .maxBodyBytes = maxBodyBytes});
+    _http.emplace(HttpOptions{
+        .url = url, .allowFiles = true, .maxBodyBytes = maxBodyBytes, .logsMisbehaviour = logsMisbehaviour});
 }
 
 void DownloadRequest::StartRemoteAttempt()
@@ -156,6 +160,7 @@ void DownloadRequest::StartRemoteAttempt()
     for (const auto& [name, value] : formHeaders)
         options.headers[name] = value;
     options.maxBodyBytes = maxBodyBytes;
+    options.logsMisbehaviour = logsMisbehaviour;
 
     _http.emplace(std::move(options));
     Debug(fmt::format("Request sent [{}]", _requestURL));
@@ -230,6 +235,8 @@ void DownloadRequest::CheckAttempt()
         _http->Abort();
         RetryOrFail(fmt::format("Timed out after [{}] seconds.", _requestTimeout));
     } else if (_http->Failed()) {
+        if (_http->Failure() == EHttpFailure::TOO_LARGE)
+            _refusal = _http->Error();
         RetryOrFail(fmt::format("Error [{}]", _http->Error()));
     } else if (_http->IsDone()) {
         CompleteAttempt();
@@ -245,6 +252,7 @@ void DownloadRequest::CompleteAttempt()
     // Only an accepted response may replace the cached copy.
     if (const std::string rejection = DecodeResponse(); !rejection.empty()) {
         Destroy(std::exchange(_texture, nullptr));
+        _refusal = rejection;
         RetryOrFail(rejection);
         return;
     }

@@ -62,6 +62,9 @@ public:
     float _pDecimalProgress() const { return _http ? _http->Progress() : 0; }
     /// Empty when nothing has gone wrong on the way.
     std::string _pErrorString() const;
+    /// Why the body of the last attempt, which did arrive, was not used: refused, or past `maxBodyBytes`. Empty when
+    /// it was used, or when no body came at all (no connection, a time-out, a missing file).
+    const std::string& _pRefusal() const { return _refusal; }
 
     DateTime _pDownloadDate();
     TimeSpan _pCacheTimeout();
@@ -107,6 +110,8 @@ public:
 
     /// The most that the body may hold, wherever it comes from. A larger one fails its attempt, and is not tried again.
     size_t maxBodyBytes = HttpOptions::DEFAULT_MAX_BODY_BYTES;
+    /// Whether such a body is logged, in a warning, as it is met. A caller that logs `_pRefusal` itself turns it off.
+    bool logsMisbehaviour = true;
     /// Seconds without progress after which an attempt fails; negative for never.
     float _requestTimeout = DEFAULT_TIMEOUT;
     /// The `Clock::RunningTime` at which the network is given up, however steadily it trickles.
@@ -179,6 +184,7 @@ private:
     bool _hasBeenDownloaded = false;
     bool _hasEncounteredFatalError = false;
     bool _hasCheckedForLocalHeaderInfo = false;
+    std::string _refusal;
 
     HttpHeaders _responseHeaders;
     Handle<Texture> _texture;

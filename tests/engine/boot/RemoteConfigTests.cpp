@@ -173,6 +173,45 @@ TEST(RemoteConfigRestart, NoBadServerHangsStartUpOrCostsTheBuiltInValues)
     expectSurvives("absent", slow);
 }
 
+TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndAMissingOneIsNot)
+{
+    const std::string tooLarge(RemoteConfigFacade::LARGEST_FILE_BYTES + 1, ' ');
+    const std::vector<std::pair<Reply, std::string>> replies{
+        {{.body = "<html>Sign in</html>"}, "Expected a value at line 1, column 1 of the JSON text"},
+        {{.body = "[1, null]"}, "Expected a JSON Object, but found Array"},
+        {{.body = std::string(100'000, '[')}, "Nested too deeply at line 1, column "},
+        {{.body = tooLarge}, fmt::format(" passed its limit of {} bytes", tooLarge.size() - 1)},
+        {{404}, ""},
+        {{.body = R"({"Price": 7})", .delivery = Delivery::CUT}, ""},
+    };
+    for (const auto& [reply, reason] : replies) {
+        SCOPED_TRACE(reason);
+        Restarts().Run([&] {
+            LoopbackServer server;
+            server.OnAny([&](const auto&) { return reply; });
+            BootWorld world;
+            Boot(world, server.Url());
+            ASSERT_TRUE(world.FinishJobs());
+            EXPECT_EQ(Price(), BUILT_IN_PRICE);
+
+            const std::vector<std::string>& warnings = world.log.Warnings();
+            const auto refusals = std::ranges::count_if(
+                warnings, [](const std::string& line) { return line.starts_with("[RemoteConfigFacade] Refused "); });
+            EXPECT_EQ(refusals, reason.empty() ? 0 : 5) << testing::PrintToString(warnings);
+            if (reason.empty())
+                return;
+            for (const char* file :
+                 {"streams.json", "versions.json", "segments.json", "balancing.json", "localisation.txt"}) {
+                const auto named = std::ranges::find_if(warnings, [&](const std::string& line) {
+                    return line.starts_with(fmt::format("[RemoteConfigFacade] Refused {}: ", file));
+                });
+                ASSERT_NE(named, warnings.end()) << file;
+                EXPECT_THAT(*named, testing::HasSubstr(reason));
+            }
+        });
+    }
+}
+
 TEST(RemoteConfigRestart, ANetworksSignInPageLeavesTheCachedConfigurationInUse)
 {
     // The cache is kept by address, so one server outlives the restarts, and later stands behind a network that

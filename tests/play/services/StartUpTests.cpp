@@ -98,6 +98,29 @@ std::vector<Refusal> Refusals()
     };
 }
 
+/// A file of the configuration that the game cannot use, and the reason that its warning gives.
+struct RefusedFile {
+    std::string name;
+    std::string body;
+    std::string reason;
+};
+
+std::vector<RefusedFile> RefusedFiles()
+{
+    constexpr size_t Depth = 5000;
+    constexpr size_t Limit = BrellowEngine::RemoteConfigFacade::LARGEST_FILE_BYTES;
+    const std::string gems = R"({"GlobalData": [{"Key": "GD_SG", "Value": 77}], )";
+    return {
+        {"balancing.json", gems + R"("Parks": )" + std::string(Depth, '[') + std::string(Depth, ']') + "}",
+         "Nested too deeply at line 1, column "},
+        {"balancing.json", "<html><body>Sign in to use this network</body></html>",
+         "Expected a value at line 1, column 1 of the JSON text"},
+        {"balancing.json", gems + R"("Padding": ")" + std::string(Limit, ' ') + R"("})",
+         fmt::format("/balancing.json passed its limit of {} bytes", Limit)},
+        {"localisation.txt", R"(["HUD_BOOSTERS", "Rockets"])", "Expected a JSON Object, but found Array"},
+    };
+}
+
 /// The served value as the log writes it.
 std::string Logged(const std::string& served)
 {
@@ -225,4 +248,42 @@ TEST(StartUp, ServedValuesThatWouldBreakTheGameAreRefusedOneByOneAndTheFirstBusS
     }
     EXPECT_EQ(game.log.Errors().size(), Refusals().size());
     EXPECT_EQ(GameData::_pParkData()->GetStartMoney(EPark::OCEAN_BAY), 1000);
+}
+
+TEST(StartUp, ARefusedFileIsNamedOnceAStartWithItsReasonAndTheGameGoesOnWithout)
+{
+    for (const RefusedFile& refused : RefusedFiles()) {
+        SCOPED_TRACE(refused.reason);
+        LoopbackServer server;
+        server.On("/" + refused.name, Reply{.body = refused.body});
+        const auto fetches = [&] {
+            return std::ranges::count(server.Requests(), "/" + refused.name, &LoopbackServer::Request::path);
+        };
+        Restarts restarts;
+        for (int start = 0; start < 2; ++start) {
+            const auto fetchedBefore = fetches();
+            restarts.Run([&] {
+                {
+                    Game game({.options = {.dataFolder = restarts.Folder(), .configUrl = server.Url()},
+                               .laterSeconds = 60.0 * start});
+                    ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
+                    EXPECT_EQ(game.State()["gems"].AsDouble(), 25);
+                    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+                    EXPECT_EQ(std::ranges::count_if(game.log.Warnings(),
+                                                    [&](const std::string& line) {
+                                                        return line.find(refused.name) != std::string::npos;
+                                                    }),
+                              1);
+                }
+                std::vector<std::string> named;
+                for (const std::string& line : Text::Split(Files::Read(restarts.Folder() / "log.txt"), '\n'))
+                    if (line.find(refused.name) != std::string::npos)
+                        named.push_back(Text::TrimEnd(line, "\r"));
+                ASSERT_EQ(named.size(), 1u) << testing::PrintToString(named);
+                EXPECT_THAT(named[0], testing::StartsWith("[RemoteConfigFacade] Refused " + refused.name + ": "));
+                EXPECT_THAT(named[0], testing::HasSubstr(refused.reason));
+            });
+            EXPECT_GT(fetches(), fetchedBefore);
+        }
+    }
 }
