@@ -34,8 +34,8 @@ struct ImpressionSource {
 
 /// The impressions of one source that the server has not accepted yet.
 struct OrbiqInGameAdImpressionEvent : ImpressionSource {
-    /// A board in view adds one every 30 s or so, and a server that refuses them for long would have them pile up:
-    /// a quarter of an hour's worth, and the rest wait for room.
+    /// A board in view adds one at least every 30 s, and a server that refuses them for long would have them pile up.
+    /// Those that come while an event is full are dropped: only an accepted send makes room again.
     static constexpr size_t MostScreenTimes = 64;
 
     explicit OrbiqInGameAdImpressionEvent(std::string eventId, ImpressionSource source = {"", "", "", "", "", ""})
