@@ -1,22 +1,19 @@
-// The file of impression events that the campaign server has not yet accepted. What is read of it is bounded, and
+// The file of impression events that the campaign server has not yet accepted. What is kept of it is bounded, and
 // written so that it reads back the same.
 
-#include "campaign/client/impressions/PendingEventsFile.h"
+#include "campaign/client/impressions/OrbiqInGameAdImpressionEventCache.h"
 #include "fuzz/Fuzz.h"
 
 using namespace VantrixOrbiqSDK;
 
 namespace {
 
-/// As the cache reads the file: an event before any user ends the reading, and what was read stays.
+/// As the game reads the file at start.
 PendingEventsFile::EventsByUserId Read(std::string_view text)
 {
-    PendingEventsFile::EventsByUserId users;
-    try {
-        PendingEventsFile::Parse(text, users);
-    } catch (const std::runtime_error&) {
-    }
-    return users;
+    OrbiqInGameAdImpressionEventCache cache;
+    cache.Init(Fuzz::WriteFile("OrbiqPendingInGameAdImpressionEvents.odb", text));
+    return std::move(cache.PendingEventsByUserId);
 }
 
 } // namespace
@@ -29,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::Require(event.ScreenTimes.size() <= OrbiqInGameAdImpressionEvent::MostScreenTimes,
                           "an event keeps too many screen times");
     const std::string written = PendingEventsFile::Format(users);
+    Fuzz::Require(written.size() <= OrbiqInGameAdImpressionEventCache::MostPendingBytes,
+                  "the events kept take more than their bound");
     Fuzz::Require(PendingEventsFile::Format(Read(written)) == written, "the written file reads back otherwise");
     return 0;
 }

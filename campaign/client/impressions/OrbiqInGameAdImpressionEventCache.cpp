@@ -6,6 +6,8 @@
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
 
+#include <numeric>
+#include <ranges>
 #include <unordered_map>
 
 namespace VantrixOrbiqSDK {
@@ -15,9 +17,17 @@ using enum OrbiqInGameAdImpressionEventCacheLogFlags;
 
 constexpr int EventIdAttempts = 256;
 constexpr int EventIdRandomLength = 32;
-/// Some 50,000 events, where play keeps one for each ad on show: only damage makes a longer file, and the rest of it
-/// is not read.
+/// Play writes `MostPendingBytes` at most, so a longer file is damaged, or was written by a version of the game that
+/// kept every event that a server refused. What lies past this is not read, and of what is read the newest events are
+/// kept.
 constexpr size_t MaxFileBytes = 16 << 20;
+
+/// An event's object in a send, without its texts: the keys, the punctuation and the longest load count.
+constexpr size_t EventKeysBytes = 176;
+/// One screen time in a send, with the longest numbers.
+constexpr size_t ScreenTimeBytes = 80;
+/// A user's line in the file, without its id.
+constexpr size_t UserKeysBytes = 16;
 
 void LogIf(OrbiqInGameAdImpressionEventCacheLogFlags flag, std::string_view color, std::string_view content)
 {
@@ -30,6 +40,43 @@ char RandomIdCharacter()
     const float kind = Random::Value();
     const auto [first, count] = kind < 0.33f ? std::pair('0', 10) : std::pair(kind < 0.67f ? 'A' : 'a', 26);
     return static_cast<char>(first + Random::Range(0, count));
+}
+
+/// At most what the text takes in a send, where a quote, a backslash or a control character is escaped.
+size_t EscapedBytes(std::string_view text)
+{
+    constexpr size_t LongestEscape = 6;
+    const auto isEscaped = [](char character) {
+        return static_cast<uint8_t>(character) < ' ' || character == '"' || character == '\\';
+    };
+    return text.size() + (LongestEscape - 1) * static_cast<size_t>(std::ranges::count_if(text, isEscaped));
+}
+
+/// At most what the event takes in a send, which is more than its lines in the file.
+size_t SentBytes(const OrbiqInGameAdImpressionEvent& event)
+{
+    size_t bytes = EventKeysBytes + EscapedBytes(event.EventId) + event.ScreenTimes.size() * ScreenTimeBytes;
+    for (const OptionalText* text : {&event.SessionId, &event.TextureId, &event.SurfaceId, &event.ObjectPath,
+                                     &event.CampaignId, &event.AssetImageUrl})
+        bytes += EscapedBytes(text->value_or(""));
+    return bytes;
+}
+
+/// Each send and the file carry the user's id once.
+size_t SentUserBytes(std::string_view userId)
+{
+    return UserKeysBytes + EscapedBytes(userId);
+}
+
+size_t SentBytes(const PendingEventsFile::EventsByUserId& users)
+{
+    size_t bytes = 0;
+    for (const auto& [userId, events] : users)
+        if (!events.empty())
+            bytes += SentUserBytes(userId) +
+                     std::transform_reduce(events.begin(), events.end(), size_t{0}, std::plus(),
+                                           [](const OrbiqInGameAdImpressionEvent& event) { return SentBytes(event); });
+    return bytes;
 }
 
 bool MergesInto(const ImpressionSource& event, const ImpressionSource& source)
@@ -68,13 +115,60 @@ OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvent(const OptionalText& u
     if (!eventId)
         return nullptr;
     LogIf(AddEvent, "#FF6666", "Added pending event: " + *eventId);
-    return &events.emplace_back(*eventId, source);
+    events.emplace_back(*eventId, source);
+    DropOldestToFit();
+    // The newest, unless it would not fit on its own.
+    ImpressionEventList* kept = PendingEventsByUserId.Find(*userId);
+    return kept && !kept->empty() && kept->back().EventId == *eventId ? &kept->back() : nullptr;
 }
 
 ImpressionEventList& OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvents(const OptionalText& userId)
 {
     RequireArgument(userId, "userId");
     return PendingEventsByUserId[*userId];
+}
+
+void OrbiqInGameAdImpressionEventCache::DropOldestToFit()
+{
+    if (SentBytes(PendingEventsByUserId) <= MostPendingBytes)
+        return;
+
+    // From the newest back. A user whose events all go goes too, but one that the file named without events stays.
+    std::vector<std::pair<std::string, ImpressionEventList>> newestUsers;
+    size_t keptBytes = 0, dropped = 0;
+    bool isFull = false;
+    for (auto user = PendingEventsByUserId.end(); user != PendingEventsByUserId.begin();) {
+        auto& [userId, events] = *--user;
+        ImpressionEventList newestEvents;
+        for (auto event = events.rbegin(); event != events.rend(); ++event) {
+            const size_t eventBytes = SentBytes(*event) + (newestEvents.empty() ? SentUserBytes(userId) : 0);
+            const bool fitsAlone = eventBytes <= MostPendingBytes;
+            isFull = isFull || (fitsAlone && keptBytes + eventBytes > MostPendingBytes);
+            if (isFull || !fitsAlone) {
+                ++dropped;
+                continue;
+            }
+            keptBytes += eventBytes;
+            newestEvents.push_back(std::move(*event));
+        }
+        if (!newestEvents.empty() || events.empty())
+            newestUsers.emplace_back(std::move(userId),
+                                     ImpressionEventList(std::make_move_iterator(newestEvents.rbegin()),
+                                                         std::make_move_iterator(newestEvents.rend())));
+    }
+
+    PendingEventsByUserId.clear();
+    for (auto& [userId, events] : std::views::reverse(newestUsers))
+        PendingEventsByUserId.Add(userId, std::move(events));
+    // A refusing server has some dropped with each new creative: the first time in a run says so, and the rest only
+    // with their flag.
+    const std::string report =
+        fmt::format("Dropped {} pending impression events, the oldest, to keep those waiting within {} bytes.", dropped,
+                    MostPendingBytes);
+    if (!std::exchange(_hasReportedDrops, true))
+        Log::Warning(report);
+    else
+        LogIf(RemoveEvents, "#FF9999", report);
 }
 
 void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& userId,
@@ -135,6 +229,7 @@ void OrbiqInGameAdImpressionEventCache::LoadPendingEventsByUserIdFromDisk()
         Guarded([this] {
             PendingEventsFile::Parse(IOUtils::ReadLinesFileText(_cacheFilePath, MaxFileBytes), PendingEventsByUserId);
         });
+    DropOldestToFit();
     LogIf(LoadFromDisk, "#FF3333", "Loaded pending events from disk.");
 }
 

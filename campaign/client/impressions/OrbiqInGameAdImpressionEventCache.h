@@ -18,9 +18,17 @@ enum class OrbiqInGameAdImpressionEventCacheLogFlags {
 
 /// The impression events that the server has not accepted yet, by user, and the file that carries them over a restart.
 /// Failures to read or write it are logged, never thrown.
+///
+/// A server that refuses every send would have them pile up with each start, in memory, in the file and in every send,
+/// so the newest are kept within `MostPendingBytes` and the oldest make room. The newest are a user's last events, and
+/// those of the user that came last.
 class OrbiqInGameAdImpressionEventCache {
 public:
     inline static auto GlobalLogFlags = OrbiqInGameAdImpressionEventCacheLogFlags::None;
+
+    /// What the events may take together, counted as a send carries them, which is more than their lines in the file.
+    /// The boards of a park take some 4 KB of it a start, so this keeps the last ten starts' worth or so.
+    static constexpr size_t MostPendingBytes = size_t{48} << 10;
 
     /// Reads the file.
     void Init(std::filesystem::path cacheFilePath);
@@ -30,6 +38,9 @@ public:
     OrbiqInGameAdImpressionEvent* GetOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
                                                           int64_t newEventUtcUnixTimeMilliseconds);
     ImpressionEventList& GetOrCreatePendingEvents(const OptionalText& userId);
+    /// Drops the oldest events until the rest fit in `MostPendingBytes`, and one that would not fit on its own. Its
+    /// owner calls it when it has added to an event; pointers to events are stale after it.
+    void DropOldestToFit();
 
     /// Takes off what the server accepted, given the events as they were sent, and writes the file. Whatever was merged
     /// in meanwhile stays, under an id that the server has not seen.
@@ -50,6 +61,7 @@ private:
     bool KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending, const OrbiqInGameAdImpressionEvent& sent) const;
 
     std::filesystem::path _cacheFilePath;
+    bool _hasReportedDrops = false;
 };
 
 } // namespace VantrixOrbiqSDK

@@ -28,8 +28,10 @@ void OrbiqInGameAdImpressionEventHandler::PushInGameAdScreenTimeImpression(const
 {
     auto* event = Cache().GetOrCreatePendingEvent(userId, source, screenTime.StartTimeMilliseconds);
     // The first ones stay, as what was sent of an event is the start of its list.
-    if (event && event->ScreenTimes.size() < OrbiqInGameAdImpressionEvent::MostScreenTimes)
-        event->ScreenTimes.push_back(screenTime);
+    if (!event || event->ScreenTimes.size() >= OrbiqInGameAdImpressionEvent::MostScreenTimes)
+        return;
+    event->ScreenTimes.push_back(screenTime);
+    Cache().DropOldestToFit();
 }
 
 void OrbiqInGameAdImpressionEventHandler::WritePendingAdImpressionEventsToDisk()

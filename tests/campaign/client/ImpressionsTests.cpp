@@ -261,6 +261,52 @@ TEST(PendingImpressions, SurviveAQuitAndAKillAfterAPause)
     });
 }
 
+/// One of the eight creatives that a start brings, each new, as an ad server that changes them often gives them.
+ImpressionSource Creative(const LoopbackServer& server, int start, int creative)
+{
+    return {fmt::format("session-{}", start),
+            fmt::format("texture-{}", creative),
+            "surface-0",
+            fmt::format("OceanBay/Boards/Board{}/Face", creative),
+            fmt::format("campaign-{}-{}", start, creative),
+            server.Url(fmt::format("/ads/{}/{}.png", start, creative)),
+            Trackers(server, "/ping", 4)};
+}
+
+TEST(PendingImpressions, StayWithinBoundsAndKeepTheNewestWhenAServerRefusesThemStartAfterStart)
+{
+    // What the file and each send may take, however long the server refuses them.
+    constexpr size_t MostBytes = 64 << 10;
+    constexpr int Starts = 60, Creatives = 8;
+    Restarts restarts;
+    for (int start = 0; start < Starts; ++start)
+        restarts.Run([&] {
+            ClientWorld world(restarts.Folder());
+            world.Serve("{'response_code':1011,'message':'resting'}");
+            for (int creative = 0; creative < Creatives; ++creative) {
+                const ImpressionSource source = Creative(world.server, start, creative);
+                world.connection->PushInGameAdLoadImpression("player", source);
+                world.connection->PushInGameAdScreenTimeImpression("player", source,
+                                                                   {start * 1000, start * 1000 + 500});
+            }
+            // The send at start carries what the earlier starts left.
+            ASSERT_TRUE(world.StepUntil([&] { return Batches(world).size() == size_t{start > 0}; }, 5));
+            world.Pass(1);
+            for (const auto& request : world.server.Requests())
+                if (request.path == SendPath)
+                    EXPECT_LE(request.body.size(), MostBytes) << "start " << start;
+            if (start == Starts - 1) {
+                const Json sent = Batches(world).at(0);
+                std::vector<std::string> campaigns;
+                for (const Json& event : sent.Elements())
+                    campaigns.push_back(event["campaign_id"].AsString());
+                EXPECT_THAT(campaigns, Contains(fmt::format("campaign-{}-{}", start - 1, Creatives - 1)));
+                EXPECT_THAT(campaigns, Not(Contains("campaign-0-0")));
+            }
+        });
+    EXPECT_LE(std::filesystem::file_size(restarts.Folder() / FileName), MostBytes);
+}
+
 TEST_F(Impressions, ADamagedLineCostsOnlyItself)
 {
     const auto file = Files::DataFolder() / "events";

@@ -70,11 +70,16 @@ TEST(CampaignDataFiles, MillionsOfLinesOfPendingImpressionEventsAreSentAtStartAn
     CampaignPark park(server.Url(), OpenPark::In(folder.Path()));
     ASSERT_TRUE(park.WaitUntil([&] { return Files::Read(file).empty(); }, 30));
 
+    // Of the events within the first 16 MiB, the newest are sent, as many as a send may carry.
+    const std::string whole = PendingImpressionEvents(LINES / 8);
+    const std::string read = whole.substr(0, whole.find_last_of('\n', (16 << 20) - 1) + 1);
+    const size_t lastRead = read.rfind("\neid\t") + 5;
+    const std::string newestRead = read.substr(lastRead, read.find('\n', lastRead) - lastRead);
     const std::vector<std::string> sends = server.Bodies(CampaignServer::IMPRESSIONS);
     ASSERT_THAT(sends, SizeIs(1));
-    EXPECT_THAT(sends[0], HasSubstr(Id("1893456000000_event", 0)));
-    EXPECT_THAT(sends[0], HasSubstr(Id("1893456000000_event", 100'000)));
-    EXPECT_THAT(sends[0], Not(HasSubstr(Id("1893456000000_event", LINES / 8 - 1))));
+    EXPECT_LE(sends[0].size(), size_t{64} << 10);
+    EXPECT_THAT(sends[0], HasSubstr(fmt::format("\"{}\"", newestRead)));
+    EXPECT_THAT(sends[0], Not(HasSubstr(Id("1893456000000_event", 0))));
     EXPECT_EQ(park.log.Count("OrbiqPendingInGameAdImpressionEvents.odb is longer than"), 1);
 }
 
