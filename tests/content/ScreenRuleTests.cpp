@@ -2,6 +2,7 @@
 #include "campaign/presentation/popups/OrbiqPopupViewAnimator.h"
 #include "platform/animation/AnimationSet.h"
 #include "platform/base/Files.h"
+#include "platform/content/ObjectPlan.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Canvas.h"
@@ -171,20 +172,93 @@ TEST_F(ScreenRules, NoTweenDrivesTheBoxOfAButton)
     }
 }
 
+/// The last `ScreenLoader` of a scene's objects, which loads the screens in one batch after the loading screen's own:
+/// where its list is written, the path of its object, and the screens that it lists.
+struct ScreenBatch {
+    std::string where;
+    std::string path;
+    std::set<std::string> screens;
+};
+
+std::optional<ScreenBatch> ScreenBatchOf(const std::string& scene)
+{
+    std::optional<ScreenBatch> batch;
+    const std::function<void(std::span<const ObjectPlan>, const std::string&)> walk = [&](auto plans, auto& above) {
+        for (const ObjectPlan& plan : plans) {
+            const std::string path = above.empty() ? plan.name : above + "/" + plan.name;
+            for (const ObjectPlan::Part& part : plan.components) {
+                if (part.key.substr(0, part.key.find('#')) != "ScreenLoader")
+                    continue;
+                batch = ScreenBatch{.where = part.layers.back().Where(), .path = path};
+                for (const ContentNode& layer : part.layers)
+                    if (layer.IsMap() && layer["screensToLoad"]) {
+                        batch->where = layer["screensToLoad"].Where();
+                        batch->screens.clear();
+                        // An entry is a screen's template, or its record of fields by name or in order.
+                        for (const ContentNode& entry : layer["screensToLoad"].Items())
+                            batch->screens.insert(entry.IsMap()    ? entry["screenBase"].Text()
+                                                  : entry.IsList() ? entry.Items().front().Text()
+                                                                   : entry.Text());
+                    }
+            }
+            walk(plan.children, path);
+        }
+    };
+    walk(PlanScene(scene), "");
+    return batch;
+}
+
+/// Each of these screens that the boot scene's batch of screens leaves out, which the game then never shows. The
+/// loading screen comes first, on its own, and the configuration shows the force-update screen.
+std::vector<std::string> UnloadedScreenFaults(const std::vector<std::string>& screens,
+                                              const std::string& bootScene = "Boot")
+{
+    const std::optional<ScreenBatch> batch = ScreenBatchOf(bootScene);
+    std::vector<std::string> faults;
+    for (const std::string& screen : screens) {
+        if (screen == "screens/loading" || screen == "screens/force_update" ||
+            (batch && batch->screens.contains(screen)))
+            continue;
+        faults.push_back(
+            batch ? fmt::format("{}: {} is not loaded with the other screens: add it to the screensToLoad of the "
+                                "ScreenLoader at {}, in scenes/{}.yaml",
+                                batch->where, screen, batch->path, bootScene)
+                  : fmt::format("scenes/{}.yaml: no ScreenLoader loads {}: the boot scene needs one that lists the "
+                                "screens in its screensToLoad",
+                                bootScene, screen));
+    }
+    return faults;
+}
+
 TEST_F(ScreenRules, EveryScreenIsAnInactiveTemplateLoadedWithTheOthers)
 {
     const std::vector<Screen> screens = AllScreens();
     ASSERT_GT(screens.size(), 20);
-    std::set<const Object*> batch;
-    for (const Ref entry : Items(Field(All("ScreenLoader").back(), "screensToLoad")))
-        batch.insert(Field(entry, "screenBase").Target());
+    std::vector<std::string> paths;
     for (const Screen& screen : screens) {
-        SCOPED_TRACE(screen.path);
-        EXPECT_FALSE(screen.code->Owner().IsActive()) << "the template is active";
-        // The loading screen comes first, on its own, and the configuration shows the force-update screen.
-        if (screen.path != "screens/loading" && screen.path != "screens/force_update")
-            EXPECT_TRUE(batch.contains(screen.code.Get())) << "it is not loaded with the others";
+        EXPECT_FALSE(screen.code->Owner().IsActive()) << screen.path << ": the template is active";
+        paths.push_back(screen.path);
     }
+    EXPECT_THAT(UnloadedScreenFaults(paths), testing::IsEmpty());
+
+    // A screen left out of the batch names the loader to add it to, and the line of its list.
+    ContentPack::Provide("scenes/TinyBoot.yaml", R"(- name: StartUp
+  children:
+    - name: 0 Loading screen
+      ScreenLoader: {screensToLoad: [{screenBase: screens/loading, immediatelyShowOnLoad: true}]}
+    - name: 5 Screens
+      ScreenLoader:
+        screensToLoad:
+          - screens/hud
+          - {screenBase: screens/map}
+          - [screens/area, false]
+)");
+    EXPECT_THAT(
+        UnloadedScreenFaults({"screens/loading", "screens/hud", "screens/map", "screens/area", "screens/shop"},
+                             "TinyBoot"),
+        testing::ElementsAre("scenes/TinyBoot.yaml:7: screens/shop is not loaded with the other screens: add it "
+                             "to the screensToLoad of the ScreenLoader at StartUp/5 Screens, in "
+                             "scenes/TinyBoot.yaml"));
 }
 
 TEST_F(ScreenRules, OverlaysLieOverTheHudAndTheLessonsOverThem)
