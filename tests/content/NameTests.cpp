@@ -115,16 +115,43 @@ void GatherKeys(Ref value, bool isKey, const std::string& asker, std::set<const 
     }
 }
 
-/// The text file that a missing key belongs in: that of the park or subject whose records ask for it
-/// (data/arctic/... asks text/arctic.yaml); else the one that holds the keys most like it, which begin with the most
-/// of its words; else the one that holds most of the keys that the same file asks for, or the same folder.
-std::string TextFileFor(const std::string& key, const std::string& where, const Askers& askers, const Askers& fileOfKey)
+/// The park whose own scene asks for each key, where no other scene, screen or code asks for it first.
+using ParkOfKey = std::map<std::string, EPark>;
+
+/// The text file of each park that has one of its own: the one that holds most of the texts that only its scene asks
+/// for, when that is more than half of them. As the park's areas and items name their texts, so it has its file.
+std::map<EPark, std::string> OwnTextFiles(const ParkOfKey& parkOfKey, const Askers& fileOfKey)
+{
+    std::map<EPark, std::map<std::string, int>> counts;
+    for (const auto& [key, park] : parkOfKey)
+        if (const auto file = fileOfKey.find(key); file != fileOfKey.end())
+            ++counts[park][file->second];
+    std::map<EPark, std::string> files;
+    for (const auto& [park, byFile] : counts) {
+        int written = 0;
+        for (const int count : byFile | std::views::values)
+            written += count;
+        const auto most = std::ranges::max_element(byFile, {}, [](const auto& file) { return file.second; });
+        if (most->second * 2 > written)
+            files.emplace(park, most->first);
+    }
+    return files;
+}
+
+/// The text file that a missing key belongs in: that of the subject whose records ask for it (data/arctic/... asks
+/// text/arctic.yaml); else that of the park whose scene alone asks for it, when the park has one of its own; else the
+/// one that holds the keys most like it, which begin with the most of its words; else the one that holds most of the
+/// keys that the same file asks for, or the same folder.
+std::string TextFileFor(const std::string& key, const std::string& where, const Askers& askers, const Askers& fileOfKey,
+                        const std::string* parkFile)
 {
     if (where.starts_with("data/")) {
         const std::string subject = where.substr(5, where.find('/', 5) - 5);
         if (ContentPack::Exists("text/" + subject + ".yaml"))
             return "text/" + subject + ".yaml";
     }
+    if (parkFile)
+        return *parkFile;
     const auto sharedWords = [&](const std::string& other) {
         size_t words = 0;
         for (size_t at = 0; at < std::min(key.size(), other.size()) && key[at] == other[at]; ++at)
@@ -178,17 +205,65 @@ TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
     Askers askers;
     Names keys = InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re", &askers);
     std::set<const Object*> seen;
+    ParkOfKey parkOfKey;
     InEveryPark([&] {
-        for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE))
-            GatherKeys(Ref::ToObject(*component), false, component->Owner().Path(), seen, keys, askers);
+        for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE)) {
+            Names found;
+            GatherKeys(Ref::ToObject(*component), false, component->Owner().Path(), seen, found, askers);
+            // What is kept across scenes, as the boot scene's objects are, is in no scene.
+            const bool isParks = !component->Owner().SceneName().empty();
+            for (const std::string& key : found)
+                if (keys.insert(key).second && isParks)
+                    parkOfKey.emplace(key, ParkManager::_pParkInfo()->_park);
+        }
     });
     EXPECT_THAT(keys, testing::IsSupersetOf({"FTUE_INITIAL_1", "UPGRADE_MAX", "ROCKPOOL_CRAB_NAME"}));
+    const std::map<EPark, std::string> ownFiles = OwnTextFiles(parkOfKey, table);
     for (const std::string& key : keys)
         if (!table.contains(key)) {
             const std::string where = WhereIs(askers.at(key));
-            ADD_FAILURE() << TextFileFor(key, where, askers, table) << ": there is no text " << key << ", which "
-                          << where << " asks for: add it there, in en and de";
+            const auto park = parkOfKey.find(key);
+            const auto parkFile = park == parkOfKey.end() ? ownFiles.end() : ownFiles.find(park->second);
+            ADD_FAILURE() << TextFileFor(key, where, askers, table,
+                                         parkFile == ownFiles.end() ? nullptr : &parkFile->second)
+                          << ": there is no text " << key << ", which " << where << " asks for: add it there, in en "
+                          << "and de";
         }
+}
+
+// A missing text that only a park's scene asks for goes to the file that holds that park's other texts, whatever
+// file holds the texts most like it in name; a park whose texts are spread over files has none of its own.
+TEST(MissingTexts, BelongInTheTextFileOfTheParkThatAsksForThem)
+{
+    // A park copied from the Arctic, with the names of its areas in a file of its own and no show written yet.
+    const Askers fileOfKey = {
+        {"SHOW_ARCTIC_SEAL_ROCKS", "text/arctic.yaml"}, {"ARCTIC_SEAL_ROCKS_NAME", "text/arctic.yaml"},
+        {"SHOW_OCEAN_TURTLES", "text/ocean_bay.yaml"},  {"FJORD_SEAL_ROCKS_NAME", "text/fjords.yaml"},
+        {"FJORD_WHALE_POOL_NAME", "text/fjords.yaml"},  {"RAINFOREST_MEADOW_NAME", "text/rainforest.yaml"},
+        {"RAINFOREST_RIVER_NAME", "text/jungle.yaml"},
+    };
+    const ParkOfKey parkOfKey = {
+        {"SHOW_OCEAN_TURTLES", EPark::OCEAN_BAY},      {"SHOW_ARCTIC_SEAL_ROCKS", EPark::RAINFOREST},
+        {"ARCTIC_SEAL_ROCKS_NAME", EPark::RAINFOREST}, {"FJORD_SEAL_ROCKS_NAME", EPark::ARCTIC_ICE},
+        {"FJORD_WHALE_POOL_NAME", EPark::ARCTIC_ICE},  {"SHOW_FJORD_WHALE_POOL", EPark::ARCTIC_ICE},
+    };
+    const std::map<EPark, std::string> ownFiles = OwnTextFiles(parkOfKey, fileOfKey);
+    EXPECT_THAT(ownFiles, testing::ElementsAre(testing::Pair(EPark::OCEAN_BAY, "text/ocean_bay.yaml"),
+                                               testing::Pair(EPark::RAINFOREST, "text/arctic.yaml"),
+                                               testing::Pair(EPark::ARCTIC_ICE, "text/fjords.yaml")));
+    const ParkOfKey spread = {{"RAINFOREST_MEADOW_NAME", EPark::RAINFOREST},
+                              {"RAINFOREST_RIVER_NAME", EPark::RAINFOREST}};
+    EXPECT_THAT(OwnTextFiles(spread, fileOfKey), testing::IsEmpty()) << "half of them is not the park's own";
+
+    // The shows are asked for by each park's day, whose record has no id of its own.
+    const Askers askers = {{"SHOW_ARCTIC_SEAL_ROCKS", "the ParkDayData data/arctic/day"},
+                           {"SHOW_OCEAN_TURTLES", "the ParkDayData data/ocean_bay/day"},
+                           {"SHOW_FJORD_WHALE_POOL", "the ParkDayData data/fjord/day"}};
+    const std::string& where = askers.at("SHOW_FJORD_WHALE_POOL");
+    EXPECT_EQ(TextFileFor("SHOW_FJORD_WHALE_POOL", where, askers, fileOfKey, &ownFiles.at(EPark::ARCTIC_ICE)),
+              "text/fjords.yaml");
+    EXPECT_EQ(TextFileFor("SHOW_FJORD_WHALE_POOL", where, askers, fileOfKey, nullptr), "text/arctic.yaml")
+        << "a park without a file of its own still gets the file whose texts are most like it";
 }
 
 TEST_F(ContentPackNames, EverySoundGroupOfTheCodeIsThere)
