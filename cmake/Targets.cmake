@@ -41,15 +41,21 @@ endfunction()
 
 include(GoogleTest)
 
-# velmor_tests(<name> [LONG] [TIMEOUT <seconds>] [WALKS <suite>...] SOURCES ... LIBRARIES ...): CTest runs each of its
-# tests in a process of its own. LONG tests are left out under the sanitizers. TIMEOUT fails a test that runs longer,
-# such as one whose fault is a wait without end; the sanitizers get four times as long. A WALKS suite is parameterised,
-# and its fixture plays through the game once per process while each of its tests judges one rule of what was seen:
-# its tests run in one process for each parameter, so that the game is played once for each and a failure still names
-# the rule.
+# velmor_tests(<name> [LONG] [TIMEOUT <seconds>] [WALKS <suite>...] [LISTED_FROM <file>...] SOURCES ... LIBRARIES ...):
+# CTest runs each of its tests in a process of its own. LONG tests are left out under the sanitizers. TIMEOUT fails a
+# test that runs longer, such as one whose fault is a wait without end; the sanitizers get four times as long. A WALKS
+# suite is parameterised, and its fixture plays through the game once per process while each of its tests judges one
+# rule of what was seen: its tests run in one process for each parameter, so that the game is played once for each and
+# a failure still names the rule. LISTED_FROM names the content files that the program makes its list of tests from,
+# such as the parks of the boot scene (`parkList`).
 function(velmor_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "TIMEOUT" "SOURCES;LIBRARIES;WALKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "TIMEOUT" "SOURCES;LIBRARIES;WALKS;LISTED_FROM")
     add_executable(${name} ${arg_SOURCES})
+    # CTest lists the tests again only when the program is newer than its last list, so a change to one of these files
+    # links the program anew; else a park added to the content would go untried while the count still read 100%.
+    if(arg_LISTED_FROM)
+        set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${arg_LISTED_FROM})
+    endif()
     target_link_libraries(${name} PRIVATE ${programSupport} ${arg_LIBRARIES} velmor_test_support)
     target_precompile_headers(${name} REUSE_FROM velmor_precompiled_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
@@ -83,6 +89,15 @@ include([==[${PROJECT_SOURCE_DIR}/cmake/WalkTests.cmake]==])
     endif()
     gtest_discover_tests(${name} TEST_PREFIX ${name}/ ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          ${properties})
+    # For the test that finds a list gone stale (cmake/TestLists.cmake). The list is where GoogleTest's module keeps it.
+    get_property(counter TARGET ${name} PROPERTY CTEST_DISCOVERED_TEST_COUNTER)
+    set(listed)
+    if(arg_WALKS)
+        set(listed -${walks})
+    endif()
+    string(CONCAT check "check([==[${name}]==] [==[$<TARGET_FILE:${name}>]==] [==[${listed}]==] "
+                  "[==[${CMAKE_CURRENT_BINARY_DIR}/${name}[${counter}]_tests.cmake]==])\n")
+    set_property(GLOBAL APPEND_STRING PROPERTY velmor_test_lists "${check}")
 endfunction()
 
 # velmor_fuzz_target(<name> SOURCES ... LIBRARIES ...): a libFuzzer program, and a test that runs it over its seeds in

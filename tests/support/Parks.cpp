@@ -22,7 +22,8 @@ Platform::ContentNode ParkScenes(const Platform::ContentNode& objects)
 
 std::vector<EPark> Read()
 {
-    constexpr std::string_view BOOT = "scenes/Boot";
+    // Named by the build, which also lists the tests of every park anew whenever this file changes.
+    constexpr std::string_view BOOT = PARK_LIST_SCENE;
     std::vector<EPark> parks;
     for (const Platform::ContentNode& entry : ParkScenes(Platform::ContentNode::Load(BOOT)).Items())
         // A record is written as a list of its fields in order, or as a map of them.
