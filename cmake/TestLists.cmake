@@ -8,8 +8,13 @@ set(stale)
 
 # check(<name> <program> <filter> <list>): the list is the script in which CTest keeps the program's tests.
 function(check name program filter list)
-    if(NOT EXISTS "${program}" OR NOT EXISTS "${list}")
+    if(NOT EXISTS "${program}")
         return() # A test of its own fails for a program that is not built.
+    endif()
+    if(NOT EXISTS "${list}")
+        # CTest keeps its lists elsewhere than this expects, and no list could be checked.
+        set(stale "${stale}\n  ${name}: there is no list of its tests at ${list}" PARENT_SCOPE)
+        return()
     endif()
     set(arguments --gtest_list_tests)
     if(filter)
