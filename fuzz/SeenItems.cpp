@@ -1,8 +1,10 @@
 // The file of campaign items that the player has seen. Whatever the file holds, a saved copy answers alike for every
-// item, and marking one item seen changes no other.
+// item, and marking one item seen changes no other. A file that begins with a blank is then filled, as many starts of
+// new campaigns fill it: the save stays within what a start reads, and keeps the newest marks.
 
 #include "campaign/client/seen/OrbiqSeenItemDatabase.h"
 #include "fuzz/Fuzz.h"
+#include "platform/base/Files.h"
 
 using namespace VantrixOrbiqSDK;
 
@@ -35,6 +37,20 @@ std::vector<bool> Answers(const OrbiqSeenItemDatabase& database, const std::vect
     return answers;
 }
 
+/// Marks items, named after the input so that their keys need escapes too, until the file would be too long.
+std::vector<Item> Fill(OrbiqSeenItemDatabase& database, std::string_view text)
+{
+    std::string name(text.substr(0, 64));
+    name.resize(64, '-');
+    std::vector<Item> marked;
+    // Each mark takes more than its name and eight bytes.
+    for (size_t bytes = 0; bytes <= OrbiqSeenItemDatabase::MaxFileBytes; bytes += name.size() + 8) {
+        marked.push_back({"campaign", fmt::format("{}{}", marked.size(), name)});
+        database.SetSeenWithoutSavingToDisk(marked.back().type, marked.back().key, true);
+    }
+    return marked;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,8 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     items.push_back({"campaign", "fuzz"});
     answers = Answers(database, items);
     Fuzz::Require(answers.back(), "a marked item is not seen");
+    const std::vector<Item> filled = text.starts_with(' ') ? Fill(database, text) : std::vector<Item>{};
 
     Fuzz::Require(database.SaveToDisk(), "the file cannot be written");
-    Fuzz::Require(Answers(OrbiqSeenItemDatabase(file), items) == answers, "the saved file answers otherwise");
+    Fuzz::Require(Files::ReadText(file).size() <= OrbiqSeenItemDatabase::MaxFileBytes,
+                  "the saved file is longer than a start reads");
+    if (filled.empty()) {
+        Fuzz::Require(Answers(OrbiqSeenItemDatabase(file), items) == answers, "the saved file answers otherwise");
+        return 0;
+    }
+    items.insert(items.end(), filled.begin(), filled.end());
+    Fuzz::Require(Answers(OrbiqSeenItemDatabase(file), items) == Answers(database, items),
+                  "the saved file answers otherwise than the store");
+    Fuzz::Require(database.HasBeenSeen(filled.back().type, filled.back().key), "the newest mark is dropped");
     return 0;
 }

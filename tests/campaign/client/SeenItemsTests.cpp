@@ -85,5 +85,46 @@ TEST(SeenItems, AFileLargerThanPlayCouldMakeIsReadAsEmptyAndAFullOneWhole)
     EXPECT_THAT(world.log.Errors(), IsEmpty());
 }
 
+TEST(SeenItems, StartAfterStartOfNewCampaignsKeepTheFileReadableAndTheLatestMarks)
+{
+    // Ids as long as some servers give, so that each start marks some 230 KB of them.
+    const auto showcaseOf = [](int start) {
+        std::vector<std::string> ids = {"always-listed-1", "always-listed-2"};
+        for (int campaign = 0; campaign < 2000; ++campaign)
+            ids.push_back(fmt::format("start-{:02}-campaign-{:04}-{}", start, campaign, std::string(80, 'x')));
+        return ids;
+    };
+    Restarts restarts;
+    const auto listedBefore = restarts.Folder() / "listed before";
+    for (int start = 0; start < 10; ++start) {
+        restarts.Run([&] {
+            ClientWorld world(restarts.Folder());
+            std::vector<std::string> members;
+            for (const std::string& id : showcaseOf(start))
+                members.push_back("{'campaign_id':'" + id + "'}");
+            world.Serve("{'response_code':1000,'data':[" + Text::Join(members, ",") + "]}");
+            const Answer<std::optional<ShowcaseList>> reply;
+            world.connection->RequestCampaignShowcase(reply, "DE");
+            ASSERT_EQ(world.Await(reply), Code::IOk);
+            const ShowcaseList& showcase = *reply.Get();
+
+            if (Files::Exists(listedBefore))
+                for (const std::string& id : Text::Split(Files::Read(listedBefore), "\n"))
+                    ASSERT_TRUE(OrbiqSeenItems::HasBeenSeen(Showcase, id)) << "start " << start << ": " << id;
+            EXPECT_FALSE(OrbiqSeenItems::HaveAllShowcaseCampaignsBeenSeen(showcase));
+            // As the showcase marks what it shows.
+            std::vector<std::string> listed;
+            for (const ShowcasePtr& item : showcase) {
+                OrbiqSeenItems::SetSeenWithoutSavingToDisk(Showcase, item->id(), true);
+                listed.push_back(*item->id());
+            }
+            OrbiqSeenItems::SaveToDisk();
+            Files::Write(listedBefore, Text::Join(listed, "\n"));
+            EXPECT_THAT(world.log.Warnings(), IsEmpty());
+        });
+        EXPECT_LE(Files::Read(restarts.Folder() / FileName).size(), OrbiqSeenItemDatabase::MaxFileBytes);
+    }
+}
+
 } // namespace
 } // namespace VantrixOrbiqSDK
