@@ -1,9 +1,11 @@
 // A reply of the campaign server: its envelope, and its data read as each operation reads it. An element that cannot
-// be read is logged and left out, as the client does; nothing else may go wrong.
+// be read is logged and left out, as the client does; nothing else may go wrong. A QR code is shown, and kept only
+// when it would be read back alike.
 
 #include "campaign/client/api/OrbiqServerAPIResponse.h"
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
+#include "campaign/client/cache/OrbiqAssetCache.h"
 #include "campaign/client/records/OrbiqCampaign.h"
 #include "campaign/client/records/OrbiqCampaignHistory.h"
 #include "campaign/client/records/OrbiqCampaignReward.h"
@@ -12,7 +14,9 @@
 #include "campaign/client/records/OrbiqInGameAdTextureInfoData.h"
 #include "campaign/client/records/OrbiqNotificationData.h"
 #include "campaign/client/text/DateTimeUtils.h"
+#include "campaign/client/textures/PNGUtils.h"
 #include "fuzz/Fuzz.h"
+#include "platform/scene/Destruction.h"
 
 using namespace VantrixOrbiqSDK;
 namespace Keys = ReturnValueKeys;
@@ -72,6 +76,28 @@ void ReadElement(const Json& element)
         DateTimeUtils::GetDateTimeDisplayString(DateTime(ticks).ToLocal());
 }
 
+/// As the QR popup shows the code, and the client keeps it for the next showing.
+void KeepsOnlyAQrCodeThatReadsBack(const Json& data)
+{
+    const OptionalText code = ReturnValues::ReadText(data[Keys::QRCodePNG]);
+    if (!code)
+        return;
+    if (const Handle<Texture> picture = PNGUtils::CreateTextureFromBase64PNG(*code))
+        DestroyNow(picture);
+    Destruction::EndFrame();
+
+    const auto campaign = std::make_shared<OrbiqCampaignInternal>(Json::Object({{"campaign_id", "c1"}}));
+    const RewardPtr reward = std::make_shared<OrbiqCampaignRewardInternal>(campaign, Json::Object());
+    // Without the code of the input before.
+    OrbiqAssetCache::ClearCache();
+    OrbiqQrCodeCache cache;
+    const bool kept = cache.SaveQrCode("fuzz", reward, *code);
+    Fuzz::Require(!kept || (code->size() <= OrbiqQrCodeCache::MaxQrCodeBytes && PNGUtils::DecodeBase64PNG(*code)),
+                  "a QR code is kept that is never read back");
+    Fuzz::Require(cache.GetQrCode("fuzz", reward) == (kept ? code : std::nullopt),
+                  "a kept QR code reads back otherwise");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -81,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReturnValues::ReadText(reply[Keys::UserId]);
     ReturnValues::ReadText(reply[Keys::SessionId]);
     ReadElement(reply[Keys::Data]);
+    KeepsOnlyAQrCodeThatReadsBack(reply[Keys::Data]);
     for (const Json& element : ReturnValues::ReadElements(reply[Keys::Data]))
         ReadElement(element);
     return 0;

@@ -1,13 +1,25 @@
 #include "campaign/client/cache/OrbiqQrCodeCache.h"
 
 #include "campaign/client/cache/OrbiqAssetCache.h"
+#include "campaign/client/textures/PNGUtils.h"
 #include "platform/base/Files.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
 
-/// A code is a small picture written as text, of a few kilobytes: a longer file is damaged.
-constexpr size_t MaxQrCodeBytes = 1 << 20;
+/// Logs why a code is not kept, naming the prize but nothing of the code, which is the player's.
+bool IsKeptCode(const RewardPtr& reward, std::string_view qrCode)
+{
+    const std::string prize = Log::Outside(reward->id().value_or(""));
+    if (qrCode.size() > OrbiqQrCodeCache::MaxQrCodeBytes)
+        Log::Warning("The QR code of prize {} is longer than {} bytes, which no QR code is, and is not kept.", prize,
+                     OrbiqQrCodeCache::MaxQrCodeBytes);
+    else if (!PNGUtils::DecodeBase64PNG(qrCode))
+        Log::Warning("The QR code of prize {} is not valid Base64, and is not kept.", prize);
+    else
+        return true;
+    return false;
+}
 
 } // namespace
 
@@ -21,12 +33,10 @@ OptionalText OrbiqQrCodeCache::GetQrCode(const OptionalText& userId, const Rewar
     // A file that has gone, or given way to a folder, is missing, and no failure of the disk.
     if (Files::Exists(path) &&
         Guarded([&] { qrCode = OrbiqAssetCache::ReadTextFromCache(path, MaxQrCodeBytes + 1); }) &&
-        qrCode->size() <= MaxQrCodeBytes) {
+        IsKeptCode(reward, *qrCode)) {
         OrbiqAssetCache::TouchFileInCache(path);
         return qrCode;
     }
-    if (qrCode)
-        Log::Warning("{} is longer than {} bytes, which no QR code is, and is dropped.", path, MaxQrCodeBytes);
     // Dropped, so that the code is asked of the server again.
     OrbiqAssetCache::DeleteFileFromCache(path);
     return std::nullopt;
@@ -35,7 +45,7 @@ OptionalText OrbiqQrCodeCache::GetQrCode(const OptionalText& userId, const Rewar
 bool OrbiqQrCodeCache::SaveQrCode(const OptionalText& userId, const RewardPtr& reward, const std::string& qrCode)
 {
     const std::string path = OrbiqAssetCache::GetQRCodeCacheFilePath(userId, reward);
-    return OrbiqAssetCache::TryWriteBytesToCache(path, qrCode);
+    return IsKeptCode(reward, qrCode) && OrbiqAssetCache::TryWriteBytesToCache(path, qrCode);
 }
 
 } // namespace VantrixOrbiqSDK

@@ -1,9 +1,12 @@
+#include "campaign/client/textures/PNGUtils.h"
+#include "platform/base/Base64.h"
 #include "platform/base/Files.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
 
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -614,19 +617,72 @@ TEST(MediaOnDisk, AFolderInPlaceOfAFileIsTakenAsMissingWithOneWarning)
     });
 }
 
-TEST(MediaOnDisk, AQrCodeFileLargerThanAnyCodeIsDropped)
+TEST(MediaOnDisk, AQrCodeFileThatNoCodeCouldBeIsDropped)
 {
     CacheWorld world;
     const std::string path = OrbiqAssetCache::GetQRCodeCacheFilePath("u", MakeReward());
     const std::string code = "data:image/png;base64," + std::string(20'000, 'A');
-    ASSERT_TRUE(world.Cache().SaveQRCode("u", MakeReward(), code));
-    EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), code);
+    const std::pair<std::string, const char*> damaged[] = {
+        {code + std::string(2 << 20, 'A'), "which no QR code is"},
+        {code + "!", "not valid Base64"},
+    };
+    for (const auto& [text, warning] : damaged) {
+        world.log.Clear();
+        ASSERT_TRUE(world.Cache().SaveQRCode("u", MakeReward(), code));
+        EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), code);
 
-    Files::Write(path, code + std::string(2 << 20, 'A'));
-    EXPECT_FALSE(world.Cache().GetQRCode("u", MakeReward()).has_value());
-    EXPECT_FALSE(OrbiqAssetCache::FileExistsInCache(path));
-    EXPECT_FALSE(Files::Exists(path));
-    EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("which no QR code is")));
+        Files::Write(path, text);
+        EXPECT_FALSE(world.Cache().GetQRCode("u", MakeReward()).has_value()) << warning;
+        EXPECT_FALSE(OrbiqAssetCache::FileExistsInCache(path));
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr(warning)));
+    }
+}
+
+/// A picture of noise, which its PNG cannot pack.
+std::string NoisePicture(int side)
+{
+    const auto texture = Asset::Create<Texture>(side, side);
+    uint32_t state = 1;
+    for (Rgba& pixel : texture->EditPixels()) {
+        state = state * 1664525 + 1013904223;
+        std::memcpy(&pixel, &state, sizeof state);
+    }
+    return texture->EncodePng();
+}
+
+TEST(MediaOnDisk, AQrCodeThatWouldNotBeReadBackIsNotWritten)
+{
+    const std::string code = Base64::Encode(*ContentPack::Read("campaign/qr_code.png"));
+    const std::string picture = Base64::Encode(NoisePicture(600));
+    ASSERT_GT(picture.size(), OrbiqQrCodeCache::MaxQrCodeBytes);
+    const struct {
+        std::string code;
+        bool shows;
+        const char* warning;
+    } cases[] = {
+        {std::string(25'000, '#'), false, "is not valid Base64, and is not kept"},
+        {code.substr(0, code.size() - 1), false, "is not valid Base64, and is not kept"},
+        {picture, true, "which no QR code is, and is not kept"},
+    };
+    CacheWorld world;
+    for (const auto& [reply, shows, warning] : cases) {
+        world.log.Clear();
+        world.Serve("{'response_code':1000,'data':{'png_code':'" + reply + "'}}");
+        const QrAnswer qr;
+        world.connection->RequestQRCode("u", MakeReward(), true, qr);
+        ASSERT_EQ(world.Await(qr), Code::IOk);
+        ASSERT_EQ(qr.Get<2>(), reply) << "the popup is given it, as it came";
+        // As the popup shows it.
+        const Handle<Texture> shown = PNGUtils::CreateTextureFromBase64PNG(*qr.Get<2>());
+        EXPECT_EQ(bool(shown), shows) << warning;
+
+        EXPECT_THAT(FilesOnDisk(), IsEmpty()) << warning;
+        EXPECT_THAT(OrbiqAssetCache::CachedFiles(), IsEmpty()) << warning;
+        EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), std::nullopt);
+        EXPECT_THAT(world.log.Warnings(), Contains(HasSubstr(warning)));
+        EXPECT_FALSE(world.log.Has(reply.substr(0, 64))) << "the code is the player's";
+    }
 }
 
 } // namespace

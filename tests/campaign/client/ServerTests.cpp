@@ -80,7 +80,7 @@ TEST_F(Server, CampaignOperationsPostTheirBodiesAndReadTheirRecords)
 
 TEST_F(Server, RedemptionOperationsPostTheirBodies)
 {
-    Serve("{'response_code':1000,'data':{'png_code':'PICTURE'}}");
+    Serve("{'response_code':1000,'data':{'png_code':'UElDVFVSRQ=='}}");
     const RewardPtr reward = MakeReward();
     for (const bool generate : {false, true}) {
         const QrAnswer qr;
@@ -88,7 +88,7 @@ TEST_F(Server, RedemptionOperationsPostTheirBodies)
         Await(qr);
         ExpectPosted("/prize_redemption/redemption_qr_code",
                      fmt::format("'user_id':'u','campaign_id':'c1','generate_code':{},", generate));
-        EXPECT_EQ(qr.Get<2>(), generate ? OptionalText("PICTURE") : std::nullopt);
+        EXPECT_EQ(qr.Get<2>(), generate ? OptionalText("UElDVFVSRQ==") : std::nullopt);
         EXPECT_EQ(connection->assetCache->GetQRCode("u", reward), qr.Get<2>());
     }
 

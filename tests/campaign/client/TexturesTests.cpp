@@ -55,10 +55,10 @@ TEST_F(Textures, APictureIsFittedBetweenBars)
 
 TEST_F(Textures, Base64IsReadWithoutItsPrefixTooAndRubbishGivesNothing)
 {
-    LogCapture::AllowException("Base64");
     EXPECT_TRUE(PNGUtils::CreateTextureFromBase64PNG(Base64::Encode(*ContentPack::Read("campaign/qr_code.png"))));
     for (const char* rubbish : {"", "data:image/png;base64,!!", "AAAA"})
         EXPECT_FALSE(PNGUtils::CreateTextureFromBase64PNG(rubbish));
+    EXPECT_THAT(log.Warnings(), ElementsAre("A picture of 24 bytes is not valid Base64, and shows nothing."));
 }
 
 TEST_F(Textures, MaterialsAreSearchedForATextureAndTheTransitionShader)

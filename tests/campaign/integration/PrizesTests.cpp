@@ -1,3 +1,4 @@
+#include "campaign/client/cache/OrbiqAssetCache.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
 #include "platform/content/ContentPack.h"
@@ -271,6 +272,23 @@ TEST_F(FinishedGoal, WinsAPrizeWhoseEmailAndQrCodeAreRequestedByTouch)
     park.TapButton("ClaimPopup", "QrCodeWay");
     EXPECT_TRUE(park.WaitForPopup("OrbiqQrCodePopup"));
     EXPECT_FALSE(server.Bodies(QR_CODE).empty());
+}
+
+TEST_F(FinishedGoal, ShowsAndKeepsNoQrCodeThatIsNotBase64)
+{
+    constexpr char QR_CODE_PATH[] = "/prize_redemption/redemption_qr_code";
+    server.Answer(server.PRIZE, 1000, "'data':{'campaign_id':'hat','redemption_method':'QR_CODE'}");
+    server.Answer(QR_CODE_PATH, 1000, "'data':{'png_code':'" + std::string(25'000, '#') + "'}");
+    PressClaim();
+    ASSERT_EQ(park.Popup(), CLAIM);
+
+    park.TapButton("ClaimPopup", "QrCodeWay");
+    ASSERT_TRUE(park.WaitForPopup(QR_CODE));
+    ASSERT_TRUE(park.WaitUntil([&] { return !server.Bodies(QR_CODE_PATH).empty(); }));
+    park.Wait(1);
+    EXPECT_THAT(park.log.Warnings(), testing::Contains(testing::HasSubstr("is not valid Base64, and is not kept")));
+    EXPECT_TRUE(std::ranges::none_of(OrbiqAssetCache::CachedFiles(),
+                                     [](const auto& file) { return file.first.ends_with(".qr"); }));
 }
 
 TEST_F(FinishedGoal, PaysFiveGemsWhenTheServerHasNoPrizeForIt)
