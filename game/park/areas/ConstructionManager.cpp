@@ -42,83 +42,6 @@ constexpr float SITE_MIDDLE_SHARE = 0.3f;
 /// Past this share of the screen's shorter side from an edge, a sign is slid back in.
 constexpr float SCREEN_MARGIN = 0.02f;
 
-/// How far a span that starts at `low` must move to lie within `margin` of both ends of `[0, size]`. It moves by no
-/// more than its length, so that it still touches the place that it belongs to.
-float Inwards(float low, float length, float size, float margin)
-{
-    float shift = 0;
-    if (low < margin)
-        shift = margin - low;
-    else if (low + length > size - margin)
-        shift = size - margin - low - length;
-    return std::clamp(shift, -length, length);
-}
-
-/// Whether a rect on the screen keeps this far from all of those.
-bool IsClearOf(std::span<const Rect> rects, const Rect& rect, float gap)
-{
-    const Rect around = Rect::FromMinMax(rect.Min() - gap, rect.Max() + gap);
-    return std::ranges::none_of(rects, [&](const Rect& each) { return around.Overlaps(each); });
-}
-
-/// The shortest move, up, down or sideways, that takes a rect on the screen this far from the HUD's buttons and
-/// counters and from the screen's edges, and, where the screen has such a place, from the `others` too; none where the
-/// screen has no place clear of the HUD. A rect is cleared by standing just beyond one of its sides, so those sides,
-/// paired across and along, are the places to try. The `kept` place, where the rect stands now, is kept while it stays
-/// clear of both, so that a sign neither flits as it hops nor jumps as the view pans; a new place keeps twice the gap,
-/// so that the hop does not take it onto the HUD again.
-Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> others, Vec2 kept)
-{
-    // Kept between frames, so that a sign under the HUD does not ask for memory in every frame.
-    static std::vector<float> across, along;
-    static std::vector<Vec2> places;
-
-    const std::span<const Rect> hud = FloatingItem::HudRects();
-    const auto moved = [&rect](Vec2 shift) { return Rect::FromMinMax(rect.Min() + shift, rect.Max() + shift); };
-    const auto fits = [gap](float low, float length, float size) {
-        return [=](float shift) { return low + shift >= gap && low + length + shift <= size - gap; };
-    };
-    const auto fitsAcross = fits(rect.x, rect.width, screen.x);
-    const auto fitsAlong = fits(rect.y, rect.height, screen.y);
-    // Where it stands stays while it is clear, so that no search is made in a frame in which nothing came in its way.
-    if (const Rect there = moved(kept); kept != Vec2(0) && fitsAcross(kept.x) && fitsAlong(kept.y) &&
-                                        IsClearOf(hud, there, gap) && IsClearOf(others, there, gap))
-        return kept;
-    const float space = 2 * gap;
-    const float beyond = space + 1;
-    across.assign(1, 0.f);
-    along.assign(1, 0.f);
-    for (const std::span<const Rect> rects : {hud, others}) {
-        for (const Rect& part : rects) {
-            for (const float shift : {part.x - beyond - rect.Max().x, part.Max().x + beyond - rect.x})
-                if (fitsAcross(shift))
-                    across.push_back(shift);
-            for (const float shift : {part.y - beyond - rect.Max().y, part.Max().y + beyond - rect.y})
-                if (fitsAlong(shift))
-                    along.push_back(shift);
-        }
-    }
-    places.clear();
-    for (const float x : across)
-        for (const float y : along)
-            places.emplace_back(x, y);
-    // Ties are broken the same way in every frame, so that the sign does not flit between two places.
-    std::ranges::sort(places, {}, [](Vec2 shift) { return std::tuple(glm::dot(shift, shift), shift.x, shift.y); });
-    std::optional<Vec2> best;
-    std::optional<Vec2> clearOfHudAlone;
-    for (const Vec2& shift : places) {
-        if (!IsClearOf(hud, moved(shift), space))
-            continue;
-        if (!clearOfHudAlone)
-            clearOfHudAlone = shift;
-        if (IsClearOf(others, moved(shift), space)) {
-            best = shift;
-            break;
-        }
-    }
-    return best.value_or(clearOfHudAlone.value_or(Vec2(0)));
-}
-
 bool IsCameraBeingMoved()
 {
     return CameraController::_pIsDragging() || CameraController::_pIsZooming();
@@ -409,16 +332,18 @@ void ConstructionManager::KeepOnScreen()
     const Rect sign = box->ScreenRect();
     const Vec2 screen = camera->PixelSize();
     const float margin = SCREEN_MARGIN * std::min(screen.x, screen.y);
-    Vec2 shift(Inwards(sign.x, sign.width, screen.x, margin), Inwards(sign.y, sign.height, screen.y, margin));
+    Vec2 shift(ScreenRoom::Inwards(sign.x, sign.width, screen.x, margin),
+               ScreenRoom::Inwards(sign.y, sign.height, screen.y, margin));
     // A sign under the HUD moves as far as it must to be tapped, keeping off the other sites and their signs where it
     // can; only where the screen has no room for it does it fade. That is while its site shows, where it can lead: the
     // sign of a site off the screen stays at the edge, and gives way to the HUD.
     const Rect slid = Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift);
     const Vec2 foot(sign.Center().x, sign.y);
     const bool isSiteShown = Rect::FromMinMax({}, screen).Contains(foot);
-    _aside = !isSiteShown || IsClearOf(FloatingItem::HudRects(), slid, margin)
+    const std::span<const Rect> hud = FloatingItem::HudRects();
+    _aside = !isSiteShown || ScreenRoom::IsClearOf(hud, slid, margin)
                  ? Vec2(0)
-                 : ClearOfHud(slid, screen, margin, OthersOnScreen(*camera), _aside);
+                 : _room.ClearOfHud(slid, screen, margin, hud, OthersOnScreen(*camera), _aside);
     shift += _aside;
     const Vec3 place = _uiCanvas->Position();
     const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());

@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 #include "platform/base/Curve.h"
 #include "platform/base/Geometry.h"
+#include "platform/ui/ScreenRoom.h"
 
 namespace Platform {
 class Box;
@@ -122,6 +123,8 @@ private:
     /// The park's areas, and what this sign keeps off in this frame; kept so that a frame asks for no memory.
     std::vector<Handle<Area>> _otherAreas;
     std::vector<Rect> _others;
+    /// Finds the sign a place off the HUD, with the lists of places that it weighs kept for the next frame.
+    ScreenRoom _room;
     EState _state = EState::WAITING;
     bool _hasLoaded = false;
     bool _isWatchingAd = false;
