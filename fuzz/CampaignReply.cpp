@@ -3,6 +3,7 @@
 // when it would be read back alike.
 
 #include "campaign/client/api/OrbiqServerAPIResponse.h"
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
 #include "campaign/client/cache/OrbiqAssetCache.h"
@@ -98,6 +99,27 @@ void KeepsOnlyAQrCodeThatReadsBack(const Json& data)
                   "a kept QR code reads back otherwise");
 }
 
+/// The lists that the popups show: each keeps no more than its limit, and the prizes that it keeps are the newest.
+void ReadLists(const Json& reply)
+{
+    Fuzz::Require(ReplyLists::ReadShowcase(reply).size() <= ReplyLists::MostShowcaseItems,
+                  "the showcase keeps too many campaigns");
+    Fuzz::Require(ReplyLists::ReadCampaigns(reply).size() <= ReplyLists::MostCampaigns, "the campaigns keep too many");
+    const HistoryList history = ReplyLists::ReadHistory(reply);
+    Fuzz::Require(history.size() <= ReplyLists::MostHistoryEntries, "the history keeps too many prizes");
+    if (history.size() < ReplyLists::MostHistoryEntries)
+        return;
+    const int64_t oldestKept = std::ranges::min(history, {}, &OrbiqCampaignHistory::claimTimestamp)->claimTimestamp();
+    size_t newer = 0;
+    for (const Json& element : ReturnValues::ReadElements(reply[Keys::Data]))
+        if (ReturnValues::ReadTicks(element[Keys::ClaimTimestamp]) > oldestKept)
+            Guard([&] {
+                OrbiqCampaignHistoryInternal{element};
+                ++newer;
+            });
+    Fuzz::Require(newer < history.size(), "the history keeps an older prize in place of a newer one");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -108,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReturnValues::ReadText(reply[Keys::SessionId]);
     ReadElement(reply[Keys::Data]);
     KeepsOnlyAQrCodeThatReadsBack(reply[Keys::Data]);
+    ReadLists(reply);
     for (const Json& element : ReturnValues::ReadElements(reply[Keys::Data]))
         ReadElement(element);
     return 0;

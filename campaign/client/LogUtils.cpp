@@ -69,6 +69,11 @@ void ConditionalLog(bool condition, std::string_view color, std::string_view tag
         Log(color, tag, content);
 }
 
+void Warning(std::string_view tag, std::string_view content)
+{
+    Platform::Log::Warning("{}: {}", tag, content);
+}
+
 std::string UserIdDigest(std::string_view userId)
 {
     return "sha256:" + Platform::Hash::Sha256Hex(userId).substr(0, DigestDigits);

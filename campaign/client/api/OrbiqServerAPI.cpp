@@ -1,5 +1,6 @@
 #include "campaign/client/api/OrbiqServerAPI.h"
 
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
 #include "campaign/client/web/OrbiqWeb.h"
@@ -119,8 +120,7 @@ Reply<std::optional<ShowcaseList>> OrbiqServerAPI::RequestCampaignShowcase()
 {
     const auto request = SendPostRequest("RequestCampaignShowcase", GetGameURL(Paths::CampaignShowcase),
                                          CreateRequestCampaignShowcaseJSON(), Single);
-    return ReadReply<std::optional<ShowcaseList>>(request,
-                                                  ReadRecords<ShowcaseList, OrbiqCampaignShowcaseDataInternal>);
+    return ReadReply<std::optional<ShowcaseList>>(request, ReplyLists::ReadShowcase);
 }
 
 Reply<std::optional<OrbiqAPIRequestCampaignsResult>> OrbiqServerAPI::RequestCampaigns(const OptionalText& userId)
@@ -128,8 +128,7 @@ Reply<std::optional<OrbiqAPIRequestCampaignsResult>> OrbiqServerAPI::RequestCamp
     const auto request =
         SendPostRequest("RequestCampaigns", GetGameURL(Paths::Campaigns), CreateRequestCampaignsJSON(userId), Single);
     const auto read = [](const Json& reply) {
-        return OrbiqAPIRequestCampaignsResult{ReadText(reply[Keys::UserId]),
-                                              ReadRecords<CampaignList, OrbiqCampaignInternal>(reply)};
+        return OrbiqAPIRequestCampaignsResult{ReadText(reply[Keys::UserId]), ReplyLists::ReadCampaigns(reply)};
     };
     return ReadReply<std::optional<OrbiqAPIRequestCampaignsResult>>(request, read, Code::INoCampaigns);
 }
@@ -161,8 +160,7 @@ Reply<std::optional<HistoryList>> OrbiqServerAPI::RequestCampaignHistory(const O
 {
     const auto request = SendPostRequest("RequestCampaignHistory", GetGameURL(Paths::PrizeHistory),
                                          CreateRequestCampaignHistoryJSON(userId), Single);
-    return ReadReply<std::optional<HistoryList>>(request, ReadRecords<HistoryList, OrbiqCampaignHistoryInternal>,
-                                                 Code::IUserDoesNotExist);
+    return ReadReply<std::optional<HistoryList>>(request, ReplyLists::ReadHistory, Code::IUserDoesNotExist);
 }
 
 Reply<bool> OrbiqServerAPI::ClaimInGameRewards(const OptionalText& userId, const std::vector<std::string>& campaignIds)

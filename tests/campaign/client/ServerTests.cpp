@@ -1,5 +1,6 @@
 #include "campaign/client/LogUtils.h"
 #include "campaign/client/PresentationHooks.h"
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/events/OrbiqEvents.h"
 #include "campaign/client/text/TextBible.h"
 #include "campaign/client/web/OrbiqWeb.h"
@@ -270,6 +271,82 @@ TEST_F(Server, ARecordThatCannotBeReadCostsOnlyItself)
     connection->RequestCampaignHistory("u", history);
     EXPECT_EQ(Await(history), Code::IUserDoesNotExist);
     EXPECT_THAT(history.Get(), Optional(IsEmpty()));
+}
+
+/// A reply's "data" of that many campaigns, "c0" first; the claim time of each is given in minutes.
+std::string ListOf(size_t count, const std::function<int(size_t)>& claimMinute = {})
+{
+    std::vector<std::string> elements;
+    for (size_t i = 0; i < count; ++i) {
+        const int minute = claimMinute ? claimMinute(i) : 0;
+        elements.push_back(fmt::format("{{'campaign_id':'c{}','claim_timestamp':'2030-01-{:02} {:02}:{:02}:00'}}", i,
+                                       1 + minute / 1440, minute / 60 % 24, minute % 60));
+    }
+    return "{'response_code':1000,'data':[" + Text::Join(elements, ",") + "]}";
+}
+
+template <class List>
+std::vector<std::string> IdsOf(const List& list)
+{
+    std::vector<std::string> ids;
+    for (const auto& record : list)
+        ids.push_back(record->id().value_or(""));
+    return ids;
+}
+
+TEST_F(Server, ALongListKeepsItsFirstCampaignsOrItsNewestPrizesAndSaysSoOnce)
+{
+    const auto showcase = [&] {
+        const Answer<std::optional<ShowcaseList>> answer;
+        connection->RequestCampaignShowcase(answer);
+        Await(answer);
+        return IdsOf(answer.Get().value());
+    };
+    const auto campaigns = [&] { return IdsOf(Campaigns().Get().value()); };
+    const auto history = [&] {
+        const HistoryAnswer answer;
+        connection->RequestCampaignHistory("u", answer);
+        Await(answer);
+        return IdsOf(answer.Get().value());
+    };
+    const auto first = [](size_t count) {
+        std::vector<std::string> ids;
+        for (size_t i = 0; i < count; ++i)
+            ids.push_back(fmt::format("c{}", i));
+        return ids;
+    };
+    struct Case {
+        std::string_view list;
+        std::function<std::vector<std::string>()> read;
+        size_t most;
+    };
+    for (const Case& each : {Case{"showcase", showcase, ReplyLists::MostShowcaseItems},
+                             Case{"campaigns", campaigns, ReplyLists::MostCampaigns},
+                             Case{"history", history, ReplyLists::MostHistoryEntries}}) {
+        SCOPED_TRACE(each.list);
+        log.Clear();
+        Serve(ListOf(each.most));
+        EXPECT_EQ(each.read(), first(each.most)) << "a list at its limit is kept whole";
+        EXPECT_THAT(log.Warnings(), IsEmpty());
+
+        Serve(ListOf(each.most * 20));
+        const std::vector<std::string> kept = each.read();
+        EXPECT_THAT(log.Warnings(),
+                    ElementsAre(HasSubstr(fmt::format("A {} reply lists {} entries", each.list, each.most * 20))));
+        if (each.list != "history") {
+            EXPECT_EQ(kept, first(each.most));
+            continue;
+        }
+        // The prizes are listed in no order of time: the newest are kept, in the order of the reply.
+        const size_t listed = each.most + 51;
+        const auto minute = [&](size_t i) { return static_cast<int>(i * 37 % listed); };
+        Serve(ListOf(listed, minute));
+        std::vector<std::string> newest;
+        for (size_t i = 0; i < listed; ++i)
+            if (minute(i) >= static_cast<int>(listed - each.most))
+                newest.push_back(fmt::format("c{}", i));
+        EXPECT_EQ(each.read(), newest);
+    }
 }
 
 TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)

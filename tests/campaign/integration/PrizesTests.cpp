@@ -1,5 +1,8 @@
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/cache/OrbiqAssetCache.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
+#include "campaign/presentation/popups/OrbiqCampaignHistoryList.h"
+#include "campaign/presentation/popups/OrbiqCampaignSelectionList.h"
 #include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
 #include "platform/content/ContentPack.h"
 #include "platform/render/Camera.h"
@@ -179,6 +182,48 @@ TEST(SelectedPrizes, PlayTheVideosOfTheRowsInViewOnly)
     park.Wait(2);
     EXPECT_LE(Fetched(server, "video"), 4) << "the rows in view";
     EXPECT_EQ(playing(), Fetched(server, "video"));
+}
+
+/// The rows of a popup's list that are shown, in view or not.
+template <class Row>
+size_t Rows()
+{
+    return Scenes::FindComponents<Row>().size();
+}
+
+TEST(LongLists, ShowTheFirstCampaignsAndTheNewestPrizesUpToTheirLimits)
+{
+    // Twenty times as many as are kept, the newest prize first.
+    const auto many = [](size_t most, std::string_view extra) {
+        std::vector<std::string> entries;
+        for (size_t i = 0; i < most * 20; ++i) {
+            const size_t second = 86399 - i;
+            entries.push_back(fmt::format("{{'campaign_id':'p{0}','campaign_name':'Prize {0}','end_date':'2031-01-01 "
+                                          "00:00:00','claim_timestamp':'2030-01-01 {1:02}:{2:02}:{3:02}'{4}}}",
+                                          i, second / 3600, second / 60 % 60, second % 60, extra));
+        }
+        return "'data':[" + Text::Join(entries, ",") + "]";
+    };
+    CampaignServer server;
+    server.Answer(CampaignServer::SHOWCASE, 1000, many(ReplyLists::MostShowcaseItems, ""));
+    server.Answer(CampaignServer::CAMPAIGNS, 1000, many(ReplyLists::MostCampaigns, ""));
+    server.Answer(CampaignServer::HISTORY, 1000, many(ReplyLists::MostHistoryEntries, ",'redemption_method':'CODE'"));
+
+    CampaignPark park(server.Url());
+    ASSERT_TRUE(park.WaitForPopup(SHOWCASE));
+    EXPECT_EQ(Rows<OrbiqCampaignShowcaseItem>(), ReplyLists::MostShowcaseItems);
+    EXPECT_TRUE(park.Shows("Prize 0"));
+    park.TapButton("Showcase", "Accept");
+
+    park.OpenTab();
+    ASSERT_TRUE(park.WaitForPopup(SELECTION));
+    EXPECT_EQ(Rows<OrbiqCampaignSelectionItem>(), ReplyLists::MostCampaigns);
+    park.ClosePopup();
+
+    park.TapWhenReady("CAMPAIGN_HISTORY_BTN");
+    ASSERT_TRUE(park.WaitForPopup(HISTORY));
+    EXPECT_EQ(Rows<OrbiqCampaignHistoryItemBase>(), ReplyLists::MostHistoryEntries);
+    EXPECT_TRUE(park.Shows("Prize 0"));
 }
 
 TEST(SimulatedCampaigns, DoNotStopTheBotFromPlaying)

@@ -1,0 +1,67 @@
+#include "campaign/client/api/ReplyLists.h"
+
+#include "campaign/client/LogUtils.h"
+#include "campaign/client/api/ReturnValueKeys.h"
+#include "campaign/client/api/ReturnValues.h"
+
+namespace VantrixOrbiqSDK::ReplyLists {
+namespace {
+
+namespace Keys = ReturnValueKeys;
+
+void WarnOfCut(std::string_view list, size_t listed, std::string_view kept, size_t most)
+{
+    if (listed > most)
+        LogUtils::Warning("OrbiqServerAPI",
+                          fmt::format("A {} reply lists {} entries: the {} {} are kept.", list, listed, kept, most));
+}
+
+/// Reads the elements in order until it holds `most` records.
+template <class Record, class List>
+List ReadFirst(const Json& reply, size_t most, std::string_view list)
+{
+    const std::vector<Json> elements = ReturnValues::ReadElements(reply[Keys::Data]);
+    List records;
+    for (size_t i = 0; i < elements.size() && records.size() < most; ++i)
+        Guarded([&] { records.push_back(std::make_shared<Record>(elements[i])); });
+    WarnOfCut(list, elements.size(), "first", most);
+    return records;
+}
+
+} // namespace
+
+ShowcaseList ReadShowcase(const Json& reply)
+{
+    return ReadFirst<OrbiqCampaignShowcaseDataInternal, ShowcaseList>(reply, MostShowcaseItems, "showcase");
+}
+
+CampaignList ReadCampaigns(const Json& reply)
+{
+    return ReadFirst<OrbiqCampaignInternal, CampaignList>(reply, MostCampaigns, "campaigns");
+}
+
+HistoryList ReadHistory(const Json& reply)
+{
+    const std::vector<Json> elements = ReturnValues::ReadElements(reply[Keys::Data]);
+    // Only the claim time of each is read before the newest are chosen, so that a long reply costs no records.
+    std::vector<std::pair<int64_t, size_t>> newestFirst;
+    newestFirst.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i)
+        newestFirst.emplace_back(ReturnValues::ReadTicks(elements[i][Keys::ClaimTimestamp]), i);
+    std::ranges::stable_sort(newestFirst, std::greater{}, &std::pair<int64_t, size_t>::first);
+
+    std::vector<std::pair<size_t, HistoryPtr>> kept;
+    for (const size_t i : newestFirst | std::views::values) {
+        if (kept.size() == MostHistoryEntries)
+            break;
+        Guarded([&] { kept.emplace_back(i, std::make_shared<OrbiqCampaignHistoryInternal>(elements[i])); });
+    }
+    std::ranges::sort(kept, std::less{}, &std::pair<size_t, HistoryPtr>::first);
+    WarnOfCut("history", elements.size(), "newest", MostHistoryEntries);
+    HistoryList history;
+    for (HistoryPtr& entry : kept | std::views::values)
+        history.push_back(std::move(entry));
+    return history;
+}
+
+} // namespace VantrixOrbiqSDK::ReplyLists

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "campaign/client/records/OrbiqCampaign.h"
+#include "campaign/client/records/OrbiqCampaignHistory.h"
+#include "campaign/client/records/OrbiqCampaignShowcaseData.h"
+
+/// The lists of the campaign server's replies, as the popups show them. A server lists a handful of campaigns, and a
+/// player wins a few prizes a month, where a reply of 2 MiB could list tens of thousands, each a row of a popup: so
+/// each list keeps at most its limit, and a reply that lists more is logged in one warning.
+namespace VantrixOrbiqSDK::ReplyLists {
+
+/// The first ones, in the server's order, which is the order in which it would have them shown.
+inline constexpr size_t MostShowcaseItems = 100;
+inline constexpr size_t MostCampaigns = 100;
+/// The newest by their claim time; they keep the reply's order.
+inline constexpr size_t MostHistoryEntries = 200;
+
+/// Each reads the "data" of a reply. An element that cannot be read is logged and left out, and counts against no
+/// limit.
+ShowcaseList ReadShowcase(const Json& reply);
+CampaignList ReadCampaigns(const Json& reply);
+HistoryList ReadHistory(const Json& reply);
+
+} // namespace VantrixOrbiqSDK::ReplyLists
