@@ -1,28 +1,35 @@
 #include "campaign/presentation/media/InViewTracker.h"
 
+#include "campaign/presentation/media/InViewRows.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 
 namespace VantrixOrbiqSDK {
 
-bool InViewTracker::Restart(const Component& view)
+bool InViewTracker::Restart(const Component& view, Callback<> look)
 {
+    Stop(view);
     _restartedInFrame = Clock::Frame();
-    _isInList = static_cast<bool>(view.GetComponentInParents<ScrollView>());
-    _isFetched = !_isInList;
+    if (const Handle<ScrollView> list = view.GetComponentInParents<ScrollView>()) {
+        _rows = list->Owner().GetOrAddComponent<InViewRows>();
+        _rows->Watch(view, std::move(look));
+    }
+    _isFetched = !_rows;
     return _isFetched;
 }
 
-void InViewTracker::Stop()
+void InViewTracker::Stop(const Component& view)
 {
-    _isInList = false;
+    if (_rows)
+        _rows->Forget(view);
+    _rows = nullptr;
     _isFetched = false;
 }
 
 bool InViewTracker::Update(const Component& view)
 {
-    if (!_isInList || Clock::Frame() == _restartedInFrame)
+    if (!_rows || Clock::Frame() == _restartedInFrame)
         return false;
     const Handle<Box> box = view.GetComponent<Box>();
     const bool isInView = !box || !Mask::HidesAll(*box);

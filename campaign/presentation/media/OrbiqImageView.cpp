@@ -29,7 +29,7 @@ void OrbiqImageView::Configure(const OptionalText& id, const TextureSource& getT
     _getTexture = getTexture;
     if (_image)
         _image->StartLoading();
-    if (_inView.Restart(*this))
+    if (_inView.Restart(*this, {this, &OrbiqImageView::LookAgain}))
         RequestTexture();
     else
         _texture.Reset();
@@ -39,11 +39,11 @@ void OrbiqImageView::Release()
 {
     _id.reset();
     _getTexture = nullptr;
-    _inView.Stop();
+    _inView.Stop(*this);
     _texture.Reset();
 }
 
-void OrbiqImageView::LateTick()
+void OrbiqImageView::LookAgain()
 {
     if (!_getTexture || !_inView.Update(*this))
         return;

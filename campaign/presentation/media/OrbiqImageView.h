@@ -37,9 +37,9 @@ protected:
     virtual void OnTextureReceived(const OptionalText& cookie, Handle<Texture> texture);
     virtual void TryMatchTextureAspectRatio(Handle<Texture> texture);
 
-    void LateTick() override;
-
 private:
+    /// In a list, whenever the row may have come into view or left it.
+    void LookAgain();
     void RequestTexture();
 
     Handle<OrbiqImage> _image;

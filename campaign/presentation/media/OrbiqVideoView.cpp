@@ -16,7 +16,7 @@ void OrbiqVideoView::Configure(const MediaPtr& data)
     _data = data;
     if (_video)
         _video->StartLoading();
-    if (_inView.Restart(*this))
+    if (_inView.Restart(*this, {this, &OrbiqVideoView::LookAgain}))
         RequestVideo();
 }
 
@@ -24,11 +24,11 @@ void OrbiqVideoView::Release()
 {
     _id.reset();
     _data.reset();
-    _inView.Stop();
+    _inView.Stop(*this);
     ReleaseView(_video);
 }
 
-void OrbiqVideoView::LateTick()
+void OrbiqVideoView::LookAgain()
 {
     if (!_data || !_inView.Update(*this))
         return;

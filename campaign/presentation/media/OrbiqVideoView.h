@@ -25,9 +25,9 @@ protected:
     virtual void OnVideoURLReceived(const OptionalText& cookie, const std::string& webUrl, const std::string& fileUrl,
                                     bool isLooping);
 
-    void LateTick() override;
-
 private:
+    /// In a list, whenever the row may have come into view or left it.
+    void LookAgain();
     void RequestVideo();
 
     Handle<OrbiqVideo> _video;

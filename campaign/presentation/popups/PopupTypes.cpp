@@ -1,6 +1,7 @@
 #include "campaign/presentation/popups/PopupTypes.h"
 
 #include "campaign/client/PresentationHooks.h"
+#include "campaign/presentation/media/InViewRows.h"
 #include "campaign/presentation/media/OrbiqImage.h"
 #include "campaign/presentation/media/OrbiqImageView.h"
 #include "campaign/presentation/media/OrbiqInGameRewardView.h"
@@ -47,8 +48,8 @@ void RegisterPopupTypes()
                     OrbiqNonDrawingGraphic, OrbiqPositionIndicator, OrbiqPositionIndicatorList, OrbiqRequestButton,
                     OrbiqRequestRedemptionEmailButtons, OrbiqRotator, OrbiqSafeArea, OrbiqScaler, OrbiqScrollRectReset,
                     OrbiqVerticalScrollRectItemSizer>();
-    Types::Register<OrbiqImage, OrbiqImageView, OrbiqInGameRewardView, OrbiqMediaView, OrbiqQrCodeView, OrbiqVideo,
-                    OrbiqVideoView>();
+    Types::Register<InViewRows, OrbiqImage, OrbiqImageView, OrbiqInGameRewardView, OrbiqMediaView, OrbiqQrCodeView,
+                    OrbiqVideo, OrbiqVideoView>();
     Types::Register<OrbiqRedemptionUrlContent, OrbiqRedemptionCodeContent, OrbiqRedemptionQrCodeContent,
                     OrbiqRedemptionEmailSection, OrbiqRedemptionInfo, OrbiqRedemptionLayout,
                     OrbiqRedemptionVisitSection>();
