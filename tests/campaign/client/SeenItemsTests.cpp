@@ -1,3 +1,4 @@
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/seen/OrbiqSeenItems.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
@@ -87,11 +88,11 @@ TEST(SeenItems, AFileLargerThanPlayCouldMakeIsReadAsEmptyAndAFullOneWhole)
 
 TEST(SeenItems, StartAfterStartOfNewCampaignsKeepTheFileReadableAndTheLatestMarks)
 {
-    // Ids as long as some servers give, so that each start marks some 230 KB of them.
+    // As long a showcase as a reply keeps, of ids so long that each start marks some 230 KB of them.
     const auto showcaseOf = [](int start) {
         std::vector<std::string> ids = {"always-listed-1", "always-listed-2"};
-        for (int campaign = 0; campaign < 2000; ++campaign)
-            ids.push_back(fmt::format("start-{:02}-campaign-{:04}-{}", start, campaign, std::string(80, 'x')));
+        while (ids.size() < ReplyLists::MostShowcaseItems)
+            ids.push_back(fmt::format("start-{:02}-campaign-{:04}-{}", start, ids.size(), std::string(2300, 'x')));
         return ids;
     };
     Restarts restarts;
