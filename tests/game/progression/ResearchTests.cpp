@@ -118,7 +118,7 @@ TEST(Research, TheHudButtonFollowsADive)
     OpenPark park;
     const SceneObject& button = park.Find<HudResearch>()->Owner();
     const Handle<Slider> bar = button.GetComponentInChildren<Slider>(EInactive::INCLUDE);
-    const Handle<SceneObject> mark = button.Find("Contents/Wobble/Button/Badge");
+    const Handle<SceneObject> mark = button.Find("Contents/Wobble/Shake/Button/Badge");
     EXPECT_FALSE(bar->IsActiveAndEnabled());
 
     Dive(park);
