@@ -27,6 +27,7 @@
 #include "engine/ui/widgets/ButtonCanvasFader.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "engine/ui/widgets/UIData.h"
+#include "platform/animation/Tween.h"
 
 namespace BrellowEngine {
 
@@ -45,6 +46,7 @@ void RegisterEngineUiTypes()
         return LocalisationFacade::Instance()->GetString(key);
     };
     LifecycleHooks::getMainUICamera = &ScreenHelper::_pUiCamera;
+    Tween::checkPose = &ProjectButton::CheckPoseTween;
 }
 
 } // namespace BrellowEngine

@@ -5,6 +5,9 @@
 #include "platform/base/Recycled.h"
 #include "platform/scene/SceneObject.h"
 
+#include <functional>
+#include <source_location>
+
 namespace Platform {
 
 class Box;
@@ -26,38 +29,52 @@ public:
     Tween() = default;
     Tween(std::nullptr_t) {}
 
-    // An empty or dead target gives a tween that has already ended.
+    // An empty or dead target gives a tween that has already ended. `where` is the caller, for the checks.
 
-    static Tween Move(Handle<SceneObject> target, Vec3 to, float seconds);
-    static Tween MoveLocal(Handle<SceneObject> target, Vec3 to, float seconds);
-    static Tween MoveAnchored(Handle<Box> target, Vec2 to, float seconds);
-    static Tween MoveAnchoredY(Handle<Box> target, float to, float seconds);
+    static Tween Move(Handle<SceneObject> target, Vec3 to, float seconds,
+                      std::source_location where = std::source_location::current());
+    static Tween MoveLocal(Handle<SceneObject> target, Vec3 to, float seconds,
+                           std::source_location where = std::source_location::current());
+    static Tween MoveAnchored(Handle<Box> target, Vec2 to, float seconds,
+                              std::source_location where = std::source_location::current());
+    static Tween MoveAnchoredY(Handle<Box> target, float to, float seconds,
+                               std::source_location where = std::source_location::current());
     /// Both go the short way round.
-    static Tween Rotate(Handle<SceneObject> target, Quat to, float seconds);
-    static Tween RotateLocal(Handle<SceneObject> target, Quat to, float seconds);
+    static Tween Rotate(Handle<SceneObject> target, Quat to, float seconds,
+                        std::source_location where = std::source_location::current());
+    static Tween RotateLocal(Handle<SceneObject> target, Quat to, float seconds,
+                             std::source_location where = std::source_location::current());
     /// Turns about the parent's z axis, from the present angle taken as -180 to 180, however far that is.
-    static Tween Roll(Handle<SceneObject> target, float toDegrees, float seconds);
-    static Tween LookAt(Handle<SceneObject> target, Vec3 point, float seconds);
-    static Tween Scale(Handle<SceneObject> target, Vec3 to, float seconds);
+    static Tween Roll(Handle<SceneObject> target, float toDegrees, float seconds,
+                      std::source_location where = std::source_location::current());
+    static Tween LookAt(Handle<SceneObject> target, Vec3 point, float seconds,
+                        std::source_location where = std::source_location::current());
+    static Tween Scale(Handle<SceneObject> target, Vec3 to, float seconds,
+                       std::source_location where = std::source_location::current());
     static Tween Fade(Handle<Group> target, float to, float seconds);
     static Tween Volume(Handle<SoundSource> target, float to, float seconds);
     /// `value` is a member of the target.
     static Tween Value(Handle<Object> target, float& value, float to, float seconds);
-    static Tween Jump(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds);
-    static Tween JumpLocal(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds);
+    static Tween Jump(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds,
+                      std::source_location where = std::source_location::current());
+    static Tween JumpLocal(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds,
+                           std::source_location where = std::source_location::current());
     /// From where it stands, smoothly through the world points.
-    static Tween Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, float seconds);
+    static Tween Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, float seconds,
+                         std::source_location where = std::source_location::current());
 
     // These end where they began. `vibrato` is swings a second.
 
     /// `elasticity` is how far it swings back past its start, from 0 to 1.
     static Tween PunchScale(Handle<SceneObject> target, Vec3 punch, float seconds, int vibrato = 10,
-                            float elasticity = 1);
+                            float elasticity = 1, std::source_location where = std::source_location::current());
     /// `randomness` is how many degrees each swing may stray from straight back.
     static Tween ShakeScale(Handle<SceneObject> target, float seconds, Vec3 strength, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true);
+                            float randomness = 90, bool fadeOut = true,
+                            std::source_location where = std::source_location::current());
     static Tween ShakeRotation(Handle<SceneObject> target, float seconds, Vec3 degrees, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true);
+                               float randomness = 90, bool fadeOut = true,
+                               std::source_location where = std::source_location::current());
 
     /// OUT_QUAD unless set; punches and shakes are LINEAR.
     Tween Ease(EEase ease) const;
@@ -90,6 +107,10 @@ public:
 
     /// The frame's step.
     static void AdvanceAll();
+
+    /// Asked, while development checks are on, as each tween that moves, turns or scales `target` starts, with the
+    /// place of the code that starts it. It throws to refuse the tween. A layer above installs it.
+    inline static std::function<void(const SceneObject& target, const std::source_location& where)> checkPose;
 
 private:
     friend struct TweenState;

@@ -55,6 +55,7 @@ public:
                 ReadComponent(*component, layer);
             if (std::ranges::none_of(part->layers, &ContentNode::operator bool))
                 Overrides::Apply(Ref::ToObject(*component));
+            NoteWhereWritten(*component, *part);
         }
     }
 
@@ -90,6 +91,17 @@ private:
         } catch (const std::logic_error& error) {
             part.layers.front().Fail(error.what());
         }
+    }
+
+    /// The first layer is the one that brings the component in.
+    static void NoteWhereWritten(Component& component, const ObjectPlan::Part& part)
+    {
+        Ref record = Ref::ToObject(component);
+        while (!record.Type().writtenAt && record.Type().base)
+            record = {record.Type().toBase(record.Address()), *record.Type().base};
+        const auto written = std::ranges::find_if(part.layers, &ContentNode::operator bool);
+        if (record.Type().writtenAt && written != part.layers.end())
+            record.Type().writtenAt(record.Address(), written->Where());
     }
 
     static void ReadComponent(Component& component, ContentNode node)

@@ -71,6 +71,17 @@ public:
             [state](void* to, const void* from) { static_cast<T*>(to)->*state = static_cast<const T*>(from)->*state; });
     }
 
+    /// Where content wrote a component, as "screens/day.yaml:12", for the messages of its checks. A copy carries it
+    /// along; it stays empty for one that code adds.
+    template <class Holder>
+    void WrittenAt(std::string Holder::* place)
+    {
+        Copied(place);
+        _info.writtenAt = [place](void* record, std::string where) {
+            static_cast<T*>(record)->*place = std::move(where);
+        };
+    }
+
     /// A copy assigns the whole value.
     void CopiedWhole()
     {

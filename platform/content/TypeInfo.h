@@ -113,6 +113,8 @@ struct TypeInfo {
     std::vector<MethodInfo> methods;
     std::vector<std::function<void(void* to, const void* from)>> copiers;
     std::function<void(void*, const ContentNode&)> reader;
+    /// Given the place where content wrote a component of this type or of one derived from it.
+    std::function<void(void* record, std::string place)> writtenAt;
     std::function<Object*(std::string_view path)> loader;
 
     /// Whether this is that type, or has it among its described bases.

@@ -1,3 +1,4 @@
+#include "platform/base/DevelopmentChecks.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     LogCapture::FailOnUnexpectedExceptions();
+    Platform::DevelopmentChecks::Set(true);
     return RUN_ALL_TESTS();
 }

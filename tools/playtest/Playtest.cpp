@@ -1,6 +1,7 @@
 #include "tools/playtest/Playtest.h"
 
 #include "app/Launch.h"
+#include "platform/base/DevelopmentChecks.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
@@ -48,6 +49,7 @@ int Play(const Options& options, const Settings& settings)
     Random::Seed(Valid(Text::ParseULong(settings.seed), "--seed", settings.seed));
     const std::string script = ReadScript(settings.script);
     Player player(FrameSeconds(settings));
+    DevelopmentChecks::Set(true);
     Launch::Configure(options);
     CheckContentPack();
     for (const int signal : {SIGINT, SIGTERM})

@@ -12,6 +12,7 @@ void UITweenBase::Describe(Type<UITweenBase>& type)
     type.Field("_onComplete", &UITweenBase::_onComplete);
     type.Field("_rectTransform", &UITweenBase::_rectTransform);
     type.Method("StartTween", &UITweenBase::StartTween);
+    type.WrittenAt(&UITweenBase::_writtenAt);
 }
 
 void UITweenBase::FindRect()
@@ -33,8 +34,14 @@ void UITweenBase::StartTween()
     _onBegin.Raise();
 }
 
-void UITweenBase::Play(const Tween& tween)
+void UITweenBase::Play(const std::function<Tween()>& start)
 {
+    // So that a check refusing the tween can name this component, and the content that wrote it, as its origin.
+    struct Restore {
+        Handle<UITweenBase> outer;
+        ~Restore() { _starting = outer; }
+    } restore{std::exchange(_starting, this)};
+    const Tween tween = start();
     tween.Delay(_delay).Ease(_ease).OnComplete({this, &UITweenBase::OnTweenComplete});
 }
 
@@ -65,7 +72,7 @@ void UITweenCanvasGroupFade::StartTween()
     _canvasGroup->SetInteractable(false);
     Tween::KillAll(_canvasGroup);
     _canvasGroup->SetAlpha(1 - target);
-    Play(Tween::Fade(_canvasGroup, target, _duration));
+    Play([&] { return Tween::Fade(_canvasGroup, target, _duration); });
 }
 
 void UITweenCanvasGroupFade::OnTweenComplete()
@@ -87,7 +94,7 @@ void UITweenMove::StartTween()
     if (!_rectTransform)
         return;
     _rectTransform->SetAnchoredPosition(_startPosition);
-    Play(Tween::MoveAnchored(_rectTransform, _endPosition, _duration));
+    Play([&] { return Tween::MoveAnchored(_rectTransform, _endPosition, _duration); });
 }
 
 void UITweenScale::Describe(Type<UITweenScale>& type)
@@ -103,7 +110,7 @@ void UITweenScale::StartTween()
     if (!_rectTransform)
         return;
     _rectTransform->Owner().SetLocalScale(_startScale);
-    Play(Tween::Scale(&_rectTransform->Owner(), _endScale, _duration));
+    Play([&] { return Tween::Scale(&_rectTransform->Owner(), _endScale, _duration); });
 }
 
 void UITweenScaleShake::Describe(Type<UITweenScaleShake>& type)
@@ -129,7 +136,9 @@ void UITweenScaleShake::StartTween()
     if (!_rectTransform)
         return;
     _rectTransform->Owner().SetLocalScale(_originalScale);
-    Play(Tween::ShakeScale(&_rectTransform->Owner(), _duration, Vec3(_strength), _vibrato, _randomness, _fadeOut));
+    Play([&] {
+        return Tween::ShakeScale(&_rectTransform->Owner(), _duration, Vec3(_strength), _vibrato, _randomness, _fadeOut);
+    });
 }
 
 } // namespace BrellowEngine

@@ -19,6 +19,11 @@ public:
 
     virtual void StartTween();
 
+    /// The one whose tween is starting, while it starts; none otherwise.
+    static Handle<UITweenBase> _pStarting() { return _starting; }
+    /// Where content wrote it, as "screens/day.yaml:12"; empty for one that code added.
+    const std::string& WrittenAt() const { return _writtenAt; }
+
     Listeners<> _onBegin;
     Listeners<> _onComplete;
 
@@ -28,8 +33,8 @@ protected:
     void Started() override { StartOn(EStart::START); }
 
     void FindRect();
-    /// Gives the tween this component's delay, ease and completion.
-    void Play(const Tween& tween);
+    /// Starts the tween that `start` makes, as this component's: with its delay, ease and completion.
+    void Play(const std::function<Tween()>& start);
     virtual void OnTweenComplete();
 
     float _duration = 0;
@@ -40,6 +45,8 @@ private:
     void StartOn(EStart moment);
 
     inline static bool _isTweening = false;
+    inline static Handle<UITweenBase> _starting;
+    std::string _writtenAt;
     EStart _start = EStart::ENABLE;
     float _delay = 0;
     EEase _ease = EEase::OUT_QUAD;

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/ProjectButton.h"
 
 #include "engine/ui/sound/SoundFacade.h"
+#include "engine/ui/tweens/UITweens.h"
 #include "platform/animation/Tween.h"
 
 namespace BrellowEngine {
@@ -10,6 +11,30 @@ namespace {
 constexpr float FEEDBACK_SECONDS = 0.25f;
 constexpr Vec3 PRESSED_SCALE{0.9f, 0.9f, 0.9f};
 constexpr Vec3 CLICK_PUNCH{0.2f, 0.2f, 0.2f};
+
+/// A source file of ours from the root of the tree. The compiler names every file of one build from the same root as
+/// it names this one.
+std::string_view FromSourceRoot(std::string_view file)
+{
+    static const std::string_view root = [] {
+        const std::string_view self = std::source_location::current().file_name();
+        return self.substr(0, self.size() - std::string_view("engine/ui/widgets/ProjectButton.cpp").size());
+    }();
+    return file.starts_with(root) ? file.substr(root.size()) : file;
+}
+
+/// The content that asked for a tween, or else the code that started it.
+std::string OriginOf(const std::source_location& where)
+{
+    if (const Handle<UITweenBase> component = UITweenBase::_pStarting()) {
+        const std::string written =
+            component->WrittenAt().empty() ? "" : fmt::format(" (written in {})", component->WrittenAt());
+        return fmt::format("The {} at '{}'{}", Ref::ToObject(*component).Type().name, component->Owner().Path(),
+                           written);
+    }
+    return fmt::format("The code at {}:{} (in {})", FromSourceRoot(where.file_name()), where.line(),
+                       where.function_name());
+}
 
 } // namespace
 
@@ -107,6 +132,25 @@ void ProjectButton::Destroyed()
     RemoveButton(this);
 }
 
+void ProjectButton::CheckPoseTween(const SceneObject& target, const std::source_location& where)
+{
+    if (_isGivingFeedback)
+        return;
+    const auto stops = [&](const Handle<ProjectButton>& button) {
+        return button && button->_rectTransformOverride && &button->_rectTransformOverride->Owner() == &target;
+    };
+    if (target.GetComponent<ProjectButton>())
+        throw std::logic_error(fmt::format("{} tweens the box of the button at '{}', which stops every tween of its "
+                                           "box whenever it is switched on or off: tween a box that holds the button "
+                                           "instead",
+                                           OriginOf(where), target.Path()));
+    if (const auto button = std::ranges::find_if(_allButtons, stops); button != _allButtons.end())
+        throw std::logic_error(fmt::format("{} tweens '{}', the second box of the button at '{}', which stops every "
+                                           "tween of that box whenever it is switched on or off: tween a box that "
+                                           "holds it instead",
+                                           OriginOf(where), target.Path(), (*button)->Owner().Path()));
+}
+
 Vec3 ProjectButton::_pPosition() const
 {
     return Owner().ToWorldPoint(Vec3(GetBox().LocalRect().Center(), 0));
@@ -125,8 +169,11 @@ void ProjectButton::ResetScale(void (*animate)(Handle<SceneObject>)) const
             continue;
         Tween::KillAll(box);
         box->Owner().SetLocalScale(_rectLocalScale);
-        if (animate)
-            animate(&box->Owner());
+        if (!animate)
+            continue;
+        _isGivingFeedback = true;
+        animate(&box->Owner());
+        _isGivingFeedback = false;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Prelude.h"
 #include "platform/ui/Button.h"
 
+#include <source_location>
+
 namespace BrellowEngine {
 
 /// The game's button: it squashes, clicks and pulses, and is listed in a registry through which the tutorial locks
@@ -40,6 +42,10 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    /// Refuses a tween that moves, turns or scales a button's box, or its second box, other than the button's own
+    /// feedback: the button would stop it whenever it is switched on or off. The tweens' check while developing.
+    static void CheckPoseTween(const SceneObject& target, const std::source_location& where);
+
     /// Gives a click its haptic pulse. The game installs it.
     inline static Callback<> doSelectionHaptic;
 
@@ -69,6 +75,8 @@ private:
     inline static std::vector<Handle<ProjectButton>> _allButtons;
     inline static std::vector<Handle<ProjectButton>> _disabledButtons;
     inline static Handle<ProjectButton> _currentButton;
+    /// While a button starts the tweens of its own feedback.
+    inline static bool _isGivingFeedback = false;
 
     /// A second box that gets the same feedback.
     Handle<Box> _rectTransformOverride;

@@ -135,7 +135,8 @@ void CameraController::TweenCameraTrackerPosition(Vec3 position, float duration,
     _state = EState::TWEENING;
     Tween::KillAll(_cameraTracker);
 
-    (isLocalPosition ? Tween::MoveLocal : Tween::Move)(_cameraTracker, position, duration)
+    (isLocalPosition ? Tween::MoveLocal(_cameraTracker, position, duration)
+                     : Tween::Move(_cameraTracker, position, duration))
         .Ease(EEase::LINEAR)
         .OnComplete({this, [this, onComplete] {
                          // A finger that came down meanwhile drags on from where it is.

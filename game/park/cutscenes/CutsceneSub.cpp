@@ -149,7 +149,9 @@ void CutsceneSub::PlaceCharacter(float distance, bool isBackwards)
 
 Routine CutsceneSub::JumpCharacter(Vec3 end, Jump jump, bool isLocal)
 {
-    co_await (isLocal ? Tween::JumpLocal : Tween::Jump)(&_subCharacter->Owner(), end, jump.height, 1, jump.seconds)
+    const Handle<SceneObject> character = &_subCharacter->Owner();
+    co_await (isLocal ? Tween::JumpLocal(character, end, jump.height, 1, jump.seconds)
+                      : Tween::Jump(character, end, jump.height, 1, jump.seconds))
         .Ease(EEase::LINEAR);
 }
 

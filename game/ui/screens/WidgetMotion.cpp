@@ -19,13 +19,14 @@ void ResetPose(SceneObject& object)
     object.SetLocalRotation(Math::Euler(0, 0, 0));
 }
 
-void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity, float delay)
+void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity, float delay,
+           std::source_location where)
 {
     if (!object)
         return;
     Tween::KillAll(object);
     object->SetLocalScale(Vec3(1));
-    Tween::PunchScale(object, punch, seconds, vibrato, elasticity).Delay(delay);
+    Tween::PunchScale(object, punch, seconds, vibrato, elasticity, where).Delay(delay);
 }
 
 } // namespace Velmor::Widgets

@@ -3,7 +3,10 @@
 #include "engine/ui/tweens/ScalePopper.h"
 #include "engine/ui/tweens/TweenHelper.h"
 #include "engine/ui/tweens/UITweens.h"
+#include "engine/ui/widgets/ProjectButton.h"
+#include "platform/base/DevelopmentChecks.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Instantiate.h"
 #include "tests/engine/ui/UiWorld.h"
 
 using namespace BrellowEngine;
@@ -192,6 +195,112 @@ TEST_F(UiTest, AShakeEndsAtTheScaleItWasMadeWith)
     Pass(1);
     EXPECT_EQ(bell->LocalScale(), Vec3(2));
     EXPECT_FALSE(UITweenBase::_pIsTweening());
+}
+
+/// A button with a second box, beside one that sits inside a box of its own, as a goal card's does.
+class ButtonBoxes : public UiTest {
+protected:
+    ButtonBoxes()
+    {
+        LoadScene(R"(
+- {name: Input, OverridableInputModule: }
+- name: Hud
+  Canvas:
+  Box: [400, 400]
+  children:
+    - {name: Collect, Box: {anchor: left, size: 100}, Group: , ProjectButton: {_rectTransformOverride: Coin}}
+    - {name: Coin, Box: [20, 20]}
+    - {name: Card, Box: {anchor: right, size: 200}, children: [{name: Claim, Box: [100, 100], ProjectButton: }]}
+)");
+        Step();
+        collect = Scenes::Find("Hud/Collect");
+        coin = Scenes::Find("Hud/Coin");
+    }
+
+    static auto Refusal(std::string_view origin, std::string_view box)
+    {
+        return testing::ThrowsMessage<std::logic_error>(
+            testing::AllOf(testing::HasSubstr(origin), testing::HasSubstr(box)));
+    }
+
+    Handle<SceneObject> collect, coin;
+};
+
+TEST_F(ButtonBoxes, EveryTweenThatMovesTurnsOrScalesAButtonsBoxIsRefusedNamingTheBoxAndTheCode)
+{
+    const Handle<SceneObject> take = collect;
+    const Handle<Box> box = take->GetComponent<Box>();
+    const std::function<void()> tweens[] = {
+        [&] { Tween::Move(take, Vec3(1), 1); },
+        [&] { Tween::MoveLocal(take, Vec3(1), 1); },
+        [&] { Tween::MoveAnchored(box, Vec2(1), 1); },
+        [&] { Tween::MoveAnchoredY(box, 1, 1); },
+        [&] { Tween::Rotate(take, Math::Euler(0, 0, 90), 1); },
+        [&] { Tween::RotateLocal(take, Math::Euler(0, 0, 90), 1); },
+        [&] { Tween::Roll(take, 90, 1); },
+        [&] { Tween::LookAt(take, Vec3(1), 1); },
+        [&] { Tween::Scale(take, Vec3(2), 1); },
+        [&] { Tween::Jump(take, Vec3(1), 1, 1, 1); },
+        [&] { Tween::JumpLocal(take, Vec3(1), 1, 1, 1); },
+        [&] { Tween::Through(take, {Vec3(1), Vec3(2)}, 1); },
+        [&] { Tween::PunchScale(take, Vec3(0.2f), 1); },
+        [&] { Tween::ShakeScale(take, 1, Vec3(0.2f)); },
+        [&] { Tween::ShakeRotation(take, 1, Vec3(10)); },
+    };
+    for (size_t kind = 0; kind < std::size(tweens); ++kind)
+        EXPECT_THAT(tweens[kind], Refusal("The code at tests/engine/ui/TweenTests.cpp:",
+                                          "tweens the box of the button at 'Hud/Collect'"))
+            << "kind " << kind;
+
+    const int line = __LINE__ + 1;
+    const auto scaleTheCoin = [&] { Tween::Scale(coin, Vec3(2), 1); };
+    EXPECT_THAT(scaleTheCoin, Refusal(fmt::format("The code at tests/engine/ui/TweenTests.cpp:{} ", line),
+                                      "tweens 'Hud/Coin', the second box of the button at 'Hud/Collect'"));
+    EXPECT_EQ(take->LocalScale(), Math::One);
+    EXPECT_EQ(coin->LocalScale(), Math::One);
+}
+
+TEST_F(ButtonBoxes, TheButtonsOwnFeedbackAFadeAndABoxThatHoldsAButtonStillTween)
+{
+    Tap("Collect");
+    EXPECT_EQ(ProjectButton::_pCurrentButton(), collect->GetComponent<ProjectButton>());
+    EXPECT_NE(coin->LocalScale(), Math::One);
+    Tween::Fade(collect->GetComponent<Group>(), 0.5f, 0.1f);
+    Tween::MoveAnchored(Named<Box>("Card"), Vec2(50, 0), 0.1f);
+    Pass(0.5);
+    EXPECT_EQ(collect->GetComponent<Group>()->Alpha(), 0.5f);
+    EXPECT_EQ(Named<Box>("Card")->AnchoredPosition(), Vec2(50, 0));
+    EXPECT_TRUE(Math::Approximately(coin->LocalScale(), Math::One));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ButtonBoxes, ATweenComponentOnAButtonsBoxInATemplateIsRefusedNamingTheTemplate)
+{
+    ContentPack::Provide("templates/tests/prize.yaml", R"(
+name: Prize
+Box: [100, 100]
+children:
+  - name: Claim
+    Box: [80, 80]
+    ProjectButton:
+    UITweenScale: {_duration: 0.5, _endScale: 2}
+)");
+    LogCapture::AllowException("the box of the button");
+    const Handle<SceneObject> prize = Instantiate(Resources::LoadTemplate("templates/tests/prize"), collect->Parent());
+    ASSERT_THAT(log.Errors(), testing::SizeIs(1));
+    EXPECT_THAT(log.Errors()[0], testing::HasSubstr(fmt::format(
+                                     "The UITweenScale at '{0}/Claim' (written in templates/tests/prize.yaml:8) tweens "
+                                     "the box of the button at '{0}/Claim'",
+                                     prize->Path())));
+}
+
+TEST_F(ButtonBoxes, TheShippedGameLetsATweenOfAButtonsBoxRun)
+{
+    DevelopmentChecks::Set(false);
+    Tween::Scale(collect, Vec3(2), 0.1f);
+    Pass(0.5);
+    DevelopmentChecks::Set(true);
+    EXPECT_EQ(collect->LocalScale(), Vec3(2));
 }
 
 } // namespace
