@@ -1,5 +1,6 @@
 #include "campaign/client/simulation/TestContent.h"
 #include "campaign/presentation/popups/OrbiqPopupViewAnimator.h"
+#include "engine/ui/tweens/UITweens.h"
 #include "platform/animation/AnimationSet.h"
 #include "platform/base/Files.h"
 #include "platform/content/ObjectPlan.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "tests/content/Pack.h"
 
-#include <regex>
 #include <set>
 
 using namespace Pack;
@@ -84,26 +84,6 @@ std::vector<std::pair<std::string, Handle<Component>>> CampaignPopups()
     return popups;
 }
 
-/// The fields of each class whose objects the game's code moves, turns or scales, as `Tween::MoveAnchored(_panel, ...)`
-/// in GoalSlot.cpp, or punches through the widgets' `Punch`, as `Punch(&Owner(), ...)` in ShopTab.cpp, read from the
-/// sources; "Owner" stands for the component's own object. A fade is left out: it tweens the object's group, which a
-/// button leaves alone.
-std::map<std::string, std::set<std::string>> TweenedFields()
-{
-    const std::regex tween(
-        R"((?:Tween::(?:Move\w*|Rotate\w*|Roll|LookAt|Scale|PunchScale|ShakeScale|Jump\w*|Through)|\bPunch)\()"
-        R"((?:&|ObjectOf\()?(_\w+|Owner\(\)))");
-    std::map<std::string, std::set<std::string>> fields;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCES)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
-            continue;
-        const std::string source = Files::ReadText(entry.path());
-        for (std::sregex_iterator match(source.begin(), source.end(), tween), end; match != end; ++match)
-            fields[entry.path().stem().string()].insert((*match)[1] == "Owner()" ? "Owner" : (*match)[1].str());
-    }
-    return fields;
-}
-
 /// The object behind a reference to an object or to one of its components.
 Handle<SceneObject> ObjectOf(Ref reference)
 {
@@ -114,10 +94,10 @@ Handle<SceneObject> ObjectOf(Ref reference)
     return component ? &component->Owner() : nullptr;
 }
 
-TEST_F(ScreenRules, NoTweenDrivesTheBoxOfAButton)
+// The tweens themselves refuse, in the tests, one that moves, turns or scales a button's box. This rule also finds the
+// tween components of templates that no test plays.
+TEST_F(ScreenRules, NoTweenComponentDrivesTheBoxOfAButton)
 {
-    const std::map<std::string, std::set<std::string>> tweened = TweenedFields();
-    ASSERT_TRUE(tweened.contains("GoalSlot") && tweened.contains("ShopTab")) << "the sources' tweens were not found";
     // The scenes as they stand, every screen, and every other template that loads by itself.
     std::vector<std::pair<std::string, Handle<SceneObject>>> roots;
     std::set<SceneObject*> sceneRoots;
@@ -140,34 +120,22 @@ TEST_F(ScreenRules, NoTweenDrivesTheBoxOfAButton)
         // A button stops every tween of its own box, and of the second box that it gives the same feedback.
         std::map<const SceneObject*, std::string> buttons;
         for (const Handle<Component>& button : All("ProjectButton", root)) {
-            buttons[&button->Owner()] = button->Owner().Path();
+            buttons[&button->Owner()] = "the box of the button at '" + button->Owner().Path() + "'";
             if (const Handle<SceneObject> second = ObjectOf(Field(button, "_rectTransformOverride")))
-                buttons[second.Get()] = button->Owner().Path();
+                buttons[second.Get()] =
+                    "'" + second->Path() + "', the second box of the button at '" + button->Owner().Path() + "'";
         }
-        for (const Handle<Component>& component : root->GetComponentsInChildren<Component>(EInactive::INCLUDE)) {
-            const Ref code = Ref::ToObject(*component);
-            std::vector<std::pair<std::string, Handle<SceneObject>>> driven;
-            if (IsA(component, "UITweenBase") && !IsA(component, "UITweenCanvasGroupFade")) {
-                const Handle<SceneObject> named = ObjectOf(Field(component, "_rectTransform"));
-                driven.emplace_back("its tween", named ? named : Handle<SceneObject>(&component->Owner()));
-            }
-            for (const TypeInfo* type = &code.Type(); type; type = type->base) {
-                const auto fields = tweened.find(type->name);
-                if (fields == tweened.end())
-                    continue;
-                for (const std::string& field : fields->second) {
-                    if (field == "Owner")
-                        driven.emplace_back("its own object", &component->Owner());
-                    else if (code.Type().FindMember(field))
-                        driven.emplace_back(field, ObjectOf(Field(component, field)));
-                }
-            }
-            for (const auto& [field, object] : driven)
-                if (const auto button = object ? buttons.find(object.Get()) : buttons.end(); button != buttons.end())
-                    ADD_FAILURE() << path << ": " << code.Type().name << " at " << component->Owner().Path()
-                                  << " tweens " << field << ", the box of the button at " << button->second
-                                  << ", which stops the tween whenever it is switched on or off: tween a box that "
-                                     "holds the button instead";
+        for (const Handle<UITweenBase>& tween : root->GetComponentsInChildren<UITweenBase>(EInactive::INCLUDE)) {
+            if (IsA(tween, "UITweenCanvasGroupFade"))
+                continue;
+            const Handle<SceneObject> named = ObjectOf(Field(tween, "_rectTransform"));
+            const auto button = buttons.find(named ? named.Get() : &tween->Owner());
+            if (button != buttons.end())
+                ADD_FAILURE() << path << ": the " << Ref::ToObject(*tween).Type().name << " at '"
+                              << tween->Owner().Path() << "' (written in " << tween->WrittenAt() << ") tweens "
+                              << button->second
+                              << ", which stops every tween of that box whenever it is switched on or off: tween a "
+                                 "box that holds the button instead";
         }
     }
 }
