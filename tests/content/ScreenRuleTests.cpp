@@ -2,7 +2,6 @@
 #include "campaign/presentation/popups/OrbiqPopupViewAnimator.h"
 #include "engine/ui/tweens/UITweens.h"
 #include "platform/animation/AnimationSet.h"
-#include "platform/base/Files.h"
 #include "platform/content/ObjectPlan.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Box.h"
