@@ -28,10 +28,11 @@ bool StepFailed()
     return Restarts::CountFailures() > failuresBeforeStep;
 }
 
-[[noreturn]] void RunAsChild(const std::function<void()>& step)
+[[noreturn]] void RunAsChild(const std::function<void()>& step, const std::filesystem::path& temporary)
 {
     // A step that hangs must not outlive its test.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setenv("TMPDIR", temporary.c_str(), 1);
     failuresBeforeStep = Restarts::CountFailures();
     try {
         step();
@@ -44,12 +45,12 @@ bool StepFailed()
 }
 
 /// The status that `waitpid` gives.
-int RunInChild(const std::function<void()>& step)
+int RunInChild(const std::function<void()>& step, const std::filesystem::path& temporary)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
-        RunAsChild(step);
+        RunAsChild(step, temporary);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         throw std::system_error(errno, std::generic_category(), "running a child process");
@@ -67,13 +68,14 @@ std::string Describe(int status)
 
 void Restarts::Run(const std::function<void()>& step, std::source_location caller)
 {
-    if (const int status = RunInChild(step); status != 0)
+    if (const int status = RunInChild(step, _stepsTemporary.Path()); status != 0)
         ADD_FAILURE_AT(caller.file_name(), caller.line()) << "The step " << Describe(status);
 }
 
 void Restarts::RunUntilKilled(const std::function<void()>& step, std::source_location caller)
 {
-    if (const int status = RunInChild(step); !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+    if (const int status = RunInChild(step, _stepsTemporary.Path());
+        !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
         ADD_FAILURE_AT(caller.file_name(), caller.line()) << "The step was to be killed, but " << Describe(status);
 }
 

@@ -30,4 +30,6 @@ public:
 
 private:
     TemporaryFolder _folder;
+    /// The temporary folders of the steps: one that is killed leaves its own behind, and they go with this.
+    TemporaryFolder _stepsTemporary;
 };
