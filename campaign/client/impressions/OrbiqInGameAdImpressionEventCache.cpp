@@ -116,7 +116,7 @@ OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvent(const OptionalText& u
         return nullptr;
     LogIf(AddEvent, "#FF6666", "Added pending event: " + *eventId);
     events.emplace_back(*eventId, source);
-    DropOldestToFit();
+    DropOldestToFit(userId);
     // The newest, unless it would not fit on its own.
     ImpressionEventList* kept = PendingEventsByUserId.Find(*userId);
     return kept && !kept->empty() && kept->back().EventId == *eventId ? &kept->back() : nullptr;
@@ -128,18 +128,30 @@ ImpressionEventList& OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvents
     return PendingEventsByUserId[*userId];
 }
 
-void OrbiqInGameAdImpressionEventCache::DropOldestToFit()
+void OrbiqInGameAdImpressionEventCache::DropOldestToFit(const OptionalText& latestUserId)
 {
     if (SentBytes(PendingEventsByUserId) <= MostPendingBytes)
         return;
 
-    // From the newest back. A user whose events all go goes too, but one that the file named without events stays.
-    std::vector<std::pair<std::string, ImpressionEventList>> newestUsers;
+    // From the newest back: the latest user first, whatever place the map gave it when it first came, then the others
+    // from the last one in the map. A user whose events all go goes too, but one that the file named without events
+    // stays.
+    const size_t users = PendingEventsByUserId.size();
+    const size_t latest =
+        latestUserId ? static_cast<size_t>(PendingEventsByUserId.find(*latestUserId) - PendingEventsByUserId.begin())
+                     : users;
+    std::vector<size_t> newestUsersFirst;
+    if (latest < users)
+        newestUsersFirst.push_back(latest);
+    for (size_t place = users; place-- > 0;)
+        if (place != latest)
+            newestUsersFirst.push_back(place);
+    std::vector<ImpressionEventList> keptByUser(users);
     size_t keptBytes = 0, dropped = 0;
     bool isFull = false;
-    for (auto user = PendingEventsByUserId.end(); user != PendingEventsByUserId.begin();) {
-        auto& [userId, events] = *--user;
-        ImpressionEventList newestEvents;
+    for (const size_t place : newestUsersFirst) {
+        auto& [userId, events] = *(PendingEventsByUserId.begin() + static_cast<ptrdiff_t>(place));
+        ImpressionEventList& newestEvents = keptByUser[place];
         for (auto event = events.rbegin(); event != events.rend(); ++event) {
             const size_t eventBytes = SentBytes(*event) + (newestEvents.empty() ? SentUserBytes(userId) : 0);
             const bool fitsAlone = eventBytes <= MostPendingBytes;
@@ -151,15 +163,15 @@ void OrbiqInGameAdImpressionEventCache::DropOldestToFit()
             keptBytes += eventBytes;
             newestEvents.push_back(std::move(*event));
         }
-        if (!newestEvents.empty() || events.empty())
-            newestUsers.emplace_back(std::move(userId),
-                                     ImpressionEventList(std::make_move_iterator(newestEvents.rbegin()),
-                                                         std::make_move_iterator(newestEvents.rend())));
+        std::ranges::reverse(newestEvents);
     }
 
-    PendingEventsByUserId.clear();
-    for (auto& [userId, events] : std::views::reverse(newestUsers))
-        PendingEventsByUserId.Add(userId, std::move(events));
+    PendingEventsFile::EventsByUserId keptUsers;
+    for (size_t place = 0; place < keptByUser.size(); ++place)
+        if (auto& [userId, events] = *(PendingEventsByUserId.begin() + static_cast<ptrdiff_t>(place));
+            !keptByUser[place].empty() || events.empty())
+            keptUsers.Add(userId, std::move(keptByUser[place]));
+    PendingEventsByUserId = std::move(keptUsers);
     // A refusing server has some dropped with each new creative: the first time in a run says so, and the rest only
     // with their flag.
     const std::string report =

@@ -21,7 +21,7 @@ enum class OrbiqInGameAdImpressionEventCacheLogFlags {
 ///
 /// A server that refuses every send would have them pile up with each start, in memory, in the file and in every send,
 /// so the newest are kept within `MostPendingBytes` and the oldest make room. The newest are a user's last events, and
-/// those of the user that came last.
+/// those of the user whose impression came last; on reading the file, those of the user that it lists last.
 class OrbiqInGameAdImpressionEventCache {
 public:
     inline static auto GlobalLogFlags = OrbiqInGameAdImpressionEventCacheLogFlags::None;
@@ -39,8 +39,9 @@ public:
                                                           int64_t newEventUtcUnixTimeMilliseconds);
     ImpressionEventList& GetOrCreatePendingEvents(const OptionalText& userId);
     /// Drops the oldest events until the rest fit in `MostPendingBytes`, and one that would not fit on its own. Its
-    /// owner calls it when it has added to an event; pointers to events are stale after it.
-    void DropOldestToFit();
+    /// owner calls it when it has added to an event of `latestUserId`, whose events are the newest wherever the map
+    /// lists that user; pointers to events are stale after it.
+    void DropOldestToFit(const OptionalText& latestUserId = std::nullopt);
 
     /// Takes off what the server accepted, given the events as they were sent, and writes the file. Whatever was merged
     /// in meanwhile stays, under an id that the server has not seen.

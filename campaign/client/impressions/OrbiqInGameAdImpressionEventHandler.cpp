@@ -31,7 +31,7 @@ void OrbiqInGameAdImpressionEventHandler::PushInGameAdScreenTimeImpression(const
     if (!event || event->ScreenTimes.size() >= OrbiqInGameAdImpressionEvent::MostScreenTimes)
         return;
     event->ScreenTimes.push_back(screenTime);
-    Cache().DropOldestToFit();
+    Cache().DropOldestToFit(userId);
 }
 
 void OrbiqInGameAdImpressionEventHandler::WritePendingAdImpressionEventsToDisk()

@@ -307,6 +307,29 @@ TEST(PendingImpressions, StayWithinBoundsAndKeepTheNewestWhenAServerRefusesThemS
     EXPECT_LE(std::filesystem::file_size(restarts.Folder() / FileName), MostBytes);
 }
 
+TEST_F(Impressions, ThoseOfThePlayerInPlayAreTheNewestWhateverPlayerCameFirst)
+{
+    Serve("{'response_code':1011,'message':'resting'}");
+    connection->PushInGameAdLoadImpression("ann", Board());
+    // Another player on the device, whose refused events nearly fill the room; ann's next one does not fit beside them.
+    const std::string longPath(1000, 'p');
+    for (int board = 0; board < 38; ++board)
+        connection->PushInGameAdLoadImpression("bob", {"s", "t", "f", longPath + std::to_string(board), "c", "i", {}});
+    EXPECT_FALSE(log.Has("Dropped"));
+    const ImpressionSource newest{"s", "t", "f", "Park/" + std::string(3000, 'n'), "c", "i", {}};
+    connection->PushInGameAdLoadImpression("ann", newest);
+    Pass(35);
+
+    // Each by the length of its path and its load count.
+    std::vector<std::pair<size_t, int>> annsEvents;
+    for (const auto& request : server.Requests())
+        if (const Json body = Json::Parse(request.body); request.path == SendPath && body["user_id"] == Json("ann"))
+            for (const Json& event : body["events"].Elements())
+                annsEvents.emplace_back(event["game_object_name"].AsString().size(), event["load_count"].AsInt());
+    EXPECT_THAT(annsEvents, Contains(Pair(newest.ObjectPath->size(), 1)));
+    EXPECT_TRUE(log.Has("Dropped"));
+}
+
 TEST_F(Impressions, ADamagedLineCostsOnlyItself)
 {
     const auto file = Files::DataFolder() / "events";
