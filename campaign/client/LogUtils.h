@@ -25,9 +25,6 @@ void Warning(std::string_view tag, std::string_view content);
 /// What stands in a log line in place of an API key, a redemption code, an e-mail address or an advertising id.
 inline constexpr std::string_view Mask = "***";
 
-/// Writes one warning under the tag, whatever the log flags say: for what the SDK does about a server's odd reply.
-void Warning(std::string_view tag, std::string_view content);
-
 /// What stands in a log line in place of a user id: the start of its digest, which tells one user from another and
 /// gives the id to no one who reads the log.
 std::string UserIdDigest(std::string_view userId);
