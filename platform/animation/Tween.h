@@ -111,6 +111,9 @@ public:
     /// Asked, while development checks are on, as each tween that moves, turns or scales `target` starts, with the
     /// place of the code that starts it. It throws to refuse the tween. A layer above installs it.
     inline static std::function<void(const SceneObject& target, const std::source_location& where)> checkPose;
+    /// Asks `checkPose`, where it applies, of a tween that is to move, turn or scale `target`: one of these, or one
+    /// that another helper runs on its own.
+    static void CheckPose(Handle<SceneObject> target, const std::source_location& where);
 
 private:
     friend struct TweenState;

@@ -81,8 +81,7 @@ Handle<SceneObject> ObjectOf(Handle<Box> box)
 /// The target of a tween that moves, turns or scales it, once the checks have let it through.
 Handle<SceneObject> Posed(Handle<SceneObject> target, const std::source_location& where)
 {
-    if (DevelopmentChecks::AreOn() && Tween::checkPose && target)
-        Tween::checkPose(*target, where);
+    Tween::CheckPose(target, where);
     return target;
 }
 
@@ -96,6 +95,12 @@ Tween SwingScale(Handle<SceneObject> target, Offsets offsets, float seconds, con
 }
 
 } // namespace
+
+void Tween::CheckPose(Handle<SceneObject> target, const std::source_location& where)
+{
+    if (DevelopmentChecks::AreOn() && checkPose && target)
+        checkPose(*target, where);
+}
 
 Tween Tween::Move(Handle<SceneObject> target, Vec3 to, float seconds, std::source_location where)
 {

@@ -1,5 +1,7 @@
 #include "engine/ui/tweens/TweenHelper.h"
 
+#include "platform/animation/Tween.h"
+
 namespace BrellowEngine {
 
 namespace {
@@ -22,14 +24,24 @@ auto ChannelOf(Handle<Target> target, Get get, void (Target::*set)(Value))
     return channel;
 }
 
-Channel<Vec3> PositionOf(Handle<SceneObject> target)
+// These, which move or scale the target, are checked as the tweens of the library are.
+
+Channel<Vec3> PositionOf(Handle<SceneObject> target, const std::source_location& where)
 {
+    Tween::CheckPose(target, where);
     return ChannelOf(target, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
-Channel<Vec3> ScaleOf(Handle<SceneObject> target)
+Channel<Vec3> ScaleOf(Handle<SceneObject> target, const std::source_location& where)
 {
+    Tween::CheckPose(target, where);
     return ChannelOf(target, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
+}
+
+Channel<Vec2> AnchoredPositionOf(Handle<Box> target, const std::source_location& where)
+{
+    Tween::CheckPose(target ? &target->Owner() : nullptr, where);
+    return ChannelOf(target, &Box::AnchoredPosition, &Box::SetAnchoredPosition);
 }
 
 Handle<SceneObject> ObjectOf(Handle<Box> box)
@@ -84,20 +96,21 @@ TweenHelper::TweenHandler& TweenHelper::EnsureHandler()
 }
 
 void TweenHelper::MoveTo(Handle<SceneObject> targ, Vec3 to, float duration, float delay, EaseType ease,
-                         Callback<> onComplete)
+                         Callback<> onComplete, std::source_location where)
 {
-    EnsureHandler().StartRoutine(Run(PositionOf(targ), {{to, duration, ease}}, delay, onComplete));
+    EnsureHandler().StartRoutine(Run(PositionOf(targ, where), {{to, duration, ease}}, delay, onComplete));
 }
 
-void TweenHelper::MoveTo(Handle<Box> targ, Vec3 to, float duration, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::MoveTo(Handle<Box> targ, Vec3 to, float duration, float delay, EaseType ease, Callback<> onComplete,
+                         std::source_location where)
 {
-    MoveTo(ObjectOf(targ), to, duration, delay, ease, onComplete);
+    MoveTo(ObjectOf(targ), to, duration, delay, ease, onComplete, where);
 }
 
-void TweenHelper::MoveTo(Handle<Box> targ, Vec2 to, float duration, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::MoveTo(Handle<Box> targ, Vec2 to, float duration, float delay, EaseType ease, Callback<> onComplete,
+                         std::source_location where)
 {
-    const auto position = ChannelOf(targ, &Box::AnchoredPosition, &Box::SetAnchoredPosition);
-    EnsureHandler().StartRoutine(Run(position, {{to, duration, ease}}, delay, onComplete));
+    EnsureHandler().StartRoutine(Run(AnchoredPositionOf(targ, where), {{to, duration, ease}}, delay, onComplete));
 }
 
 void TweenHelper::MoveTo(float targ, float to, float duration, float delay, EaseType ease, Callback<> onComplete,
@@ -113,15 +126,16 @@ void TweenHelper::MoveTo(double targ, double to, float duration, float delay, Ea
     MoveTo(static_cast<float>(targ), static_cast<float>(to), duration, delay, ease, onComplete, onUpdate);
 }
 
-void TweenHelper::Scale(Handle<Box> targ, Vec3 to, float duration, float delay, EaseType ease, Callback<> onComplete)
+void TweenHelper::Scale(Handle<Box> targ, Vec3 to, float duration, float delay, EaseType ease, Callback<> onComplete,
+                        std::source_location where)
 {
-    Scale(ObjectOf(targ), to, duration, std::nullopt, delay, ease, onComplete);
+    Scale(ObjectOf(targ), to, duration, std::nullopt, delay, ease, onComplete, where);
 }
 
 void TweenHelper::Scale(Handle<SceneObject> targ, Vec3 to, float duration, std::optional<Vec3> from, float delay,
-                        EaseType ease, Callback<> onComplete)
+                        EaseType ease, Callback<> onComplete, std::source_location where)
 {
-    EnsureHandler().StartRoutine(Run(ScaleOf(targ), {{to, duration, ease, false, from}}, delay, onComplete));
+    EnsureHandler().StartRoutine(Run(ScaleOf(targ, where), {{to, duration, ease, false, from}}, delay, onComplete));
 }
 
 void TweenHelper::Fade(Handle<Group> targ, float to, float duration, float delay, EaseType ease, Callback<> onComplete)
@@ -131,23 +145,23 @@ void TweenHelper::Fade(Handle<Group> targ, float to, float duration, float delay
 }
 
 void TweenHelper::ScalePop(Handle<Box> targ, float popAmount, float duration, float delay, EaseType ease,
-                           Callback<> onComplete)
+                           Callback<> onComplete, std::source_location where)
 {
-    ScalePop(ObjectOf(targ), popAmount, duration, delay, ease, onComplete);
+    ScalePop(ObjectOf(targ), popAmount, duration, delay, ease, onComplete, where);
 }
 
 void TweenHelper::ScalePop(Handle<SceneObject> targ, float popAmount, float duration, float delay, EaseType ease,
-                           Callback<> onComplete)
+                           Callback<> onComplete, std::source_location where)
 {
     const auto phases = OutAndBack(Math::One * popAmount, duration, EaseType::Linear, ease);
-    EnsureHandler().StartRoutine(Run(ScaleOf(targ), phases, delay, onComplete));
+    EnsureHandler().StartRoutine(Run(ScaleOf(targ, where), phases, delay, onComplete));
 }
 
 void TweenHelper::Bounce(Handle<SceneObject> targ, float duration, float delay, float height, EaseType ease,
-                         Callback<> onComplete)
+                         Callback<> onComplete, std::source_location where)
 {
     const auto phases = OutAndBack(Math::Up * height, duration, EaseType::EaseOut, ease);
-    EnsureHandler().StartRoutine(Run(PositionOf(targ), phases, delay, onComplete));
+    EnsureHandler().StartRoutine(Run(PositionOf(targ, where), phases, delay, onComplete));
 }
 
 } // namespace BrellowEngine

@@ -246,7 +246,17 @@ TEST_F(ButtonBoxes, EveryTweenThatMovesTurnsOrScalesAButtonsBoxIsRefusedNamingTh
         [&] { Tween::PunchScale(take, Vec3(0.2f), 1); },
         [&] { Tween::ShakeScale(take, 1, Vec3(0.2f)); },
         [&] { Tween::ShakeRotation(take, 1, Vec3(10)); },
+        // The helper's own tweens, which take their first step inside the call.
+        [&] { TweenHelper::MoveTo(take, Vec3(1), 1, 0, Linear); },
+        [&] { TweenHelper::MoveTo(box, Vec3(1), 1, 0, Linear); },
+        [&] { TweenHelper::MoveTo(box, Vec2(1), 1, 0, Linear); },
+        [&] { TweenHelper::Scale(box, Vec3(2), 1, 0, Linear); },
+        [&] { TweenHelper::Scale(take, Vec3(2), 1, Vec3(0), 0, Linear); },
+        [&] { TweenHelper::ScalePop(box, 0.2f, 1, 0, Linear); },
+        [&] { TweenHelper::ScalePop(take, 0.2f, 1, 0, Linear); },
+        [&] { TweenHelper::Bounce(take, 1, 0, 2, Linear); },
     };
+    const Vec3 place = take->Position();
     for (size_t kind = 0; kind < std::size(tweens); ++kind)
         EXPECT_THAT(tweens[kind], Refusal("The code at tests/engine/ui/TweenTests.cpp:",
                                           "tweens the box of the button at 'Hud/Collect'"))
@@ -256,6 +266,8 @@ TEST_F(ButtonBoxes, EveryTweenThatMovesTurnsOrScalesAButtonsBoxIsRefusedNamingTh
     const auto scaleTheCoin = [&] { Tween::Scale(coin, Vec3(2), 1); };
     EXPECT_THAT(scaleTheCoin, Refusal(fmt::format("The code at tests/engine/ui/TweenTests.cpp:{} ", line),
                                       "tweens 'Hud/Coin', the second box of the button at 'Hud/Collect'"));
+    Pass(0.5);
+    EXPECT_EQ(take->Position(), place);
     EXPECT_EQ(take->LocalScale(), Math::One);
     EXPECT_EQ(coin->LocalScale(), Math::One);
 }
@@ -267,7 +279,10 @@ TEST_F(ButtonBoxes, TheButtonsOwnFeedbackAFadeAndABoxThatHoldsAButtonStillTween)
     EXPECT_NE(coin->LocalScale(), Math::One);
     Tween::Fade(collect->GetComponent<Group>(), 0.5f, 0.1f);
     Tween::MoveAnchored(Named<Box>("Card"), Vec2(50, 0), 0.1f);
+    TweenHelper::Scale(Named<Box>("Card"), Vec3(1.5f), 0.1f, 0, Linear);
     Pass(0.5);
+    EXPECT_EQ(collect->LocalScale(), Math::One);
+    EXPECT_EQ(Named<Box>("Card")->Owner().LocalScale(), Vec3(1.5f));
     EXPECT_EQ(collect->GetComponent<Group>()->Alpha(), 0.5f);
     EXPECT_EQ(Named<Box>("Card")->AnchoredPosition(), Vec2(50, 0));
     EXPECT_TRUE(Math::Approximately(coin->LocalScale(), Math::One));
