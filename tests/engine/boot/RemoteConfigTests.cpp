@@ -190,7 +190,8 @@ TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndAMissingOne
             LoopbackServer server;
             server.OnAny([&](const auto&) { return reply; });
             BootWorld world;
-            Boot(world, server.Url());
+            // A long root, which the reason for a file past its limit quotes, and must not cut that reason short.
+            Boot(world, server.Url() + "/" + std::string(150, 'r'));
             ASSERT_TRUE(world.FinishJobs());
             EXPECT_EQ(Price(), BUILT_IN_PRICE);
 
