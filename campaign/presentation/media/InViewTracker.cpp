@@ -11,6 +11,7 @@ bool InViewTracker::Restart(const Component& view, Callback<> look)
 {
     Stop(view);
     _restartedInFrame = Clock::Frame();
+    _hasLooked = false;
     if (const Handle<ScrollView> list = view.GetComponentInParents<ScrollView>()) {
         _rows = list->Owner().GetOrAddComponent<InViewRows>();
         _rows->Watch(view, std::move(look));
@@ -33,7 +34,8 @@ bool InViewTracker::Update(const Component& view)
         return false;
     const Handle<Box> box = view.GetComponent<Box>();
     const bool isInView = !box || !Mask::HidesAll(*box);
-    return isInView != std::exchange(_isFetched, isInView);
+    const bool isFirstLook = !std::exchange(_hasLooked, true);
+    return isInView != std::exchange(_isFetched, isInView) || isFirstLook;
 }
 
 } // namespace VantrixOrbiqSDK

@@ -15,7 +15,8 @@ public:
     /// left it, and is to call `Update`.
     bool Restart(const Component& view, Callback<> look);
     void Stop(const Component& view);
-    /// Whether the media is to be fetched or given back now, which `IsFetched` then tells.
+    /// Whether the media is to be fetched, or given back and hidden, now, which `IsFetched` then tells: at the first
+    /// look after `Restart`, and whenever the row comes into view or leaves it.
     bool Update(const Component& view);
     bool IsFetched() const { return _isFetched; }
 
@@ -24,6 +25,7 @@ private:
     int64_t _restartedInFrame = -1;
     Handle<InViewRows> _rows;
     bool _isFetched = false;
+    bool _hasLooked = false;
 };
 
 } // namespace VantrixOrbiqSDK

@@ -31,6 +31,13 @@ void OrbiqImage::FinishLoading(Handle<Texture> texture)
     SetActive(_spinner, false);
 }
 
+void OrbiqImage::HideOutOfView()
+{
+    SetActive(_image, false);
+    SetActive(_placeholder, false);
+    SetActive(_spinner, false);
+}
+
 void MatchAspectRatio(Handle<AspectFit> fitter, Handle<Texture> texture)
 {
     if (fitter && texture)

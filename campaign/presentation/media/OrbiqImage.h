@@ -18,6 +18,8 @@ public:
     virtual void StartLoading();
     /// Without a texture the picture stays hidden, and the placeholder shows.
     virtual void FinishLoading(Handle<Texture> texture);
+    /// Shows nothing, for a row of a list that is out of view: its spinner would turn in every frame, unseen.
+    void HideOutOfView();
 
 private:
     Handle<Image> _image;

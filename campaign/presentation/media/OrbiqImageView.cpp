@@ -47,11 +47,14 @@ void OrbiqImageView::LookAgain()
 {
     if (!_getTexture || !_inView.Update(*this))
         return;
-    if (_inView.IsFetched())
+    if (_inView.IsFetched()) {
+        if (_image)
+            _image->StartLoading();
         return RequestTexture();
+    }
     _texture.Reset();
     if (_image)
-        _image->StartLoading();
+        _image->HideOutOfView();
 }
 
 void OrbiqImageView::RequestTexture()

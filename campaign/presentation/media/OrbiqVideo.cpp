@@ -45,6 +45,12 @@ void OrbiqVideo::StartPlayingFromUrl(const std::string& fileUrl, const std::stri
     StartPrepareAndPlayVideo();
 }
 
+void OrbiqVideo::HideOutOfView()
+{
+    StartLoading();
+    SetActive(_spinner, false);
+}
+
 void OrbiqVideo::Release()
 {
     Stop();

@@ -22,6 +22,8 @@ public:
     /// `fileUrl` is empty for a video that is not cached.
     virtual void StartPlayingFromUrl(const std::string& fileUrl, const std::string& webUrl, bool isLooping);
     virtual void Release();
+    /// Shows nothing, for a row of a list that is out of view: its spinner would turn in every frame, unseen.
+    void HideOutOfView();
 
 protected:
     void Destroyed() override { ReleaseRenderTexture(); }

@@ -32,11 +32,14 @@ void OrbiqVideoView::LookAgain()
 {
     if (!_data || !_inView.Update(*this))
         return;
-    if (_inView.IsFetched())
+    if (_inView.IsFetched()) {
+        if (_video)
+            _video->StartLoading();
         return RequestVideo();
+    }
     ReleaseView(_video);
     if (_video)
-        _video->StartLoading();
+        _video->HideOutOfView();
 }
 
 void OrbiqVideoView::RequestVideo()

@@ -4,10 +4,12 @@
 #include "campaign/presentation/popups/OrbiqCampaignHistoryList.h"
 #include "campaign/presentation/popups/OrbiqCampaignSelectionList.h"
 #include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
+#include "campaign/presentation/widgets/OrbiqRotator.h"
 #include "platform/content/ContentPack.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/TextField.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/campaign/integration/CampaignPark.h"
@@ -191,6 +193,21 @@ size_t Rows()
     return Scenes::FindComponents<Row>().size();
 }
 
+/// Those of the rows that the list's mask leaves in view.
+template <class Row>
+size_t RowsInView()
+{
+    return std::ranges::count_if(Scenes::FindComponents<Row>(), [](const Handle<Row>& row) {
+        return !Mask::HidesAll(*row->template GetComponent<Box>());
+    });
+}
+
+/// The spinners that turn in every frame.
+size_t Spinners()
+{
+    return Scenes::FindComponents<OrbiqRotator>().size();
+}
+
 TEST(LongLists, ShowTheFirstCampaignsAndTheNewestPrizesUpToTheirLimits)
 {
     // Twenty times as many as are kept, the newest prize first.
@@ -213,6 +230,9 @@ TEST(LongLists, ShowTheFirstCampaignsAndTheNewestPrizesUpToTheirLimits)
     ASSERT_TRUE(park.WaitForPopup(SHOWCASE));
     EXPECT_EQ(Rows<OrbiqCampaignShowcaseItem>(), ReplyLists::MostShowcaseItems);
     EXPECT_TRUE(park.Shows("Prize 0"));
+    // A row out of view costs nothing in a frame: not even a spinner turns there.
+    park.Wait(0.5);
+    EXPECT_LE(Spinners(), RowsInView<OrbiqCampaignShowcaseItem>());
     park.TapButton("Showcase", "Accept");
 
     park.OpenTab();
@@ -224,6 +244,8 @@ TEST(LongLists, ShowTheFirstCampaignsAndTheNewestPrizesUpToTheirLimits)
     ASSERT_TRUE(park.WaitForPopup(HISTORY));
     EXPECT_EQ(Rows<OrbiqCampaignHistoryItemBase>(), ReplyLists::MostHistoryEntries);
     EXPECT_TRUE(park.Shows("Prize 0"));
+    park.Wait(0.5);
+    EXPECT_LE(Spinners(), RowsInView<OrbiqCampaignHistoryItemBase>());
 }
 
 TEST(SimulatedCampaigns, DoNotStopTheBotFromPlaying)
