@@ -1,5 +1,15 @@
 #include "app/Launch.h"
 #include "benchmarks/Walking.h"
+#include "campaign/client/api/ReplyLists.h"
+#include "campaign/integration/SceneComponents.h"
+#include "campaign/presentation/popups/OrbiqCampaignClaimPopup.h"
+#include "campaign/presentation/popups/OrbiqCampaignHistoryList.h"
+#include "campaign/presentation/popups/OrbiqCampaignHistoryPopup.h"
+#include "campaign/presentation/popups/OrbiqCampaignShowcaseList.h"
+#include "campaign/presentation/popups/OrbiqCampaignShowcasePopup.h"
+#include "campaign/presentation/popups/OrbiqPopups.h"
+#include "campaign/presentation/popups/OrbiqQrCodePopup.h"
+#include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
 #include "engine/savedata/SaveDataFacade.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
@@ -7,7 +17,9 @@
 #include "game/park/visitors/VisitorSpawner.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "platform/base/Json.h"
 #include "platform/base/Random.h"
+#include "platform/base/Text.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -165,6 +177,67 @@ void Save(benchmark::State& state)
     }
 }
 
+/// A reply of the campaign server that lists that many entries, each a campaign with a picture and a prize claimed a
+/// second before the one listed above it. `entry` adds members to each.
+Json CampaignReply(int count, std::string_view entry = "")
+{
+    constexpr std::string_view picture = "content://campaign/parcel.png";
+    std::vector<std::string> entries;
+    for (int i = 0; i < count; ++i) {
+        const int second = 86399 - i;
+        entries.push_back(
+            fmt::format(R"({{"campaign_id":"c{0}","campaign_name":"Reef Week {0}","prize_name":"A plush turtle {0}",)"
+                        R"("campaign_promo_image":"{5}","campaign_logo_image":"{5}","prize_image":"{5}",)"
+                        R"("end_date":"2031-01-01 00:00:00","claim_timestamp":"2030-01-01 {1:02}:{2:02}:{3:02}"{4}}})",
+                        i, second / 3600, second / 60 % 60, second % 60, entry, picture));
+    }
+    return Json::Parse(R"({"response_code":1000,"user_id":"player","data":[)" + Text::Join(entries, ",") + "]}");
+}
+
+/// A frame without drawing in the full park, with the campaign popup that `open` shows left at rest over it, with the
+/// rows of its list counted. The bench runs without the campaign service, which leaves the park's popups asleep, so
+/// they are woken where the service would have them.
+template <class Row>
+void AtRestOver(benchmark::State& state, std::string_view popup, const std::function<void()>& open)
+{
+    constexpr double OPENING_SECONDS = 2;
+    Playtest::Player& player = FullPark();
+    const Handle<SceneObject> campaigns = &Scenes::FindComponent<CampaignSwitch>()->Owner();
+    campaigns->Find("Prizes/CampaignPopups")->SetParent(campaigns, EKeep::LOCAL_POSE);
+    open();
+    player.Wait(OPENING_SECONDS);
+    const std::vector<std::string> shown = VantrixOrbiqSDK::OrbiqPopups::GetPopupNames();
+    if (shown.empty() || shown.back() != popup)
+        return state.SkipWithError("the popup did not open");
+    for (auto _ : state)
+        player.Step();
+    state.counters["rows"] = static_cast<double>(Scenes::FindComponents<Row>().size());
+}
+
+/// The showcase of a reply that lists that many campaigns, as it greets a player.
+void Showcase(benchmark::State& state)
+{
+    using namespace VantrixOrbiqSDK;
+    const ShowcaseList showcase = ReplyLists::ReadShowcase(CampaignReply(static_cast<int>(state.range())));
+    AtRestOver<OrbiqCampaignShowcaseItem>(state, "OrbiqCampaignShowcasePopup", [&] {
+        Scenes::FindComponent<OrbiqCampaignShowcasePopup>(EInactive::INCLUDE)->Show(showcase);
+    });
+}
+
+/// The prize history of a reply that lists that many prizes.
+void History(benchmark::State& state)
+{
+    using namespace VantrixOrbiqSDK;
+    const HistoryList history = ReplyLists::ReadHistory(
+        CampaignReply(static_cast<int>(state.range()), R"(,"redemption_method":"CODE","redemption_code":"REEF-WEEK")"));
+    AtRestOver<OrbiqCampaignHistoryItemBase>(state, "OrbiqCampaignHistoryPopup", [&] {
+        Scenes::FindComponent<OrbiqCampaignHistoryPopup>(EInactive::INCLUDE)
+            ->Show("player", history, Scenes::FindComponent<OrbiqCampaignClaimPopup>(EInactive::INCLUDE),
+                   Scenes::FindComponent<OrbiqTermsAndConditionsPopup>(EInactive::INCLUDE),
+                   Scenes::FindComponent<OrbiqQrCodePopup>(EInactive::INCLUDE));
+    });
+}
+
 // With fixed counts each case sets its park up once.
 BENCHMARK(ReadySite)->Name("ReadySite/Step")->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Visitors)->Arg(200)->Arg(2000)->Iterations(3600)->Unit(benchmark::kMicrosecond);
@@ -172,5 +245,16 @@ BENCHMARK(DetourCrowd)->Arg(200)->Arg(2000)->Iterations(600)->Unit(benchmark::kM
 BENCHMARK(Step)->Name("FullPark/Step")->Iterations(3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Draw)->Name("FullPark/Draw")->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Save)->Name("FullPark/Save")->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+// As many as a reply keeps, and a longer reply.
+BENCHMARK(Showcase)
+    ->Arg(static_cast<int64_t>(VantrixOrbiqSDK::ReplyLists::MostShowcaseItems))
+    ->Arg(2000)
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(History)
+    ->Arg(static_cast<int64_t>(VantrixOrbiqSDK::ReplyLists::MostHistoryEntries))
+    ->Arg(2000)
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
