@@ -5,6 +5,7 @@
 #include "platform/base/Recycled.h"
 #include "platform/scene/SceneObject.h"
 
+#include <concepts>
 #include <functional>
 #include <source_location>
 
@@ -22,6 +23,20 @@ enum class ELoop { RESTART, YOYO };
 /// harmless.
 ///
 ///     co_await Tween::Move(crate, quay, 2).Ease(EEase::LINEAR).OnComplete({this, &Crane::Release});
+/// The object that a tween moves, turns or scales, with the place of the code that names it, for the checks. A handle
+/// or a pointer becomes one at the call, which so gives the caller's place.
+template <class T>
+struct PoseTarget {
+    template <class U>
+        requires std::convertible_to<U, Handle<T>>
+    PoseTarget(U&& object, std::source_location where = std::source_location::current())
+        : object(std::forward<U>(object)), where(where)
+    {}
+
+    Handle<T> object;
+    std::source_location where;
+};
+
 class Tween {
 public:
     static constexpr int FOREVER = -1;
@@ -29,52 +44,38 @@ public:
     Tween() = default;
     Tween(std::nullptr_t) {}
 
-    // An empty or dead target gives a tween that has already ended. `where` is the caller, for the checks.
+    // An empty or dead target gives a tween that has already ended.
 
-    static Tween Move(Handle<SceneObject> target, Vec3 to, float seconds,
-                      std::source_location where = std::source_location::current());
-    static Tween MoveLocal(Handle<SceneObject> target, Vec3 to, float seconds,
-                           std::source_location where = std::source_location::current());
-    static Tween MoveAnchored(Handle<Box> target, Vec2 to, float seconds,
-                              std::source_location where = std::source_location::current());
-    static Tween MoveAnchoredY(Handle<Box> target, float to, float seconds,
-                               std::source_location where = std::source_location::current());
+    static Tween Move(PoseTarget<SceneObject> target, Vec3 to, float seconds);
+    static Tween MoveLocal(PoseTarget<SceneObject> target, Vec3 to, float seconds);
+    static Tween MoveAnchored(PoseTarget<Box> target, Vec2 to, float seconds);
+    static Tween MoveAnchoredY(PoseTarget<Box> target, float to, float seconds);
     /// Both go the short way round.
-    static Tween Rotate(Handle<SceneObject> target, Quat to, float seconds,
-                        std::source_location where = std::source_location::current());
-    static Tween RotateLocal(Handle<SceneObject> target, Quat to, float seconds,
-                             std::source_location where = std::source_location::current());
+    static Tween Rotate(PoseTarget<SceneObject> target, Quat to, float seconds);
+    static Tween RotateLocal(PoseTarget<SceneObject> target, Quat to, float seconds);
     /// Turns about the parent's z axis, from the present angle taken as -180 to 180, however far that is.
-    static Tween Roll(Handle<SceneObject> target, float toDegrees, float seconds,
-                      std::source_location where = std::source_location::current());
-    static Tween LookAt(Handle<SceneObject> target, Vec3 point, float seconds,
-                        std::source_location where = std::source_location::current());
-    static Tween Scale(Handle<SceneObject> target, Vec3 to, float seconds,
-                       std::source_location where = std::source_location::current());
+    static Tween Roll(PoseTarget<SceneObject> target, float toDegrees, float seconds);
+    static Tween LookAt(PoseTarget<SceneObject> target, Vec3 point, float seconds);
+    static Tween Scale(PoseTarget<SceneObject> target, Vec3 to, float seconds);
     static Tween Fade(Handle<Group> target, float to, float seconds);
     static Tween Volume(Handle<SoundSource> target, float to, float seconds);
     /// `value` is a member of the target.
     static Tween Value(Handle<Object> target, float& value, float to, float seconds);
-    static Tween Jump(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds,
-                      std::source_location where = std::source_location::current());
-    static Tween JumpLocal(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds,
-                           std::source_location where = std::source_location::current());
+    static Tween Jump(PoseTarget<SceneObject> target, Vec3 to, float height, int hops, float seconds);
+    static Tween JumpLocal(PoseTarget<SceneObject> target, Vec3 to, float height, int hops, float seconds);
     /// From where it stands, smoothly through the world points.
-    static Tween Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, float seconds,
-                         std::source_location where = std::source_location::current());
+    static Tween Through(PoseTarget<SceneObject> target, Recycled::Vector<Vec3> points, float seconds);
 
     // These end where they began. `vibrato` is swings a second.
 
     /// `elasticity` is how far it swings back past its start, from 0 to 1.
-    static Tween PunchScale(Handle<SceneObject> target, Vec3 punch, float seconds, int vibrato = 10,
-                            float elasticity = 1, std::source_location where = std::source_location::current());
+    static Tween PunchScale(PoseTarget<SceneObject> target, Vec3 punch, float seconds, int vibrato = 10,
+                            float elasticity = 1);
     /// `randomness` is how many degrees each swing may stray from straight back.
-    static Tween ShakeScale(Handle<SceneObject> target, float seconds, Vec3 strength, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true,
-                            std::source_location where = std::source_location::current());
-    static Tween ShakeRotation(Handle<SceneObject> target, float seconds, Vec3 degrees, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true,
-                               std::source_location where = std::source_location::current());
+    static Tween ShakeScale(PoseTarget<SceneObject> target, float seconds, Vec3 strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
+    static Tween ShakeRotation(PoseTarget<SceneObject> target, float seconds, Vec3 degrees, int vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
 
     /// OUT_QUAD unless set; punches and shakes are LINEAR.
     Tween Ease(EEase ease) const;

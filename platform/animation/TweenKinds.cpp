@@ -79,19 +79,26 @@ Handle<SceneObject> ObjectOf(Handle<Box> box)
 }
 
 /// The target of a tween that moves, turns or scales it, once the checks have let it through.
-Handle<SceneObject> Posed(Handle<SceneObject> target, const std::source_location& where)
+Handle<SceneObject> Posed(const PoseTarget<SceneObject>& posed)
 {
-    Tween::CheckPose(target, where);
-    return target;
+    Tween::CheckPose(posed.object, posed.where);
+    return posed.object;
 }
 
-Tween SwingScale(Handle<SceneObject> target, Offsets offsets, float seconds, const std::source_location& where)
+Handle<Box> Posed(const PoseTarget<Box>& posed)
+{
+    Tween::CheckPose(ObjectOf(posed.object), posed.where);
+    return posed.object;
+}
+
+/// Of a target that the checks have let through.
+Tween SwingScale(Handle<SceneObject> target, Offsets offsets, float seconds)
 {
     const auto plan = [=] {
         return Swinging(offsets,
                         [=, rest = target->LocalScale()](Vec3 offset) { target->SetLocalScale(rest + offset); });
     };
-    return TweenState::Start(Posed(target, where), seconds, plan).Ease(EEase::LINEAR);
+    return TweenState::Start(target, seconds, plan).Ease(EEase::LINEAR);
 }
 
 } // namespace
@@ -102,69 +109,76 @@ void Tween::CheckPose(Handle<SceneObject> target, const std::source_location& wh
         checkPose(*target, where);
 }
 
-Tween Tween::Move(Handle<SceneObject> target, Vec3 to, float seconds, std::source_location where)
+Tween Tween::Move(PoseTarget<SceneObject> posed, Vec3 to, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
-        return Between(target->Position(), to, Writer(target, &SceneObject::SetPosition));
-    });
+    const auto target = Posed(posed);
+    return TweenState::Start(
+        target, seconds, [=] { return Between(target->Position(), to, Writer(target, &SceneObject::SetPosition)); });
 }
 
-Tween Tween::MoveLocal(Handle<SceneObject> target, Vec3 to, float seconds, std::source_location where)
+Tween Tween::MoveLocal(PoseTarget<SceneObject> posed, Vec3 to, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         return Between(target->LocalPosition(), to, Writer(target, &SceneObject::SetLocalPosition));
     });
 }
 
-Tween Tween::MoveAnchored(Handle<Box> target, Vec2 to, float seconds, std::source_location where)
+Tween Tween::MoveAnchored(PoseTarget<Box> posed, Vec2 to, float seconds)
 {
-    return TweenState::Start(Posed(ObjectOf(target), where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(ObjectOf(target), seconds, [=] {
         return Between(target->AnchoredPosition(), to, Writer(target, &Box::SetAnchoredPosition));
     });
 }
 
-Tween Tween::MoveAnchoredY(Handle<Box> target, float to, float seconds, std::source_location where)
+Tween Tween::MoveAnchoredY(PoseTarget<Box> posed, float to, float seconds)
 {
+    const auto target = Posed(posed);
     const auto write = [=](float y) { target->SetAnchoredPosition({target->AnchoredPosition().x, y}); };
-    return TweenState::Start(Posed(ObjectOf(target), where), seconds,
+    return TweenState::Start(ObjectOf(target), seconds,
                              [=] { return Between(target->AnchoredPosition().y, to, write); });
 }
 
-Tween Tween::Rotate(Handle<SceneObject> target, Quat to, float seconds, std::source_location where)
+Tween Tween::Rotate(PoseTarget<SceneObject> posed, Quat to, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
-        return Turning(target->Rotation(), to, Writer(target, &SceneObject::SetRotation));
-    });
+    const auto target = Posed(posed);
+    return TweenState::Start(
+        target, seconds, [=] { return Turning(target->Rotation(), to, Writer(target, &SceneObject::SetRotation)); });
 }
 
-Tween Tween::RotateLocal(Handle<SceneObject> target, Quat to, float seconds, std::source_location where)
+Tween Tween::RotateLocal(PoseTarget<SceneObject> posed, Quat to, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         return Turning(target->LocalRotation(), to, Writer(target, &SceneObject::SetLocalRotation));
     });
 }
 
-Tween Tween::Roll(Handle<SceneObject> target, float toDegrees, float seconds, std::source_location where)
+Tween Tween::Roll(PoseTarget<SceneObject> posed, float toDegrees, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         const Vec3 from = Math::ToEuler(target->LocalRotation());
         return Between(Math::DeltaAngle(0, from.z), toDegrees,
                        [=](float degrees) { target->SetLocalRotation(Math::Euler(from.x, from.y, degrees)); });
     });
 }
 
-Tween Tween::LookAt(Handle<SceneObject> target, Vec3 point, float seconds, std::source_location where)
+Tween Tween::LookAt(PoseTarget<SceneObject> posed, Vec3 point, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         const Vec3 direction = Math::Normalize(point - target->Position());
         const Quat to = direction == Math::Zero ? target->Rotation() : Math::LookRotation(direction);
         return Turning(target->Rotation(), to, Writer(target, &SceneObject::SetRotation));
     });
 }
 
-Tween Tween::Scale(Handle<SceneObject> target, Vec3 to, float seconds, std::source_location where)
+Tween Tween::Scale(PoseTarget<SceneObject> posed, Vec3 to, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         return Between(target->LocalScale(), to, Writer(target, &SceneObject::SetLocalScale));
     });
 }
@@ -186,26 +200,26 @@ Tween Tween::Value(Handle<Object> target, float& value, float to, float seconds)
                              [&value, to] { return Between(value, to, [&value](float now) { value = now; }); });
 }
 
-Tween Tween::Jump(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds,
-                  std::source_location where)
+Tween Tween::Jump(PoseTarget<SceneObject> posed, Vec3 to, float height, int hops, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         return Hopping(target->Position(), to, height, hops, Writer(target, &SceneObject::SetPosition));
     });
 }
 
-Tween Tween::JumpLocal(Handle<SceneObject> target, Vec3 to, float height, int hops, float seconds,
-                       std::source_location where)
+Tween Tween::JumpLocal(PoseTarget<SceneObject> posed, Vec3 to, float height, int hops, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [=] {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [=] {
         return Hopping(target->LocalPosition(), to, height, hops, Writer(target, &SceneObject::SetLocalPosition));
     });
 }
 
-Tween Tween::Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, float seconds,
-                     std::source_location where)
+Tween Tween::Through(PoseTarget<SceneObject> posed, Recycled::Vector<Vec3> points, float seconds)
 {
-    return TweenState::Start(Posed(target, where), seconds, [target, points = std::move(points)]() mutable {
+    const auto target = Posed(posed);
+    return TweenState::Start(target, seconds, [target, points = std::move(points)]() mutable {
         if (points.empty() || !Math::Approximately(points.front(), target->Position()))
             points.insert(points.begin(), target->Position());
         Spline route(points, false);
@@ -217,33 +231,34 @@ Tween Tween::Through(Handle<SceneObject> target, Recycled::Vector<Vec3> points, 
     });
 }
 
-Tween Tween::PunchScale(Handle<SceneObject> target, Vec3 punch, float seconds, int vibrato, float elasticity,
-                        std::source_location where)
+Tween Tween::PunchScale(PoseTarget<SceneObject> posed, Vec3 punch, float seconds, int vibrato, float elasticity)
 {
+    const auto target = Posed(posed);
     const int count = SwingCount(seconds, vibrato);
     Offsets offsets;
     offsets.reserve(count + 2);
     for (int i = 0; i < count; ++i)
         offsets.push_back(punch * (1 - static_cast<float>(i) / count) * (i % 2 ? -Math::Clamp01(elasticity) : 1));
-    return SwingScale(target, std::move(offsets), seconds, where);
+    return SwingScale(target, std::move(offsets), seconds);
 }
 
-Tween Tween::ShakeScale(Handle<SceneObject> target, float seconds, Vec3 strength, int vibrato, float randomness,
-                        bool fadeOut, std::source_location where)
+Tween Tween::ShakeScale(PoseTarget<SceneObject> posed, float seconds, Vec3 strength, int vibrato, float randomness,
+                        bool fadeOut)
 {
-    return SwingScale(target, ShakeOffsets(strength, SwingCount(seconds, vibrato), randomness, fadeOut), seconds,
-                      where);
+    const auto target = Posed(posed);
+    return SwingScale(target, ShakeOffsets(strength, SwingCount(seconds, vibrato), randomness, fadeOut), seconds);
 }
 
-Tween Tween::ShakeRotation(Handle<SceneObject> target, float seconds, Vec3 degrees, int vibrato, float randomness,
-                           bool fadeOut, std::source_location where)
+Tween Tween::ShakeRotation(PoseTarget<SceneObject> posed, float seconds, Vec3 degrees, int vibrato, float randomness,
+                           bool fadeOut)
 {
+    const auto target = Posed(posed);
     const auto plan = [=] {
         const Quat rest = target->LocalRotation();
         return Swinging(ShakeOffsets(degrees, SwingCount(seconds, vibrato), randomness, fadeOut),
                         [=](Vec3 offset) { target->SetLocalRotation(rest * Math::Euler(offset)); });
     };
-    return TweenState::Start(Posed(target, where), seconds, plan).Ease(EEase::LINEAR);
+    return TweenState::Start(target, seconds, plan).Ease(EEase::LINEAR);
 }
 
 } // namespace Platform

@@ -26,7 +26,7 @@ void Punch(Handle<SceneObject> object, Vec3 punch, float seconds, int vibrato, f
         return;
     Tween::KillAll(object);
     object->SetLocalScale(Vec3(1));
-    Tween::PunchScale(object, punch, seconds, vibrato, elasticity, where).Delay(delay);
+    Tween::PunchScale({object, where}, punch, seconds, vibrato, elasticity).Delay(delay);
 }
 
 } // namespace Velmor::Widgets
