@@ -12,6 +12,7 @@
 #include "game/park/data/ParkData.h"
 #include "game/progression/research/ResearchData.h"
 #include "platform/PlatformTypes.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/content/Resources.h"
 
@@ -59,12 +60,14 @@ void RequireUsable(const ParkData::ParkInfo& park)
     }
 }
 
-/// The game reads a file only when it has no reason to refuse it, and a reason is a short line of its own.
+/// The game reads a file only when it has no reason to refuse it, and a reason is a short line of its own, which the
+/// log takes as it stands.
 bool IsRefused(std::string_view text)
 {
+    constexpr size_t MostReasonBytes = 200;
     const std::string refusal = RemoteConfigFacade::RefusalOf(text);
-    Fuzz::Require(refusal.size() < 200 && refusal.find_first_of("\r\n") == std::string::npos,
-                  "a reason does not fit in one line of the log");
+    Fuzz::Require(refusal.size() < MostReasonBytes && Log::Outside(refusal, MostReasonBytes) == refusal,
+                  "a reason does not fit in one line of the log as it stands");
     return !refusal.empty();
 }
 

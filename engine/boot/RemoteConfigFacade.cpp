@@ -201,13 +201,11 @@ void RemoteConfigFacade::DownloadTextFile(const std::string& fileName, const std
     GlobalDownloadQueue::_pInstance()->Download(request);
 }
 
-/// Logs each file once a run: a refused file is met again at each retry, and again in the cache. A reason may quote
-/// the file's address, itself cut to `Log::Outside`'s length, and must still say why after it.
+/// Logs each file once a run: a refused file is met again at each retry, and again in the cache.
 void RemoteConfigFacade::WarnOfRefusal(const std::string& fileName, std::string_view reason)
 {
-    constexpr size_t MostReasonBytes = 320;
     if (_sRefusedFileNames.insert(fileName).second)
-        Log::Warning("{}Refused {}: {}", LOG_TAG, fileName, Log::Outside(reason, MostReasonBytes));
+        Log::Warning("{}Refused {}: {}", LOG_TAG, fileName, reason);
 }
 
 /// `next` starts its own downloads before this one's job ends, so the counter ends only after the whole chain.

@@ -63,7 +63,8 @@ public:
     /// Empty when nothing has gone wrong on the way.
     std::string _pErrorString() const;
     /// Why the body of the last attempt, which did arrive, was not used: refused, or past `maxBodyBytes`. Empty when
-    /// it was used, or when no body came at all (no connection, a time-out, a missing file).
+    /// it was used, or when no body came at all (no connection, a time-out, a missing file). Fit to log as it stands:
+    /// whatever of the server's it quotes was cut and escaped where the reason was made.
     const std::string& _pRefusal() const { return _refusal; }
 
     DateTime _pDownloadDate();
@@ -105,7 +106,8 @@ public:
     bool doVerboseDebug = false;
 
     /// Why a body cannot be used, or empty when it can. A body that it refuses fails its attempt, from the network or
-    /// the cache, and so never replaces the cached copy: a network's sign-in page answers with 200 too.
+    /// the cache, and so never replaces the cached copy: a network's sign-in page answers with 200 too. The reason is
+    /// logged as it stands, so any of the body that it quotes goes through `Log::Outside`.
     std::function<std::string(std::string_view body)> refuseBody;
 
     /// The most that the body may hold, wherever it comes from. A larger one fails its attempt, and is not tried again.
