@@ -18,11 +18,6 @@ struct TweenState;
 
 enum class ELoop { RESTART, YOYO };
 
-/// A change over game time. It starts by itself in this frame's motion step, reads its start value once its delay is
-/// over, runs on inactive targets, and ends with its target. Copies name the same tween; using an ended one is
-/// harmless.
-///
-///     co_await Tween::Move(crate, quay, 2).Ease(EEase::LINEAR).OnComplete({this, &Crane::Release});
 /// The object that a tween moves, turns or scales, with the place of the code that names it, for the checks. A handle
 /// or a pointer becomes one at the call, which so gives the caller's place.
 template <class T>
@@ -37,6 +32,11 @@ struct PoseTarget {
     std::source_location where;
 };
 
+/// A change over game time. It starts by itself in this frame's motion step, reads its start value once its delay is
+/// over, runs on inactive targets, and ends with its target. Copies name the same tween; using an ended one is
+/// harmless.
+///
+///     co_await Tween::Move(crate, quay, 2).Ease(EEase::LINEAR).OnComplete({this, &Crane::Release});
 class Tween {
 public:
     static constexpr int FOREVER = -1;
