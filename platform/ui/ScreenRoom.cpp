@@ -1,7 +1,6 @@
 #include "platform/ui/ScreenRoom.h"
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
 namespace Platform {
@@ -24,8 +23,8 @@ bool ScreenRoom::IsClearOf(std::span<const Rect> rects, const Rect& rect, float 
 
 // A rect is cleared by standing just beyond one of the sides of what is in its way, so those sides, paired across and
 // along, are the places to try.
-Vec2 ScreenRoom::ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> hud,
-                            std::span<const Rect> others, Vec2 kept)
+std::optional<Vec2> ScreenRoom::ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> hud,
+                                           std::span<const Rect> others, Vec2 kept)
 {
     const auto moved = [&rect](Vec2 shift) { return Rect::FromMinMax(rect.Min() + shift, rect.Max() + shift); };
     const auto fits = [gap](float low, float length, float size) {
@@ -69,7 +68,7 @@ Vec2 ScreenRoom::ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<
             break;
         }
     }
-    return best.value_or(clearOfHudAlone.value_or(Vec2(0)));
+    return best ? best : clearOfHudAlone;
 }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/base/Geometry.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,12 +22,12 @@ public:
     static bool IsClearOf(std::span<const Rect> rects, const Rect& rect, float gap);
 
     /// The shortest move, up, down or sideways, that takes a rect this far from the `hud`'s buttons and counters and
-    /// from the screen's edges, and, where the screen has such a place, from the `others` too; none where the screen
-    /// has no place clear of the HUD. The `kept` move, where the rect stands now, is kept while it stays clear of both,
-    /// so that the rect neither flits as it hops nor jumps as the view pans; a new place keeps twice the gap, so that
-    /// the hop does not take it onto the HUD again.
-    Vec2 ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> hud, std::span<const Rect> others,
-                    Vec2 kept);
+    /// from the screen's edges, and, where the screen has such a place, from the `others` too: zero where it stands
+    /// clear already, and none where the screen has no place clear of the HUD. The `kept` move, where the rect stands
+    /// now, is kept while it stays clear of both, so that the rect neither flits as it hops nor jumps as the view pans;
+    /// a new place keeps twice the gap, so that the hop does not take it onto the HUD again.
+    std::optional<Vec2> ClearOfHud(const Rect& rect, Vec2 screen, float gap, std::span<const Rect> hud,
+                                   std::span<const Rect> others, Vec2 kept);
 
 private:
     /// The moves that a search weighs, along each axis and paired.

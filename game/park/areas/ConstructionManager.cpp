@@ -335,15 +335,16 @@ void ConstructionManager::KeepOnScreen()
     Vec2 shift(ScreenRoom::Inwards(sign.x, sign.width, screen.x, margin),
                ScreenRoom::Inwards(sign.y, sign.height, screen.y, margin));
     // A sign under the HUD moves as far as it must to be tapped, keeping off the other sites and their signs where it
-    // can; only where the screen has no room for it does it fade. That is while its site shows, where it can lead: the
-    // sign of a site off the screen stays at the edge, and gives way to the HUD.
+    // can. Only where the screen has no room for it does it stay over its site, without a post, and fade out of the
+    // HUD's way. That is while its site shows, where it can lead: the sign of a site off the screen stays at the edge,
+    // and gives way to the HUD.
     const Rect slid = Rect::FromMinMax(sign.Min() + shift, sign.Max() + shift);
     const Vec2 foot(sign.Center().x, sign.y);
     const bool isSiteShown = Rect::FromMinMax({}, screen).Contains(foot);
     const std::span<const Rect> hud = FloatingItem::HudRects();
     _aside = !isSiteShown || ScreenRoom::IsClearOf(hud, slid, margin)
                  ? Vec2(0)
-                 : _room.ClearOfHud(slid, screen, margin, hud, OthersOnScreen(*camera), _aside);
+                 : _room.ClearOfHud(slid, screen, margin, hud, OthersOnScreen(*camera), _aside).value_or(Vec2(0));
     shift += _aside;
     const Vec3 place = _uiCanvas->Position();
     const float depth = glm::dot(place - _cameraTrans->Position(), _cameraTrans->Forward());

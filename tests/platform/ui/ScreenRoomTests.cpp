@@ -2,6 +2,7 @@
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Platform;
 
@@ -26,9 +27,12 @@ const std::vector<Rect> HUD{MONEY, GEMS, RATING, CLOCK, LEFT_COLUMN, RIGHT_COLUM
 /// A sign under the right column, whose nearest way out is to the left by 61 pixels, to 339..439 across.
 const Rect UNDER_RIGHT_COLUMN{400, 640, 100, 50};
 
-std::pair<float, float> Pair(Vec2 vector)
+/// A move as gtest prints it.
+std::optional<std::pair<float, float>> Pair(std::optional<Vec2> vector)
 {
-    return {vector.x, vector.y};
+    if (!vector)
+        return std::nullopt;
+    return std::pair(vector->x, vector->y);
 }
 
 } // namespace
@@ -79,82 +83,94 @@ TEST(ScreenRoom, StepsOutFromUnderTheHudByTheShortestMoveThatFits)
         std::vector<Rect> hud;
         std::vector<Rect> others;
         Vec2 kept;
-        Vec2 expected;
+        std::optional<Vec2> expected;
     } cases[] = {
         // Under each part of the HUD.
-        {"under the top counters, it goes down", {200, 870, 100, 50}, HUD, {}, {}, {0, -51}},
-        {"under the left column, it goes right", {40, 650, 100, 50}, HUD, {}, {}, {61, 0}},
-        {"under the right column, it goes left", UNDER_RIGHT_COLUMN, HUD, {}, {}, {-61, 0}},
-        {"under the bottom row, it goes up over the goal cards too", {200, 40, 100, 40}, HUD, {}, {}, {0, 161}},
-        {"under the goal cards, it goes up, as below lies the bottom row", {250, 130, 100, 40}, HUD, {}, {}, {0, 71}},
+        {"under the top counters, it goes down", {200, 870, 100, 50}, HUD, {}, {}, Vec2(0, -51)},
+        {"under the left column, it goes right", {40, 650, 100, 50}, HUD, {}, {}, Vec2(61, 0)},
+        {"under the right column, it goes left", UNDER_RIGHT_COLUMN, HUD, {}, {}, Vec2(-61, 0)},
+        {"under the bottom row, it goes up over the goal cards too", {200, 40, 100, 40}, HUD, {}, {}, Vec2(0, 161)},
+        {"under the goal cards, it goes up, as below lies the bottom row",
+         {250, 130, 100, 40},
+         HUD,
+         {},
+         {},
+         Vec2(0, 71)},
         // At the screen's edges.
         {"under the clock, it can go neither up nor right, and so goes down and left of the right column",
          {470, 880, 50, 40},
          HUD,
          {},
          {},
-         {-81, -51}},
+         Vec2(-81, -51)},
         {"under a wide button at the left edge, the way out to the left is off the screen",
          {15, 300, 60, 40},
          {{0, 100, 200, 600}},
          {},
          {},
-         {206, 0}},
+         Vec2(206, 0)},
         {"under a tall bar at the bottom, the way out below is off the screen",
          {200, 20, 100, 40},
          {{0, 0, 540, 300}},
          {},
          {},
-         {0, 301}},
+         Vec2(0, 301)},
         // With other sites in the way.
         {"with another site at its nearest place, it goes below that site as well",
          UNDER_RIGHT_COLUMN,
          HUD,
          {{330, 630, 100, 90}},
          {},
-         {-61, -81}},
+         Vec2(-61, -81)},
         {"where no place is clear of the other sites, it keeps off the HUD alone",
          UNDER_RIGHT_COLUMN,
          HUD,
          {{0, 0, 540, 960}},
          {},
-         {-61, 0}},
+         Vec2(-61, 0)},
         // The place where it stands.
-        {"a place that it stands in stays while it is clear", UNDER_RIGHT_COLUMN, HUD, {}, {-100, 0}, {-100, 0}},
+        {"a place that it stands in stays while it is clear", UNDER_RIGHT_COLUMN, HUD, {}, {-100, 0}, Vec2(-100, 0)},
         {"a place that it stands in stays while it keeps the gap, though a new one keeps twice that",
          UNDER_RIGHT_COLUMN,
          HUD,
          {},
          {-52, 0},
-         {-52, 0}},
+         Vec2(-52, 0)},
         {"a place that it stands in nearer the HUD than the gap is left",
          UNDER_RIGHT_COLUMN,
          HUD,
          {},
          {-45, 0},
-         {-61, 0}},
+         Vec2(-61, 0)},
         {"a place that it stands in is left when a site comes there",
          UNDER_RIGHT_COLUMN,
          HUD,
          {{290, 630, 20, 20}},
          {-100, 0},
-         {-61, 0}},
+         Vec2(-61, 0)},
         {"a place that it stands in is left when it runs off the screen",
          UNDER_RIGHT_COLUMN,
          HUD,
          {},
          {0, 300},
-         {-61, 0}},
+         Vec2(-61, 0)},
         // Between equal moves, the same one in every frame: the leftmost, then the lowest.
-        {"under the middle of a square", {245, 425, 50, 50}, {{220, 400, 100, 100}}, {}, {}, {-96, 0}},
+        {"under the middle of a square", {245, 425, 50, 50}, {{220, 400, 100, 100}}, {}, {}, Vec2(-96, 0)},
+        // Clear of the HUD where it stands, it needs no move, which is not the same as finding no place.
+        {"clear of the HUD, it stays", {200, 400, 100, 50}, HUD, {}, {}, Vec2(0)},
         // With no place left.
-        {"where the HUD leaves too thin a band, it stays",
+        {"where the HUD leaves too thin a band, no place is found",
          {200, 470, 100, 50},
          {{0, 0, 540, 480}, {0, 500, 540, 460}},
          {},
          {},
-         {0, 0}},
-        {"where the HUD covers the screen, it stays", UNDER_RIGHT_COLUMN, {{0, 0, 540, 960}}, {}, {-100, 0}, {0, 0}},
+         std::nullopt},
+        {"where the HUD covers the screen, no place is found",
+         UNDER_RIGHT_COLUMN,
+         {{0, 0, 540, 960}},
+         {},
+         {-100, 0},
+         std::nullopt},
     };
     ScreenRoom room;
     for (const auto& [name, rect, hud, others, kept, expected] : cases)
@@ -166,9 +182,9 @@ TEST(ScreenRoom, LooksAgainWithoutAllocating)
 {
     ScreenRoom room;
     const std::vector<Rect> others{{330, 630, 100, 90}};
-    const Vec2 first = room.ClearOfHud(UNDER_RIGHT_COLUMN, PHONE, GAP, HUD, others, {});
+    const std::optional<Vec2> first = room.ClearOfHud(UNDER_RIGHT_COLUMN, PHONE, GAP, HUD, others, {});
     const AllocationCounter allocations;
-    const Vec2 again = room.ClearOfHud(UNDER_RIGHT_COLUMN, PHONE, GAP, HUD, others, {});
+    const std::optional<Vec2> again = room.ClearOfHud(UNDER_RIGHT_COLUMN, PHONE, GAP, HUD, others, {});
     const size_t count = allocations.Count();
     EXPECT_EQ(Pair(again), Pair(first));
     EXPECT_EQ(count, 0u);
