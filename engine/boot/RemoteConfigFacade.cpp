@@ -201,7 +201,7 @@ void RemoteConfigFacade::DownloadTextFile(const std::string& fileName, const std
     GlobalDownloadQueue::_pInstance()->Download(request);
 }
 
-/// Logs each file once a run: a refused file is met again at each retry, and again in the cache.
+/// Logs each file once a run: a refused file may be met again at a retry, and again in the cache.
 void RemoteConfigFacade::WarnOfRefusal(const std::string& fileName, std::string_view reason)
 {
     if (_sRefusedFileNames.insert(fileName).second)

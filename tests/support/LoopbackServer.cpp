@@ -94,6 +94,13 @@ void LoopbackServer::State::Deliver(const Reply& reply, httplib::Response& respo
             "application/octet-stream",
             [body = reply.body, this](size_t, httplib::DataSink& sink) { return SendEndlessly(body, sink); });
 
+    if (reply.delivery == EDelivery::UNSIZED_CUT)
+        return response.set_content_provider(
+            reply.contentType, [half = reply.body.substr(0, reply.body.size() / 2)](size_t, httplib::DataSink& sink) {
+                sink.write(half.data(), half.size());
+                sink.done();
+                return true;
+            });
     response.set_content_provider(reply.body.size(), reply.contentType,
                                   [reply, this](size_t, size_t, httplib::DataSink& sink) {
                                       sink.write(reply.body.data(), reply.body.size() / 2);

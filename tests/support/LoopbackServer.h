@@ -26,6 +26,9 @@ public:
         SILENCE, ///< nothing is sent for as long as the server lives
         STALL,   ///< half of the body is sent, and then nothing
         CUT,     ///< half of the body is sent, and then the connection is closed
+        /// Half of the body is sent without a length, and then the connection is closed: the client cannot tell it from
+        /// a whole body.
+        UNSIZED_CUT,
         /// The body over and over, in chunks, until the client hangs up. One that never does gets `ENDLESS_BYTES`,
         /// and then the end of the reply, so that a test of a fault stays within memory. It is never compressed, so
         /// that what was sent is what the client had to take.

@@ -128,6 +128,7 @@ void DownloadRequest::BeginAttempt(DownloadLocation location)
     Destroy(std::exchange(_texture, nullptr));
     _assetBundle = nullptr;
     _refusal.clear();
+    _isHopeless = false;
     ResetStallCheck();
     EnsureUpdateObject();
 }
@@ -235,8 +236,11 @@ void DownloadRequest::CheckAttempt()
         _http->Abort();
         RetryOrFail(fmt::format("Timed out after [{}] seconds.", _requestTimeout));
     } else if (_http->Failed()) {
-        if (_http->Failure() == EHttpFailure::TOO_LARGE)
+        // A body past its limit would be as large the next time.
+        if (_http->Failure() == EHttpFailure::TOO_LARGE) {
             _refusal = _http->Error();
+            _isHopeless = true;
+        }
         RetryOrFail(fmt::format("Error [{}]", _http->Error()));
     } else if (_http->IsDone()) {
         CompleteAttempt();
@@ -271,8 +275,11 @@ std::string DownloadRequest::DecodeResponse()
     if (_http->Status() == PARTIAL_CONTENT)
         return "Download had response code 206 ( partial content )";
     if (refuseBody)
-        if (std::string refusal = refuseBody(_http->Body()); !refusal.empty())
+        if (std::string refusal = refuseBody(_http->Body()); !refusal.empty()) {
+            // A whole body would hold the same the next time.
+            _isHopeless = IsBodyWhole();
             return refusal;
+        }
 
     if (_assetTypeExpected == EDownloadAssetType::ASSET_BUNDLE && !_http->Body().empty())
         _assetBundle = std::make_shared<AssetBundle>(_http->Body());
@@ -287,12 +294,20 @@ std::string DownloadRequest::DecodeResponse()
     return {};
 }
 
+/// A file is read whole, and so is a response that says where its body ends; one that ends only with its connection
+/// may have been cut short on the way.
+bool DownloadRequest::IsBodyWhole() const
+{
+    if (_downloadLocation != DownloadLocation::REMOTE || _http->Header("Content-Length"))
+        return true;
+    const std::optional<std::string> coding = _http->Header("Transfer-Encoding");
+    return coding && Text::ToLower(*coding).find("chunked") != std::string::npos;
+}
+
 void DownloadRequest::RetryOrFail(std::string_view reason)
 {
     Debug(reason);
-    // A body past its limit would be as large the next time.
-    const bool isHopeless = _http && _http->Failure() == EHttpFailure::TOO_LARGE;
-    if (isHopeless || numAttempts >= maxAttempts || IsPastDeadline()) {
+    if (_isHopeless || numAttempts >= maxAttempts || IsPastDeadline()) {
         _currentStatus = DownloadStatus::FAILED;
         fail();
         return;

@@ -106,8 +106,9 @@ public:
     bool doVerboseDebug = false;
 
     /// Why a body cannot be used, or empty when it can. A body that it refuses fails its attempt, from the network or
-    /// the cache, and so never replaces the cached copy: a network's sign-in page answers with 200 too. The reason is
-    /// logged as it stands, so any of the body that it quotes goes through `Log::Outside`.
+    /// the cache, and so never replaces the cached copy: a network's sign-in page answers with 200 too. A refused body
+    /// that surely arrived whole is not tried again. The reason is logged as it stands, so any of the body that it
+    /// quotes goes through `Log::Outside`.
     std::function<std::string(std::string_view body)> refuseBody;
 
     /// The most that the body may hold, wherever it comes from. A larger one fails its attempt, and is not tried again.
@@ -151,6 +152,7 @@ private:
     void CompleteAttempt();
     /// Why the response cannot be used; empty when it can.
     std::string DecodeResponse();
+    bool IsBodyWhole() const;
     void RetryOrFail(std::string_view reason);
     void success();
     void ReplaceStaleCopy();
@@ -187,6 +189,8 @@ private:
     bool _hasEncounteredFatalError = false;
     bool _hasCheckedForLocalHeaderInfo = false;
     std::string _refusal;
+    /// The attempt met what another would meet again.
+    bool _isHopeless = false;
 
     HttpHeaders _responseHeaders;
     Handle<Texture> _texture;

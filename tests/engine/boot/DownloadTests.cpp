@@ -1,3 +1,4 @@
+#include "engine/boot/RemoteConfigFacade.h"
 #include "engine/boot/download/GlobalDownloadQueue.h"
 #include "platform/base/Files.h"
 #include "platform/render/Texture.h"
@@ -67,25 +68,38 @@ TEST_F(Downloads, ACachedCopyServesForAsLongAsItsHeadersAllow)
     }
 }
 
-TEST_F(Downloads, BadResponsesAreTriedFourTimesAndLeaveTheGoodCopy)
+TEST_F(Downloads, AFailedTransferIsTriedFourTimesARefusedBodyOnceAndNeitherReplacesTheGoodCopy)
 {
-    server.On("/a", Reply{.body = "good"});
+    server.On("/a", Reply{.body = R"({"a": "good"})"});
     const auto first = Request("/a?b=c.d");
-    ASSERT_EQ(Get(first), "good");
+    ASSERT_EQ(Get(first), R"({"a": "good"})");
     EXPECT_THAT(first->fileName, testing::MatchesRegex("http_127_0_0_1:[0-9]+_a_b_c_d"));
     EXPECT_THAT(Files::Read(first->localFilePath + "_headerInfo.txt"),
                 testing::HasSubstr("\r\n\t\"CONTENT-TYPE\":\"text/plain\""));
 
     using enum LoopbackServer::EDelivery;
-    for (const Reply& bad : {Reply{404, "gone"}, Reply{206, "go"}, Reply{.body = "cut short", .delivery = CUT},
-                             Reply{.body = "stalling", .delivery = STALL}}) {
+    const std::string cutShort = R"({"a": "cut short"})";
+    // A body that arrived whole holds the same the next time; one whose end only its connection told may be a part.
+    const std::tuple<Reply, size_t, bool> cases[] = {
+        {{.body = R"({"a": 1e400})"}, 1, true},
+        {{.body = std::string(5000, '[') + std::string(5000, ']')}, 1, true},
+        {{.body = cutShort, .delivery = UNSIZED_CUT}, 4, true},
+        {{.body = cutShort, .delivery = CUT}, 4, false},
+        {{.body = cutShort, .delivery = STALL}, 4, false},
+        {{404, "gone"}, 4, false},
+        {{206, "go"}, 4, true},
+    };
+    for (const auto& [bad, fetches, isRefused] : cases) {
+        SCOPED_TRACE(testing::Message() << bad.status << " " << bad.body.substr(0, 20));
         server.On("/a", bad);
         const size_t before = server.Requests().size();
         const auto request = Request<DownloadRequest_RemoteWCaching>("/a?b=c.d");
-        EXPECT_EQ(Get(request), "failed") << bad.body;
-        EXPECT_EQ(server.Requests().size() - before, 4u) << bad.body;
+        request->refuseBody = RemoteConfigFacade::RefusalOf;
+        EXPECT_EQ(Get(request), "failed");
+        EXPECT_EQ(server.Requests().size() - before, fetches);
+        EXPECT_EQ(request->_pRefusal().empty(), !isRefused) << request->_pRefusal();
         EXPECT_EQ(request->_pErrorString() == "Download request timed out", bad.delivery == STALL);
-        EXPECT_EQ(Files::Read(request->localFilePath), "good");
+        EXPECT_EQ(Files::Read(request->localFilePath), R"({"a": "good"})");
     }
 }
 

@@ -173,17 +173,19 @@ TEST(RemoteConfigRestart, NoBadServerHangsStartUpOrCostsTheBuiltInValues)
     expectSurvives("absent", slow);
 }
 
-TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndAMissingOneIsNot)
+TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndFetchedOnceAndAMissingOneIsNot)
 {
     const std::string tooLarge(RemoteConfigFacade::LARGEST_FILE_BYTES + 1, ' ');
     const std::vector<std::pair<Reply, std::string>> replies{
         {{.body = "<html>Sign in</html>"}, "Expected a value at line 1, column 1 of the JSON text"},
         {{.body = "[1, null]"}, "Expected a JSON Object, but found Array"},
         {{.body = std::string(100'000, '[')}, "Nested too deeply at line 1, column "},
+        {{.body = R"({"Price": 1e400})"}, "Number out of range at line 1, column "},
         {{.body = tooLarge}, fmt::format(" passed its limit of {} bytes", tooLarge.size() - 1)},
         {{404}, ""},
         {{.body = R"({"Price": 7})", .delivery = Delivery::CUT}, ""},
     };
+    constexpr size_t FILES = 5;
     for (const auto& [reply, reason] : replies) {
         SCOPED_TRACE(reason);
         Restarts().Run([&] {
@@ -198,7 +200,9 @@ TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndAMissingOne
             const std::vector<std::string>& warnings = world.log.Warnings();
             const auto refusals = std::ranges::count_if(
                 warnings, [](const std::string& line) { return line.starts_with("[RemoteConfigFacade] Refused "); });
-            EXPECT_EQ(refusals, reason.empty() ? 0 : 5) << testing::PrintToString(warnings);
+            EXPECT_EQ(refusals, reason.empty() ? 0 : FILES) << testing::PrintToString(warnings);
+            // What is refused would be the same the next time; what went wrong on the way may not.
+            EXPECT_EQ(server.Requests().size(), reason.empty() ? 4 * FILES : FILES);
             if (reason.empty())
                 return;
             for (const char* file :

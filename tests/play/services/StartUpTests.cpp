@@ -113,6 +113,7 @@ std::vector<RefusedFile> RefusedFiles()
     return {
         {"balancing.json", gems + R"("Parks": )" + std::string(Depth, '[') + std::string(Depth, ']') + "}",
          "Nested too deeply at line 1, column "},
+        {"balancing.json", gems + R"("Padding": 1e400})", "Number out of range at line 1, column "},
         {"balancing.json", "<html><body>Sign in to use this network</body></html>",
          "Expected a value at line 1, column 1 of the JSON text"},
         {"balancing.json", gems + R"("Padding": ")" + std::string(Limit, ' ') + R"("})",
@@ -250,7 +251,7 @@ TEST(StartUp, ServedValuesThatWouldBreakTheGameAreRefusedOneByOneAndTheFirstBusS
     EXPECT_EQ(GameData::_pParkData()->GetStartMoney(EPark::OCEAN_BAY), 1000);
 }
 
-TEST(StartUp, ARefusedFileIsNamedOnceAStartWithItsReasonAndTheGameGoesOnWithout)
+TEST(StartUp, ARefusedFileIsFetchedAndNamedOnceAStartWithItsReasonAndTheGameGoesOnWithout)
 {
     for (const RefusedFile& refused : RefusedFiles()) {
         SCOPED_TRACE(refused.reason);
@@ -283,7 +284,8 @@ TEST(StartUp, ARefusedFileIsNamedOnceAStartWithItsReasonAndTheGameGoesOnWithout)
                 EXPECT_THAT(named[0], testing::StartsWith("[RemoteConfigFacade] Refused " + refused.name + ": "));
                 EXPECT_THAT(named[0], testing::HasSubstr(refused.reason));
             });
-            EXPECT_GT(fetches(), fetchedBefore);
+            // What is refused would be the same the next time, until a later start asks again.
+            EXPECT_EQ(fetches(), fetchedBefore + 1);
         }
     }
 }
