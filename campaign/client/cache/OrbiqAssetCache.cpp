@@ -2,9 +2,9 @@
 
 #include "campaign/client/cache/IOUtils.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
-#include "campaign/client/text/StringUtils.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Files.h"
+#include "platform/base/Hash.h"
 #include "platform/base/Text.h"
 #include "platform/scene/Scenes.h"
 #include "platform/video/VideoPlayer.h"
@@ -13,6 +13,16 @@ namespace VantrixOrbiqSDK {
 namespace {
 
 using FileClock = std::filesystem::file_time_type::clock;
+
+/// Stands between a cut name's digest and the end of the name that it keeps. No Base64 holds it, so a cut name is
+/// neither one that fits nor one that earlier versions cut, whose files may hold another cookie's media.
+constexpr std::string_view CutNameMark = "~";
+
+/// Safe in a file name, and in a URL.
+std::string UrlSafeBase64(std::string_view bytes)
+{
+    return Text::Replace(Text::Replace(Base64::Encode(bytes), "/", "_"), "+", "-");
+}
 
 /// Set by hand, after a write too, because the system stamps a write only to its clock's tick, and two writes within a
 /// tick must still keep their order.
@@ -142,8 +152,14 @@ std::string OrbiqAssetCache::GetCacheFilePath(const std::string& directory, std:
     const int room = maxPathLength - static_cast<int>(Text::Length(directory) + 1 + Text::Length(extension));
     if (cookie.empty() || room <= 0)
         return {};
-    const std::string name = Text::Replace(Text::Replace(Base64::Encode(cookie), "/", "_"), "+", "-");
-    return std::filesystem::path(directory) / (StringUtils::TruncateReverse(name, room, "") + extension);
+    std::string name = UrlSafeBase64(cookie);
+    if (std::cmp_greater(name.size(), room)) {
+        std::string digest = UrlSafeBase64(Hash::Sha256(cookie));
+        digest.erase(digest.find_last_not_of('=') + 1);
+        const size_t kept = std::max(room - static_cast<int>(digest.size() + CutNameMark.size()), 0);
+        name = (digest + std::string(CutNameMark) + name.substr(name.size() - kept)).substr(0, room);
+    }
+    return std::filesystem::path(directory) / (name + extension);
 }
 
 std::map<std::string, OrbiqAssetCache::CachedFile>& OrbiqAssetCache::Index()

@@ -102,7 +102,10 @@ public:
     static std::string GetVideoCacheFilePath(const std::string& url) { return GetCacheFilePath(url, ".mov"); }
     static std::string GetQRCodeCacheFilePath(const OptionalText& userId, const RewardPtr& reward);
     static std::string GetCacheFilePath(const std::string& cookie, const std::string& extension);
-    /// The name is the cookie in URL-safe Base64. One that is too long keeps its end, so two such names can collide.
+    /// The name is the cookie in URL-safe Base64 while it fits, as the caches on players' devices have it. A longer one
+    /// gives way to the SHA-256 digest of the whole cookie in the same Base64, a "~" and as much of the name's end as
+    /// the room leaves: it fills the room, and two cookies share a file only if their digests do. A room too small for
+    /// the digest keeps the digest's start.
     static std::string GetCacheFilePath(const std::string& directory, std::string_view cookie,
                                         const std::string& extension, int maxPathLength);
 

@@ -4,6 +4,7 @@
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/campaign/client/ClientWorld.h"
+#include "tests/support/MadeVideo.h"
 #include "tests/support/Restarts.h"
 
 #include <cstring>
@@ -322,15 +323,39 @@ TEST_F(Media, WaitingCallersSurviveOneThatThrowsAndOneThatAsksAgain)
     EXPECT_EQ(Hits("/a"), 4);
 }
 
-TEST_F(Media, FileNamesAreUrlSafeAndKeepTheirEnd)
+TEST_F(Media, FileNamesThatFitAreTheCookiesInUrlSafeBase64)
 {
+    // As the caches on players' devices have them.
     EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 255), "/d/Pj4-Pz8_.qr");
-    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 9), "/d/z8_.qr");
+    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 14), "/d/Pj4-Pz8_.qr");
+    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", "content://a?b", "", 255), "/d/Y29udGVudDovL2E_Yg==");
     EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", ">>>???", ".qr", 6), "");
+    EXPECT_EQ(OrbiqAssetCache::GetCacheFilePath("/d", "", ".qr", 255), "");
     EXPECT_NE(OrbiqAssetCache::GetTextureCacheFilePath("x.mov"), OrbiqAssetCache::GetVideoCacheFilePath("x"));
+}
 
-    const std::string longUrl = server.Url("/" + std::string(600, 'a'));
-    EXPECT_EQ(Video(longUrl).size(), 255u);
+TEST_F(Media, FileNamesThatAreCutFillTheRoomAndStayApart)
+{
+    const std::string end(300, 'e');
+    const struct {
+        std::string folder;
+        int longest;
+    } rooms[] = {{"/d", 255}, {"/" + std::string(150, 'f'), 255}, {"/d", 60}, {"/d", 10}};
+    for (const auto& [folder, longest] : rooms) {
+        std::set<std::string> paths;
+        for (const std::string& cookie : {"rrr" + end, "bbb" + end, "ggg" + end, ">>>???" + end, "<<<???" + end}) {
+            const std::string path = OrbiqAssetCache::GetCacheFilePath(folder, cookie, ".mov", longest);
+            EXPECT_EQ(path.size(), size_t(longest)) << cookie.substr(0, 6) << " in " << longest;
+            EXPECT_TRUE(path.starts_with(folder + "/") && path.ends_with(".mov")) << path;
+            paths.insert(path);
+        }
+        EXPECT_EQ(paths.size(), 5u) << folder.size() << " and " << longest;
+    }
+    // One character over the room: "QT8_" and "RT8_".
+    EXPECT_NE(OrbiqAssetCache::GetCacheFilePath("/d", "A??", ".qr", 9),
+              OrbiqAssetCache::GetCacheFilePath("/d", "E??", ".qr", 9));
+
+    EXPECT_EQ(Video(server.Url("/" + std::string(600, 'a'))).size(), 255u);
 }
 
 TEST(MediaOnDisk, SurvivesARestartUntilItsRecordClearsIt)
@@ -424,6 +449,81 @@ uintmax_t OneBlock()
     EXPECT_EQ(stat(path.c_str(), &status), 0);
     std::filesystem::remove(path);
     return uintmax_t(status.st_blocks) * 512;
+}
+
+/// Three pictures, videos and QR codes whose cookies share a long end and differ only at their start, as those of
+/// three advertisers on one server may.
+TEST(MediaOnDisk, CookiesThatShareALongEndKeepAFileEachOverARestart)
+{
+    // It outlives the steps, so that the addresses stay the same.
+    LoopbackServer media;
+    const std::string end = "/" + std::string(300, 'e');
+    const struct {
+        std::string start;
+        Color color;
+        std::string video;
+    } kinds[] = {
+        {"rrr", Color::Red, MadeVideo{.frameSize = {8, 8}, .frames = 2}.Encode()},
+        {"bbb", Color::Blue, MadeVideo{.frameSize = {8, 8}, .frames = 3}.Encode()},
+        {"ggg", Color::Green, MadeVideo{.frameSize = {8, 8}, .frames = 4}.Encode()},
+    };
+    for (const auto& kind : kinds) {
+        media.On("/pictures/" + kind.start + end,
+                 {.body = Texture(16, 16, kind.color).EncodePng(), .contentType = "image/png"});
+        media.On("/videos/" + kind.start + end, {.body = kind.video, .contentType = "video/x-matroska"});
+    }
+    const auto picture = [&](const auto& kind) { return media.Url("/pictures/" + kind.start + end); };
+    const auto video = [&](const auto& kind) { return media.Url("/videos/" + kind.start + end); };
+    const auto qrCode = [](const auto& kind) { return Base64::Encode(Texture(4, 4, kind.color).EncodePng()); };
+    const auto prize = [&] { return MakeReward("{'campaign_id':'c1','redemption_code':'" + end + "'}"); };
+
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        for (const auto& kind : kinds) {
+            const Handle<Texture> shown = world.Picture(picture(kind));
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->Pixel(3, 3), kind.color);
+            EXPECT_NE(world.Video(video(kind)), "");
+            EXPECT_TRUE(world.Cache().SaveQRCode(kind.start, prize(), qrCode(kind)));
+        }
+        EXPECT_THAT(PathsOnDisk(), SizeIs(9));
+    });
+    const size_t fetched = media.Requests().size();
+    EXPECT_EQ(fetched, 6u);
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        for (const auto& kind : kinds) {
+            const Handle<Texture> shown = world.Picture(picture(kind));
+            ASSERT_TRUE(shown) << kind.start;
+            EXPECT_EQ(shown->Pixel(3, 3), kind.color) << kind.start;
+            const std::string path = world.Video(video(kind));
+            EXPECT_TRUE(!path.empty() && Files::Read(path) == kind.video) << kind.start;
+            EXPECT_EQ(world.Cache().GetQRCode(kind.start, prize()), qrCode(kind)) << kind.start;
+        }
+    });
+    EXPECT_EQ(media.Requests().size(), fetched) << "all came from the disk";
+}
+
+TEST(MediaOnDisk, FilesNamedAsEarlierVersionsNamedThemAreReadAsBefore)
+{
+    const std::string code = Base64::Encode(Texture(4, 4, Color::Red).EncodePng());
+    const auto folder = [] { return OrbiqAssetCache::CacheDirectory() + "/"; };
+    Restarts restarts;
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        // Of "content://kept", and of the QR code of user "u" for prize "c1".
+        Files::Write(folder() + "Y29udGVudDovL2tlcHQ=", Texture(16, 16, Color::Red).EncodePng());
+        Files::Write(folder() + "Y29udGVudDovL2tlcHQ=.mov", *ContentPack::Read("campaign/parcel.mp4"));
+        Files::Write(folder() + "dV9jMV8=.qr", code);
+    });
+    restarts.Run([&] {
+        CacheWorld world(restarts.Folder());
+        EXPECT_EQ(world.Picture("content://kept")->Pixel(3, 3), Color::Red);
+        EXPECT_EQ(world.Video("content://kept"), folder() + "Y29udGVudDovL2tlcHQ=.mov");
+        EXPECT_EQ(world.Cache().GetQRCode("u", MakeReward()), code);
+        EXPECT_THAT(PathsOnDisk(), SizeIs(3));
+    });
 }
 
 TEST(MediaOnDisk, KeepsWithinItsNumberOfFilesHoweverSmallTheyAre)
