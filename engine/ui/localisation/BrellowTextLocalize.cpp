@@ -1,12 +1,36 @@
 #include "engine/ui/localisation/BrellowTextLocalize.h"
 
 #include "engine/ui/localisation/LocalisationFacade.h"
+#include "platform/base/DevelopmentChecks.h"
+#include "platform/content/ContentNode.h"
+
+#include <unordered_set>
 
 namespace BrellowEngine {
+
+namespace {
+
+/// Those logged already: each is said once a run, however many labels show it and however often they refresh.
+std::unordered_set<std::string>& ReportedKeys()
+{
+    static std::unordered_set<std::string> keys;
+    return keys;
+}
+
+} // namespace
 
 void BrellowTextLocalize::Describe(Type<BrellowTextLocalize>& type)
 {
     type.Field("key", &BrellowTextLocalize::key);
+    type.Copied(&BrellowTextLocalize::_keyWrittenAt);
+    type.Reader(&BrellowTextLocalize::Read);
+}
+
+void BrellowTextLocalize::Read(BrellowTextLocalize& localize, const ContentNode& node)
+{
+    ReadMembers(Ref::To(localize), node);
+    if (const ContentNode written = node.IsMap() ? node["key"] : node; written && written.IsScalar())
+        localize._keyWrittenAt = written.Where();
 }
 
 void BrellowTextLocalize::Enabled()
@@ -25,7 +49,18 @@ void BrellowTextLocalize::AssignTextFromKey()
     if (key.empty())
         return;
     const std::string text = LocalisationFacade::Instance()->GetString(key);
+    if (text.empty())
+        ReportMissingText();
     _pUIText(text.empty() ? key : text);
+}
+
+void BrellowTextLocalize::ReportMissingText() const
+{
+    if (!DevelopmentChecks::AreOn() || !ReportedKeys().insert(key).second)
+        return;
+    const std::string written = _keyWrittenAt.empty() ? "" : fmt::format(" (written in {})", _keyWrittenAt);
+    Log::Warning("[BrellowTextLocalize] there is no text {}, which the label at '{}'{} asks for: it shows the key", key,
+                 Owner().Path(), written);
 }
 
 Handle<Label> BrellowTextLocalize::_pText()

@@ -5,7 +5,8 @@
 
 namespace BrellowEngine {
 
-/// Keeps the label on its object showing a key's text, or the key itself when it has none.
+/// Keeps the label on its object showing a key's text, or the key itself when it has none. While development checks
+/// are on, the first label to show a key that has no text logs it, with the place that asks for it.
 class BrellowTextLocalize : public Component {
 public:
     static void Describe(Type<BrellowTextLocalize>& type);
@@ -17,13 +18,21 @@ public:
     std::string _pUIText();
     void _pUIText(std::string_view text);
 
+    /// Where content wrote the key, as "scenes/ArcticIce.yaml:36": the line that gives the value, through any
+    /// template parameters. Empty for a key that content did not write.
+    const std::string& KeyWrittenAt() const { return _keyWrittenAt; }
+
     std::string key;
 
 private:
+    static void Read(BrellowTextLocalize& localize, const ContentNode& node);
+
     void Enabled() override;
     void Disabled() override;
+    void ReportMissingText() const;
 
     Handle<Label> _text;
+    std::string _keyWrittenAt;
 };
 
 /// Marks a label whose case is fixed. It changes nothing itself.

@@ -1,6 +1,7 @@
 #include "engine/ui/localisation/LocalisationFacade.h"
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
 #include "engine/ui/localisation/TextSources.h"
+#include "platform/base/DevelopmentChecks.h"
 #include "platform/content/ContentPack.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Label.h"
@@ -69,6 +70,31 @@ TEST_F(UiTest, PatchesReachLabelsTogetherAndWrongShapesReadAsAbsent)
     EXPECT_EQ(Find<Label>()->Text(), "T_HELLO");
     EXPECT_EQ(texts->GetString("T_MENU.BACK"), "");
     EXPECT_THAT(texts->availableLanguages(), IsEmpty());
+}
+
+// While developing, the first label to show a key for want of its text says so, once a run, with its object and the
+// line that gives the key; the shipped game shows the key as it always has, and says nothing.
+TEST_F(UiTest, ALabelWithoutItsTextSaysSoOnceWhileDeveloping)
+{
+    Device::Description().language = "en";
+    const Handle<LocalisationFacade> texts = WithTexts();
+    LoadScene(R"(
+- {name: Gate, children: [{name: Sign, Label: , BrellowTextLocalize: T_WELCOME}]}
+- {name: Board, Label: , BrellowTextLocalize: {key: T_WELCOME}}
+- {name: Title, Label: , BrellowTextLocalize: T_HELLO}
+)");
+    texts->ForceLanguage("DE");
+    EXPECT_EQ(UiWorld::Named<Label>("Board")->Text(), "T_WELCOME");
+    EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr(
+                                    "there is no text T_WELCOME, which the label at 'Gate/Sign' (written in "
+                                    "scenes/Test1.yaml:2) asks for: it shows the key")));
+    EXPECT_EQ(log.Count("there is no text"), 1);
+
+    DevelopmentChecks::Set(false);
+    LoadScene("- {name: Farewell, Label: , BrellowTextLocalize: T_FAREWELL}");
+    DevelopmentChecks::Set(true);
+    EXPECT_EQ(UiWorld::Named<Label>("Farewell")->Text(), "T_FAREWELL");
+    EXPECT_EQ(log.Count("there is no text"), 1);
 }
 
 TEST(Localisation, AForcedLanguageSurvivesARestart)
