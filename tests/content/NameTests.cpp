@@ -1,3 +1,6 @@
+#include "engine/ui/EngineUiTypes.h"
+#include "engine/ui/localisation/BrellowTextLocalize.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "game/GlobalDefines.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Files.h"
@@ -6,6 +9,8 @@
 #include "platform/content/Resources.h"
 #include "platform/render/ModelAsset.h"
 #include "tests/content/Pack.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/World.h"
 
 #include <map>
 #include <regex>
@@ -93,8 +98,15 @@ std::string WhereIs(const std::string& asker)
     return WhereIsRecord(asker.substr(3)).value_or("the record " + asker.substr(3));
 }
 
-/// Gathers the text keys in a value and in the records that it refers to: fields named "...Node" or "...Nodes",
-/// with the first that asks for each.
+/// Who asks for a component's keys: the line of content that gives its key, when it is a label's, or else its object.
+std::string AskerOf(const Handle<Component>& component)
+{
+    const Handle<BrellowTextLocalize> label = component.As<BrellowTextLocalize>();
+    return label && !label->KeyWrittenAt().empty() ? label->KeyWrittenAt() : component->Owner().Path();
+}
+
+/// Gathers the text keys in a value and in the records that it refers to: those of the fields that their class marks as
+/// `TextKey`, with the first that asks for each.
 void GatherKeys(Ref value, bool isKey, const std::string& asker, std::set<const Object*>& seen, Names& keys,
                 Askers& askers)
 {
@@ -110,12 +122,11 @@ void GatherKeys(Ref value, bool isKey, const std::string& asker, std::set<const 
     } else if (value.Kind() == ETypeKind::RECORD) {
         for (const MemberInfo* member : value.Type().AllMembers())
             if (member->IsField())
-                GatherKeys(value.Get(*member), member->name.ends_with("Node") || member->name.ends_with("Nodes"), asker,
-                           seen, keys, askers);
+                GatherKeys(value.Get(*member), member->FindMarker<TextKey>() != nullptr, asker, seen, keys, askers);
     }
 }
 
-/// The park whose own scene asks for each key, where no other scene, screen or code asks for it first.
+/// The park whose scene alone asks for each key: no other park's scene, no screen and no code asks for it.
 using ParkOfKey = std::map<std::string, EPark>;
 
 /// The text file of each park that has one of its own: the one that holds most of the texts that only its scene asks
@@ -172,6 +183,65 @@ std::string TextFileFor(const std::string& key, const std::string& where, const 
     return best != votes.end() && best->second > 0 ? best->first : "a file of text/";
 }
 
+/// The file of each key of `text/`. Each key is there once, in English and German.
+Askers TextTable()
+{
+    Askers table;
+    for (const std::string& path : YamlFiles("text")) {
+        for (const auto& [key, texts] : ContentNode::Load(path).Entries()) {
+            EXPECT_TRUE(table.emplace(key, path + ".yaml").second) << key << " is written twice";
+            for (const char* language : {"en", "de"})
+                EXPECT_TRUE(texts[language] && !texts[language].Text().empty()) << key << " lacks " << language;
+        }
+    }
+    return table;
+}
+
+/// The text keys that the code and the content ask for, each with the first that asks for it.
+struct AskedKeys {
+    Names keys;
+    Askers askers;
+    ParkOfKey parkOfKey;
+    std::set<const Object*> seen;
+
+    /// Those of components in a park, or of what is in no park's scene.
+    void Gather(const std::vector<Handle<Component>>& components, std::optional<EPark> park)
+    {
+        for (const Handle<Component>& component : components) {
+            Names found;
+            GatherKeys(Ref::ToObject(*component), false, AskerOf(component), seen, found, askers);
+            // What is kept across scenes, as the boot scene's objects are, is in no scene.
+            const std::optional<EPark> owner = component->Owner().SceneName().empty() ? std::nullopt : park;
+            for (const std::string& key : found) {
+                if (keys.insert(key).second && owner)
+                    parkOfKey.emplace(key, *owner);
+                else if (const auto first = parkOfKey.find(key); first != parkOfKey.end() && first->second != owner)
+                    parkOfKey.erase(first);
+            }
+        }
+    }
+};
+
+/// "text/arctic.yaml: there is no text ARCTIC_CHAR_NAME, which data/arctic/char_pool.yaml:8 asks for: add it there,
+/// in en and de", for each key asked for that the table lacks.
+std::vector<std::string> MissingTexts(const AskedKeys& asked, const Askers& table)
+{
+    const std::map<EPark, std::string> ownFiles = OwnTextFiles(asked.parkOfKey, table);
+    std::vector<std::string> faults;
+    for (const std::string& key : asked.keys) {
+        if (table.contains(key))
+            continue;
+        const std::string where = WhereIs(asked.askers.at(key));
+        const auto park = asked.parkOfKey.find(key);
+        const auto parkFile = park == asked.parkOfKey.end() ? ownFiles.end() : ownFiles.find(park->second);
+        const std::string file =
+            TextFileFor(key, where, asked.askers, table, parkFile == ownFiles.end() ? nullptr : &parkFile->second);
+        faults.push_back(
+            fmt::format("{}: there is no text {}, which {} asks for: add it there, in en and de", file, key, where));
+    }
+    return faults;
+}
+
 TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
 {
     CheckContentPack();
@@ -193,42 +263,19 @@ TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
 
 TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
 {
-    Askers table;
-    for (const std::string& path : YamlFiles("text")) {
-        for (const auto& [key, texts] : ContentNode::Load(path).Entries()) {
-            EXPECT_TRUE(table.emplace(key, path + ".yaml").second) << key << " is written twice";
-            for (const char* language : {"en", "de"})
-                EXPECT_TRUE(texts[language] && !texts[language].Text().empty()) << key << " lacks " << language;
-        }
-    }
-
-    Askers askers;
-    Names keys = InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re", &askers);
-    std::set<const Object*> seen;
-    ParkOfKey parkOfKey;
-    InEveryPark([&] {
-        for (const Handle<Component>& component : Scenes::FindComponents<Component>(EInactive::INCLUDE)) {
-            Names found;
-            GatherKeys(Ref::ToObject(*component), false, component->Owner().Path(), seen, found, askers);
-            // What is kept across scenes, as the boot scene's objects are, is in no scene.
-            const bool isParks = !component->Owner().SceneName().empty();
-            for (const std::string& key : found)
-                if (keys.insert(key).second && isParks)
-                    parkOfKey.emplace(key, ParkManager::_pParkInfo()->_park);
-        }
-    });
-    EXPECT_THAT(keys, testing::IsSupersetOf({"FTUE_INITIAL_1", "UPGRADE_MAX", "ROCKPOOL_CRAB_NAME"}));
-    const std::map<EPark, std::string> ownFiles = OwnTextFiles(parkOfKey, table);
-    for (const std::string& key : keys)
-        if (!table.contains(key)) {
-            const std::string where = WhereIs(askers.at(key));
-            const auto park = parkOfKey.find(key);
-            const auto parkFile = park == parkOfKey.end() ? ownFiles.end() : ownFiles.find(park->second);
-            ADD_FAILURE() << TextFileFor(key, where, askers, table,
-                                         parkFile == ownFiles.end() ? nullptr : &parkFile->second)
-                          << ": there is no text " << key << ", which " << where << " asks for: add it there, in en "
-                          << "and de";
-        }
+    const Askers table = TextTable();
+    AskedKeys asked;
+    asked.keys =
+        InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re", &asked.askers);
+    InEveryPark(
+        [&] { asked.Gather(Scenes::FindComponents<Component>(EInactive::INCLUDE), ParkManager::_pParkInfo()->_park); });
+    // Screens that are loaded only when they are needed, as the forced update is, are in no scene.
+    for (const Handle<SceneObject>& screen : ScreenTemplates())
+        asked.Gather(screen->GetComponentsInChildren<Component>(EInactive::INCLUDE), std::nullopt);
+    EXPECT_THAT(asked.keys,
+                testing::IsSupersetOf({"FTUE_INITIAL_1", "UPGRADE_MAX", "ROCKPOOL_CRAB_NAME", "CONSTRUCTION_OPEN"}));
+    for (const std::string& fault : MissingTexts(asked, table))
+        ADD_FAILURE() << fault;
 }
 
 // A missing text that only a park's scene asks for goes to the file that holds that park's other texts, whatever
@@ -264,6 +311,54 @@ TEST(MissingTexts, BelongInTheTextFileOfTheParkThatAsksForThem)
               "text/fjords.yaml");
     EXPECT_EQ(TextFileFor("SHOW_FJORD_WHALE_POOL", where, askers, fileOfKey, nullptr), "text/arctic.yaml")
         << "a park without a file of its own still gets the file whose texts are most like it";
+}
+
+// A new maintainer's two slips, in a pack of their own: a sign whose key no text file has, and a shipped text taken
+// out of its file while a template still asks for it. Each names the line that gives the key, through the template's
+// parameter, and the file that the text belongs in, as a record's missing text does.
+TEST(MissingTexts, NameTheLineOfContentThatAsksForThemAndTheFileTheyBelongIn)
+{
+    World world;
+    RegisterEngineUiTypes();
+    const TemporaryFolder pack;
+    ContentPack::SetRoot(pack.Path());
+    ContentPack::Provide("text/hud.yaml", "CONSTRUCTION_SKIP: {en: Skip, de: Überspringen}");
+    ContentPack::Provide("text/ocean_bay.yaml", "REEF_NAME: {en: Reef, de: Riff}\nREEF_ABOUT: {en: Fish, de: Fische}");
+    ContentPack::Provide("text/arctic.yaml", "ARCTIC_SEAL_ROCKS_NAME: {en: Seal Rocks, de: Robbenfelsen}");
+    ContentPack::Provide("templates/ui/text.yaml",
+                         "params: {key: null}\nname: Text\nLabel:\nBrellowTextLocalize: {key: $key}");
+    ContentPack::Provide("templates/park/construction_sign.yaml", R"(name: ConstructionSign
+children:
+  - {name: Open, use: templates/ui/text, with: {key: CONSTRUCTION_OPEN}}
+  - {name: Skip, use: templates/ui/text, with: {key: CONSTRUCTION_SKIP}}
+)");
+    ContentPack::Provide("scenes/OceanBay.yaml", R"(- name: Park
+  children:
+    - {name: Reef, use: templates/ui/text, with: {key: REEF_NAME}}
+    - {name: ReefAbout, use: templates/ui/text, with: {key: REEF_ABOUT}}
+    - use: templates/park/construction_sign
+)");
+    ContentPack::Provide("scenes/ArcticIce.yaml", R"(- name: Park
+  children:
+    - {name: SealRocks, use: templates/ui/text, with: {key: ARCTIC_SEAL_ROCKS_NAME}}
+    - use: templates/park/construction_sign
+    - {name: WelcomeSign, use: templates/ui/text, with: {key: FJORD_WELCOME_SIGN}}
+)");
+
+    AskedKeys asked;
+    for (const auto& [scene, park] : {std::pair{"OceanBay", EPark::OCEAN_BAY}, {"ArcticIce", EPark::ARCTIC_ICE}}) {
+        Scenes::Load(scene, ELoadMode::ADDITIVE);
+        std::vector<Handle<Component>> components = Scenes::FindComponents<Component>(EInactive::INCLUDE);
+        std::erase_if(components,
+                      [&](const Handle<Component>& component) { return component->Owner().SceneName() != scene; });
+        asked.Gather(components, park);
+    }
+    // The sign that both parks have is neither park's own, though the first park keeps its texts in a file of its own.
+    EXPECT_THAT(MissingTexts(asked, TextTable()),
+                testing::ElementsAre("text/hud.yaml: there is no text CONSTRUCTION_OPEN, which "
+                                     "templates/park/construction_sign.yaml:3 asks for: add it there, in en and de",
+                                     "text/arctic.yaml: there is no text FJORD_WELCOME_SIGN, which "
+                                     "scenes/ArcticIce.yaml:5 asks for: add it there, in en and de"));
 }
 
 TEST_F(ContentPackNames, EverySoundGroupOfTheCodeIsThere)

@@ -1,6 +1,7 @@
 #include "engine/ui/localisation/BrellowTextLocalize.h"
 
 #include "engine/ui/localisation/LocalisationFacade.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "platform/base/DevelopmentChecks.h"
 #include "platform/content/ContentNode.h"
 
@@ -21,7 +22,7 @@ std::unordered_set<std::string>& ReportedKeys()
 
 void BrellowTextLocalize::Describe(Type<BrellowTextLocalize>& type)
 {
-    type.Field("key", &BrellowTextLocalize::key);
+    type.Field("key", &BrellowTextLocalize::key).Mark(TextKey());
     type.Copied(&BrellowTextLocalize::_keyWrittenAt);
     type.Reader(&BrellowTextLocalize::Read);
 }

@@ -4,6 +4,7 @@
 #include "engine/boot/RemoteConfigRange.h"
 #include "engine/core/collections/EnumUtils.h"
 #include "engine/core/json/JsonExtensions.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "game/park/areas/data/AreaData.h"
 #include "game/park/data/RecordText.h"
 #include "platform/ui/Sprite.h"
@@ -94,9 +95,9 @@ void ParkData::ParkInfo::Describe(Type<ParkInfo>& type)
 {
     type.Field("_park", &ParkInfo::_park);
     type.Field("_name", &ParkInfo::_name);
-    type.Field("_nameNode", &ParkInfo::_nameNode);
+    type.Field("_nameNode", &ParkInfo::_nameNode).Mark(TextKey());
     type.Field("_description", &ParkInfo::_description);
-    type.Field("_descriptionNode", &ParkInfo::_descriptionNode);
+    type.Field("_descriptionNode", &ParkInfo::_descriptionNode).Mark(TextKey());
     type.Field("_maxParkRating", &ParkInfo::_maxParkRating);
     type.Field("_requiredPark", &ParkInfo::_requiredPark);
     type.Field("_requiredParkRating", &ParkInfo::_requiredParkRating);

@@ -1,5 +1,6 @@
 #include "game/park/data/TimeData.h"
 
+#include "engine/ui/localisation/TextKey.h"
 #include "game/GlobalDefines.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/data/AreaData.h"
@@ -26,7 +27,7 @@ void StaticParkEvent::Describe(Type<StaticParkEvent>& type)
     type.Field("_hour", &StaticParkEvent::_hour);
     type.Field("_mins", &StaticParkEvent::_mins);
     type.Field("_title", &StaticParkEvent::_title);
-    type.Field("_titleNode", &StaticParkEvent::_titleNode);
+    type.Field("_titleNode", &StaticParkEvent::_titleNode).Mark(TextKey());
 }
 
 void ScheduledParkEvent::Describe(Type<ScheduledParkEvent>& type)
@@ -37,7 +38,7 @@ void ScheduledParkEvent::Describe(Type<ScheduledParkEvent>& type)
     type.Field("_hourEnd", &ScheduledParkEvent::_hourEnd);
     type.Field("_minsEnd", &ScheduledParkEvent::_minsEnd);
     type.Field("_title", &ScheduledParkEvent::_title);
-    type.Field("_titleNode", &ScheduledParkEvent::_titleNode);
+    type.Field("_titleNode", &ScheduledParkEvent::_titleNode).Mark(TextKey());
 }
 
 std::string ScheduledParkEvent::GetTitle() const

@@ -1,6 +1,7 @@
 #include "game/park/data/ZoneData.h"
 
 #include "engine/boot/RemoteConfigFacade.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "game/park/data/RecordText.h"
 
 namespace Velmor {
@@ -10,7 +11,7 @@ void ZoneData::Describe(Type<ZoneData>& type)
     type.Field("ID", &ZoneData::ID);
     type.Field("_name", &ZoneData::_name);
     type.Field("_unlockText", &ZoneData::_unlockText);
-    type.Field("_unlockTextNode", &ZoneData::_unlockTextNode);
+    type.Field("_unlockTextNode", &ZoneData::_unlockTextNode).Mark(TextKey());
     type.Field("_costMoney", &ZoneData::_costMoney);
     type.Field("_costGems", &ZoneData::_costGems);
 }

@@ -1,6 +1,7 @@
 #include "game/progression/goals/CampaignGoal.h"
 
 #include "engine/ui/localisation/LocalisationFacade.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "platform/base/Text.h"
 
 namespace Velmor {
@@ -10,9 +11,9 @@ void CampaignGoal::Describe(Type<CampaignGoal>& type)
     type.Base<ScriptableObjectWithId>();
     type.Field("_type", &CampaignGoal::_type);
     type.Field("_name", &CampaignGoal::_name);
-    type.Field("_nameNode", &CampaignGoal::_nameNode);
+    type.Field("_nameNode", &CampaignGoal::_nameNode).Mark(TextKey());
     type.Field("_description", &CampaignGoal::_description);
-    type.Field("_descriptionNode", &CampaignGoal::_descriptionNode);
+    type.Field("_descriptionNode", &CampaignGoal::_descriptionNode).Mark(TextKey());
     type.Field("_target", &CampaignGoal::_target);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/collections/CollectionExtensions.h"
 #include "engine/ui/localisation/LocalisationFacade.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "engine/ui/widgets/UIData.h"
 #include "game/GlobalDefines.h"
 #include "game/park/areas/Area.h"
@@ -19,7 +20,7 @@ void Goal::Describe(Type<Goal>& type)
     type.Field("_areaItem", &Goal::_areaItem);
     type.Field("_target", &Goal::_target);
     type.Field("_description", &Goal::_description);
-    type.Field("_descriptionNode", &Goal::_descriptionNode);
+    type.Field("_descriptionNode", &Goal::_descriptionNode).Mark(TextKey());
     type.Field("_icon", &Goal::_icon);
     type.Field("_money", &Goal::_money);
     type.Field("_gems", &Goal::_gems);

@@ -5,6 +5,7 @@
 #include "engine/lifecycle/time/InternetTime.h"
 #include "engine/savedata/SaveDataFacade.h"
 #include "engine/ui/localisation/ProjectLocalisationFacade.h"
+#include "engine/ui/localisation/TextKey.h"
 #include "engine/ui/screens/ScreenHelper.h"
 #include "engine/ui/widgets/ProjectButton.h"
 #include "game/GlobalDefines.h"
@@ -70,8 +71,8 @@ bool IsWelcomeBackShowing()
 
 void InvestmentManager::Describe(Type<InvestmentManager>& type)
 {
-    type.Field("_investorTropicalNodes", &InvestmentManager::_investorTropicalNodes);
-    type.Field("_investorRainforestNodes", &InvestmentManager::_investorRainforestNodes);
+    type.Field("_investorTropicalNodes", &InvestmentManager::_investorTropicalNodes).Mark(TextKey());
+    type.Field("_investorRainforestNodes", &InvestmentManager::_investorRainforestNodes).Mark(TextKey());
     type.Field("_showFingerFor", &InvestmentManager::_showFingerFor);
     type.Field("_maxRatingTimer", &InvestmentManager::_maxRatingTimer);
     type.Field("_investor", &InvestmentManager::_investor);

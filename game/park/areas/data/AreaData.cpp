@@ -1,5 +1,6 @@
 #include "game/park/areas/data/AreaData.h"
 
+#include "engine/ui/localisation/TextKey.h"
 #include "game/park/areas/data/AreaRecords.h"
 
 namespace Velmor {
@@ -8,9 +9,9 @@ void AreaData::Describe(Type<AreaData>& type)
 {
     type.Field("ID", &AreaData::ID);
     type.Field("_nameText", &AreaData::_nameText);
-    type.Field("_nameTextNode", &AreaData::_nameTextNode);
+    type.Field("_nameTextNode", &AreaData::_nameTextNode).Mark(TextKey());
     type.Field("_purchaseText", &AreaData::_purchaseText);
-    type.Field("_purchaseTextNode", &AreaData::_purchaseTextNode);
+    type.Field("_purchaseTextNode", &AreaData::_purchaseTextNode).Mark(TextKey());
     type.Field("_nameForAnalytics", &AreaData::_nameForAnalytics);
     type.Field("_configAreaId", &AreaData::_configAreaId);
     type.Field("_fallbackVisitorsPerMinute", &AreaData::_fallbackVisitorsPerMinute);

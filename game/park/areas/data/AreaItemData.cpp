@@ -1,5 +1,6 @@
 #include "game/park/areas/data/AreaItemData.h"
 
+#include "engine/ui/localisation/TextKey.h"
 #include "game/park/areas/data/AreaRecords.h"
 
 namespace Velmor {
@@ -18,13 +19,13 @@ void AreaItemData::Describe(Type<AreaItemData>& type)
     type.Field("_type", &AreaItemData::_type);
     type.Field("_icon", &AreaItemData::_icon);
     type.Field("_nameText", &AreaItemData::_nameText);
-    type.Field("_nameTextNode", &AreaItemData::_nameTextNode);
+    type.Field("_nameTextNode", &AreaItemData::_nameTextNode).Mark(TextKey());
     type.Field("_nameForAnalytics", &AreaItemData::_nameForAnalytics);
     type.Field("_configAreaId", &AreaItemData::_configAreaId);
     type.Field("_purchaseText", &AreaItemData::_purchaseText);
-    type.Field("_purchaseTextNode", &AreaItemData::_purchaseTextNode);
+    type.Field("_purchaseTextNode", &AreaItemData::_purchaseTextNode).Mark(TextKey());
     type.Field("_upgradeText", &AreaItemData::_upgradeText);
-    type.Field("_upgradeTextNode", &AreaItemData::_upgradeTextNode);
+    type.Field("_upgradeTextNode", &AreaItemData::_upgradeTextNode).Mark(TextKey());
     type.Field("_isResearchable", &AreaItemData::_isResearchable);
     type.Field("_researchableChance", &AreaItemData::_researchableChance);
     type.Field("_park", &AreaItemData::_park);
