@@ -1,5 +1,5 @@
-# The rules that keep CTest's lists of tests true to the programs, tried on a small program.
-# Run as: cmake -Dcase=names -Dfolder=<scratch folder> -P this file.
+# The rules that keep CTest's lists of tests true to the programs, tried on a small program and on a real one.
+# Run as: cmake -Dcase=<names|unknown_name> -Dfolder=<scratch folder> [-Dprogram=<a test program>] -P this file.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/TestLists.cmake)
 
@@ -47,6 +47,17 @@ if(case STREQUAL "names")
     endif()
     if(stale MATCHES "RAINFOREST|DISABLED")
         message(SEND_ERROR "a test that both have is named:${stale}")
+    endif()
+elseif(case STREQUAL "unknown_name")
+    # What CTest runs for a test of a park that the boot scene no longer lists.
+    execute_process(COMMAND ${program} --gtest_filter=Each/NewPark.IsOneThatThePlayerHasBought/NOT_A_PARK
+                            --gtest_also_run_disabled_tests
+                    RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_QUIET TIMEOUT 60)
+    if(status EQUAL 0)
+        message(SEND_ERROR "a test that the program does not have passed")
+    endif()
+    if(NOT said MATCHES "No test here is named Each/NewPark.IsOneThatThePlayerHasBought/NOT_A_PARK")
+        message(SEND_ERROR "the test that the program does not have is not named: ${said}")
     endif()
 else()
     message(FATAL_ERROR "no case ${case}")
