@@ -10,6 +10,8 @@
 #include "platform/render/Drawable.h"
 #include "tests/content/Pack.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <set>
 
 using namespace Pack;
@@ -29,26 +31,47 @@ int FreeLevels(const Handle<AreaItemData>& item)
         item->_pUpgradeData(), [](const auto& level) { return level._costMoney == 0 && level._costGems == 0; }));
 }
 
-Vec3 PlaceOf(Ref reference)
+const SceneObject& SpotOf(Ref reference)
 {
     const auto* object = dynamic_cast<SceneObject*>(reference.Target());
     if (!object)
         throw std::logic_error("a place is not set");
-    return object->Position();
+    return *object;
 }
 
-/// Whether a visitor who gets off the bus can walk to within that distance of it.
-bool CanWalkTo(Vec3 place, float within)
+Vec3 PlaceOf(Ref reference)
 {
+    return SpotOf(reference).Position();
+}
+
+std::string Where(Vec3 place)
+{
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", place.x, place.y, place.z);
+}
+
+/// Whether a visitor who gets off the bus can walk to within that distance of the place; if not, how near they get.
+testing::AssertionResult CanWalkTo(Vec3 place, float within, std::string_view what = "the place")
+{
+    const Vec3 stop = PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint"));
     std::vector<Vec3> corners;
-    return NavMesh::Surface()->FindPath(PlaceOf(Field(Only("VisitorSpawner"), "_spawnPoint")), place, WALKABLE_NAV_AREA,
-                                        corners) &&
-           Math::Length(corners.back() - place) <= within;
+    if (!NavMesh::Surface()->FindPath(stop, place, WALKABLE_NAV_AREA, corners))
+        return testing::AssertionFailure() << "the park has no walkways: its ground is in templates/<park>/land.yaml";
+    const float gap = Math::Length(corners.back() - place);
+    if (gap > within)
+        return testing::AssertionFailure()
+               << "a visitor who gets off the bus at " << Where(stop) << " walks no nearer than "
+               << fmt::format("{:.1f}", gap) << " to " << what << " at " << Where(place) << ", but must come within "
+               << within << ": the walkways end at " << Where(corners.back())
+               << ". Move the spot, or its area in the park's templates/<park>/areas.yaml, onto them, or lay walkways "
+                  "to it "
+                  "in templates/<park>/land.yaml";
+    return testing::AssertionSuccess();
 }
 
-bool CanWalkTo(Ref place, float within)
+testing::AssertionResult CanWalkTo(Ref place, float within)
 {
-    return CanWalkTo(PlaceOf(place), within);
+    const SceneObject& spot = SpotOf(place);
+    return CanWalkTo(spot.Position(), within, spot.Path());
 }
 
 /// The start-up job that runs a component: the component itself, or the proxy on its object that names it.
@@ -453,6 +476,18 @@ TEST_F(ParkRules, EveryAreaIsWholeAndIdsAreUniqueAcrossParks)
             EXPECT_GT(Field(feeding, "_characterAcceleration").Number(), 0);
         }
     });
+}
+
+// A door off the walkways is named, with how near a visitor gets to it and where the walkways end.
+TEST_F(ParkRules, ASpotThatNoVisitorReachesIsNamedWithHowNearTheyGet)
+{
+    const Handle<Area> area = ParkManager::GetAllAreas().front();
+    const Ref door = Items(Field(area, "_enterPoints")).front();
+    auto& spot = dynamic_cast<SceneObject&>(*door.Target());
+    spot.SetPosition(spot.Position() + Vec3(0, 0, 500));
+
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(CanWalkTo(door, 1)), spot.Path() + " at ");
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(CanWalkTo(door, 1)), "the walkways end at (");
 }
 
 TEST_F(ParkRules, GoalsAndOffersAskOnlyForWhatTheirParkHas)
