@@ -1,7 +1,11 @@
+#include "engine/ui/widgets/ProjectButton.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/data/AreaItemData.h"
 #include "game/park/hub/GameController.h"
 #include "game/progression/research/ResearchManager.h"
+#include "game/ui/screens/map/MapParkSlot.h"
+#include "game/ui/screens/map/ScreenOverlayMap.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/game/parks/StraightTo.h"
 #include "tests/support/Parks.h"
 
@@ -43,12 +47,66 @@ TEST_P(NewPark, OffersADiveForTheAnimalsOfItsGate)
     EXPECT_THAT(park.log.Errors(), testing::IsEmpty());
 }
 
-// The map must not offer the park that the player stands in.
+/// Whether the object's middle is in the view of the list that holds it, after dragging the list towards it as a
+/// player scrolls, a few times at most.
+bool ScrollTo(Game& game, SceneObject& object)
+{
+    constexpr int MOST_DRAGS = 6;
+    const Handle<ScrollView> list = object.GetComponentInParents<ScrollView>();
+    for (int drags = 0; list; ++drags) {
+        const Rect view = list->Viewport()->ScreenRect();
+        const Vec2 middle = object.GetComponent<Box>()->ScreenRect().Center();
+        if (view.Contains(middle) || drags == MOST_DRAGS)
+            return view.Contains(middle);
+        const Vec2 towards = view.Center() - middle;
+        game.Drag(view.Center(),
+                  view.Center() + glm::normalize(towards) * std::min(glm::length(towards), view.height / 3));
+        game.Wait(1);
+    }
+    return true;
+}
+
+/// The map must not offer the park that the player stands in. It opens at its top, so the player scrolls down to a park
+/// whose slot is further down.
+void ExpectTheMapToSayThatThePlayerIsIn(Game& park, EPark place)
+{
+    const std::string name(EnumName(place));
+    park.TapWhenReady("MAP_HUD_BTN");
+    const Handle<ScreenOverlayMap> map = ScreenOverlayMap::_pInstance();
+    ASSERT_TRUE(park.WaitUntil([&] { return map && map->_pIsShowing(); }, 5)) << "the map did not open";
+    const Handle<ProjectButton> visit = map->GetParkVisitBtn(place);
+    ASSERT_TRUE(visit) << "the map has no slot for " << name
+                       << ": add the park to those of ScreenOverlayMap::PopulateSlots, in "
+                          "game/ui/screens/map/ScreenOverlayMap.cpp";
+    SceneObject& slot = visit->GetComponentInParents<MapParkSlot>(EInactive::INCLUDE)->Owner();
+    ASSERT_TRUE(ScrollTo(park, slot))
+        << name
+        << "'s slot on the map is out of view, and dragging the list does not bring it in: the map opens at its "
+        << "top, and its list, in screens/map.yaml, must scroll down to every park";
+    EXPECT_TRUE(park.WaitUntil([&] { return park.Shows("📍 You are here"); }, 5))
+        << name << "'s slot on the map is in view, but does not say \"📍 You are here\", though the player stands in "
+        << name << (visit->IsActiveAndEnabled() ? ", and offers a visit to it" : "")
+        << ": see MapParkSlot::Configure, in game/ui/screens/map/MapParkSlot.cpp";
+}
+
 TEST_P(NewPark, IsOneThatThePlayerHasBought)
 {
     EXPECT_TRUE(GameController::IsParkUnlocked(GetParam()));
-    park.TapWhenReady("MAP_HUD_BTN");
-    EXPECT_TRUE(park.WaitUntil([&] { return park.Shows("📍 You are here"); }, 5));
+    ExpectTheMapToSayThatThePlayerIsIn(park, GetParam());
+}
+
+// In a short window the last park's slot starts below the fold, as a park added after the others does.
+TEST(AParkFurtherDownTheMap, IsScrolledToAndSaysThatThePlayerIsThere)
+{
+    GameSetup window;
+    window.options.width = 1280;
+    window.options.height = 720;
+    Game park(window);
+    GoStraightTo(park, Parks::All().back());
+    park.Wait(2);
+    if (park.CanTap("DAILY_CLOSE_BTN"))
+        park.TapWhenReady("DAILY_CLOSE_BTN");
+    ExpectTheMapToSayThatThePlayerIsIn(park, Parks::All().back());
 }
 
 } // namespace
