@@ -1,9 +1,12 @@
 #include "game/park/areas/Area.h"
 #include "game/park/areas/data/AreaItemData.h"
 #include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/data/GameData.h"
 #include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
+#include "game/progression/wallet/CurrencyController.h"
 #include "game/tutorial/FtueController.h"
+#include "platform/content/ContentNode.h"
 #include "tests/support/Game.h"
 #include "tests/support/Parks.h"
 #include "tools/playtest/bot/Bot.h"
@@ -75,6 +78,36 @@ std::vector<std::string> Unfinished()
     return unfinished;
 }
 
+/// The folder of a park's own records, as the first area of its visit order in data/parks.yaml names it.
+std::string RecordsOf(EPark park)
+{
+    for (const Platform::ContentNode& record : Platform::ContentNode::Load("data/parks")["_parkInfo"].Items())
+        if (record["_park"].As<EPark>() == park)
+            for (const Platform::ContentNode& area : record["_areaVisitOrder"].Items()) {
+                const std::string path = area.As<std::string>();
+                return path.substr(0, path.rfind('/') + 1);
+            }
+    return "data/";
+}
+
+/// Where the bot stands, short of a park, and what that park asks of a player who buys it.
+std::string WhyTheBotIsNotIn(EPark park, const Game& game)
+{
+    const EPark here = GameController::_pCurrentPark();
+    const ParkData::ParkInfo* wanted = GameData::_pParkData()->GetParkInfo(park);
+    const ParkData::ParkInfo* current = GameData::_pParkData()->GetParkInfo(here);
+    if (!wanted || !current)
+        return fmt::format("{} or {} has no record in data/parks.yaml", EnumName(park), EnumName(here));
+    return fmt::format(
+        "the bot did not reach {0} in {1:.1f} h of play: on day {2} it stood in {3}, at a rating of {4} of {5} with "
+        "{6:.0f} money, and {0} costs {7:.0f} once {8} has a rating of {9}. Look at {0}'s price and the rating that it "
+        "needs, in data/parks.yaml, and at how fast {3} earns and rates: its prices, tickets and visitors there and in "
+        "{10}",
+        EnumName(park), game.Seconds() / HOUR, ParkManager::_pNumDaysCompleted() + 1, EnumName(here),
+        ParkManager::_pParkRating(), current->_maxParkRating, CurrencyController::GetMoney(), wanted->_cost,
+        EnumName(wanted->_requiredPark), wanted->_requiredParkRating, RecordsOf(here));
+}
+
 class APlayersPace : public testing::TestWithParam<uint64_t> {};
 class EveryPark : public testing::TestWithParam<EPark> {};
 
@@ -135,13 +168,31 @@ TEST_P(EveryPark, HasEveryItemAtItsTopLevelWithinSixHoursOfTheBotsArrival)
             return isOver;
         },
         park);
-    ASSERT_TRUE(arrival) << game.State().Dump();
+    ASSERT_TRUE(arrival) << WhyTheBotIsNotIn(park, game) << ".\nThe game as it stood: " << game.State().Dump();
     std::cout << fmt::format("{}: arrived after {:.2f} h, {} things short of their top level {:.2f} h later\n",
                              EnumName(park), *arrival / HOUR, Unfinished().size(), (game.Seconds() - *arrival) / HOUR);
 
-    EXPECT_THAT(Unfinished(), testing::IsEmpty());
+    EXPECT_THAT(Unfinished(), testing::IsEmpty()) << fmt::format(
+        "{} is short of its top level {:.1f} h after the bot arrived: look at the prices of these in {}, "
+        "and at how fast the park earns, in data/parks.yaml",
+        EnumName(park), (game.Seconds() - *arrival) / HOUR, RecordsOf(park));
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parks, EveryPark, testing::ValuesIn(Parks::All()),
                          [](const auto& park) { return std::string(EnumName(park.param)); });
+
+// A park that the bot does not reach is named with where the bot stands, what the park asks, and where its records are.
+TEST(ABotShortOfAPark, IsToldWhereItStandsAndWhatTheParkAsks)
+{
+    Game game;
+    ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
+    const EPark first = Parks::All().front();
+    const ParkData::ParkInfo& next = *GameData::_pParkData()->GetParkInfo(Parks::All()[1]);
+    EXPECT_THAT(WhyTheBotIsNotIn(next._park, game),
+                testing::AllOf(
+                    testing::HasSubstr(fmt::format("it stood in {}, at a rating of", EnumName(first))),
+                    testing::HasSubstr(fmt::format("{} costs {:.0f} once {} has a rating of {}", EnumName(next._park),
+                                                   next._cost, EnumName(next._requiredPark), next._requiredParkRating)),
+                    testing::EndsWith(" in data/ocean_bay/")));
+}
