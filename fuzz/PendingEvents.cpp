@@ -13,7 +13,7 @@ PendingEventsFile::EventsByUserId Read(std::string_view text)
 {
     OrbiqInGameAdImpressionEventCache cache;
     cache.Init(Fuzz::WriteFile("OrbiqPendingInGameAdImpressionEvents.odb", text));
-    return std::move(cache.PendingEventsByUserId);
+    return cache.PendingEventsByUserId();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "campaign/client/LogUtils.h"
 #include "campaign/client/cache/IOUtils.h"
 #include "platform/base/Files.h"
+#include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
 
@@ -52,30 +53,19 @@ size_t EscapedBytes(std::string_view text)
     return text.size() + (LongestEscape - 1) * static_cast<size_t>(std::ranges::count_if(text, isEscaped));
 }
 
-/// At most what the event takes in a send, which is more than its lines in the file.
-size_t SentBytes(const OrbiqInGameAdImpressionEvent& event)
-{
-    size_t bytes = EventKeysBytes + EscapedBytes(event.EventId) + event.ScreenTimes.size() * ScreenTimeBytes;
-    for (const OptionalText* text : {&event.SessionId, &event.TextureId, &event.SurfaceId, &event.ObjectPath,
-                                     &event.CampaignId, &event.AssetImageUrl})
-        bytes += EscapedBytes(text->value_or(""));
-    return bytes;
-}
-
 /// Each send and the file carry the user's id once.
 size_t SentUserBytes(std::string_view userId)
 {
     return UserKeysBytes + EscapedBytes(userId);
 }
 
-size_t SentBytes(const PendingEventsFile::EventsByUserId& users)
+size_t PendingBytes(const PendingEventsFile::EventsByUserId& users)
 {
     size_t bytes = 0;
     for (const auto& [userId, events] : users)
         if (!events.empty())
-            bytes += SentUserBytes(userId) +
-                     std::transform_reduce(events.begin(), events.end(), size_t{0}, std::plus(),
-                                           [](const OrbiqInGameAdImpressionEvent& event) { return SentBytes(event); });
+            bytes += SentUserBytes(userId) + std::transform_reduce(events.begin(), events.end(), size_t{0}, std::plus(),
+                                                                   OrbiqInGameAdImpressionEventCache::SentBytes);
     return bytes;
 }
 
@@ -96,9 +86,52 @@ void OrbiqInGameAdImpressionEventCache::Init(std::filesystem::path cacheFilePath
     LoadPendingEventsByUserIdFromDisk();
 }
 
-OrbiqInGameAdImpressionEvent*
+const OrbiqInGameAdImpressionEvent*
 OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
                                                            int64_t newEventUtcUnixTimeMilliseconds)
+{
+    return FindOrCreatePendingEvent(userId, source, newEventUtcUnixTimeMilliseconds);
+}
+
+const OrbiqInGameAdImpressionEvent* OrbiqInGameAdImpressionEventCache::AddLoad(const OptionalText& userId,
+                                                                               const ImpressionSource& source,
+                                                                               int64_t utcUnixTimeMilliseconds)
+{
+    // The bound counts a load count at its longest, so counting takes no room.
+    OrbiqInGameAdImpressionEvent* event = FindOrCreatePendingEvent(userId, source, utcUnixTimeMilliseconds);
+    if (event)
+        event->LoadCount = Math::ToInt(event->LoadCount + 1.0);
+    return event;
+}
+
+void OrbiqInGameAdImpressionEventCache::AddScreenTime(const OptionalText& userId, const ImpressionSource& source,
+                                                      ScreenTime screenTime)
+{
+    OrbiqInGameAdImpressionEvent* event = FindOrCreatePendingEvent(userId, source, screenTime.StartTimeMilliseconds);
+    if (!event || event->ScreenTimes.size() >= OrbiqInGameAdImpressionEvent::MostScreenTimes)
+        return;
+    event->ScreenTimes.push_back(screenTime);
+    DropOldestToFit();
+}
+
+const ImpressionEventList& OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvents(const OptionalText& userId)
+{
+    RequireArgument(userId, "userId");
+    return _pendingEventsByUserId[*userId];
+}
+
+size_t OrbiqInGameAdImpressionEventCache::SentBytes(const OrbiqInGameAdImpressionEvent& event)
+{
+    size_t bytes = EventKeysBytes + EscapedBytes(event.EventId) + event.ScreenTimes.size() * ScreenTimeBytes;
+    for (const OptionalText* text : {&event.SessionId, &event.TextureId, &event.SurfaceId, &event.ObjectPath,
+                                     &event.CampaignId, &event.AssetImageUrl})
+        bytes += EscapedBytes(text->value_or(""));
+    return bytes;
+}
+
+OrbiqInGameAdImpressionEvent*
+OrbiqInGameAdImpressionEventCache::FindOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
+                                                            int64_t newEventUtcUnixTimeMilliseconds)
 {
     RequireArgument(userId, "userId");
     RequireArgument(source.TextureId, "textureId");
@@ -106,7 +139,8 @@ OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvent(const OptionalText& u
     RequireArgument(source.CampaignId, "campaignId");
     RequireArgument(source.AssetImageUrl, "assetImageUrl");
 
-    ImpressionEventList& events = GetOrCreatePendingEvents(userId);
+    _latestUserId = userId;
+    ImpressionEventList& events = _pendingEventsByUserId[*userId];
     for (OrbiqInGameAdImpressionEvent& event : events)
         if (MergesInto(event, source))
             return &event;
@@ -116,30 +150,25 @@ OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvent(const OptionalText& u
         return nullptr;
     LogIf(AddEvent, "#FF6666", "Added pending event: " + *eventId);
     events.emplace_back(*eventId, source);
-    DropOldestToFit(userId);
+    DropOldestToFit();
     // The newest, unless it would not fit on its own.
-    ImpressionEventList* kept = PendingEventsByUserId.Find(*userId);
+    ImpressionEventList* kept = _pendingEventsByUserId.Find(*userId);
     return kept && !kept->empty() && kept->back().EventId == *eventId ? &kept->back() : nullptr;
 }
 
-ImpressionEventList& OrbiqInGameAdImpressionEventCache::GetOrCreatePendingEvents(const OptionalText& userId)
+void OrbiqInGameAdImpressionEventCache::DropOldestToFit()
 {
-    RequireArgument(userId, "userId");
-    return PendingEventsByUserId[*userId];
-}
-
-void OrbiqInGameAdImpressionEventCache::DropOldestToFit(const OptionalText& latestUserId)
-{
-    if (SentBytes(PendingEventsByUserId) <= MostPendingBytes)
+    if (PendingBytes(_pendingEventsByUserId) <= MostPendingBytes)
         return;
 
     // From the newest back: the latest user first, whatever place the map gave it when it first came, then the others
     // from the last one in the map. A user whose events all go goes too, but one that the file named without events
     // stays.
-    const size_t users = PendingEventsByUserId.size();
+    const size_t users = _pendingEventsByUserId.size();
     const size_t latest =
-        latestUserId ? static_cast<size_t>(PendingEventsByUserId.find(*latestUserId) - PendingEventsByUserId.begin())
-                     : users;
+        _latestUserId
+            ? static_cast<size_t>(_pendingEventsByUserId.find(*_latestUserId) - _pendingEventsByUserId.begin())
+            : users;
     std::vector<size_t> newestUsersFirst;
     if (latest < users)
         newestUsersFirst.push_back(latest);
@@ -150,7 +179,7 @@ void OrbiqInGameAdImpressionEventCache::DropOldestToFit(const OptionalText& late
     size_t keptBytes = 0, dropped = 0;
     bool isFull = false;
     for (const size_t place : newestUsersFirst) {
-        auto& [userId, events] = *(PendingEventsByUserId.begin() + static_cast<ptrdiff_t>(place));
+        auto& [userId, events] = *(_pendingEventsByUserId.begin() + static_cast<ptrdiff_t>(place));
         ImpressionEventList& newestEvents = keptByUser[place];
         for (auto event = events.rbegin(); event != events.rend(); ++event) {
             const size_t eventBytes = SentBytes(*event) + (newestEvents.empty() ? SentUserBytes(userId) : 0);
@@ -168,10 +197,10 @@ void OrbiqInGameAdImpressionEventCache::DropOldestToFit(const OptionalText& late
 
     PendingEventsFile::EventsByUserId keptUsers;
     for (size_t place = 0; place < keptByUser.size(); ++place)
-        if (auto& [userId, events] = *(PendingEventsByUserId.begin() + static_cast<ptrdiff_t>(place));
+        if (auto& [userId, events] = *(_pendingEventsByUserId.begin() + static_cast<ptrdiff_t>(place));
             !keptByUser[place].empty() || events.empty())
             keptUsers.Add(userId, std::move(keptByUser[place]));
-    PendingEventsByUserId = std::move(keptUsers);
+    _pendingEventsByUserId = std::move(keptUsers);
     // A refusing server has some dropped with each new creative: the first time in a run says so, and the rest only
     // with their flag.
     const std::string report =
@@ -186,7 +215,7 @@ void OrbiqInGameAdImpressionEventCache::DropOldestToFit(const OptionalText& late
 void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& userId,
                                                             const ImpressionEventList& events)
 {
-    ImpressionEventList* pending = userId ? PendingEventsByUserId.Find(*userId) : nullptr;
+    ImpressionEventList* pending = userId ? _pendingEventsByUserId.Find(*userId) : nullptr;
     if (!pending || events.empty())
         return;
 
@@ -194,7 +223,7 @@ void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& 
     const ImpressionEventList sentEvents = events;
     DropAccepted(*pending, sentEvents);
     if (pending->empty())
-        PendingEventsByUserId.erase(*userId);
+        _pendingEventsByUserId.erase(*userId);
 
     LogIf(RemoveEvents, "#FF9999", "Removed pending events: " + Text::Join(GetEventIds(sentEvents), ", "));
     WritePendingEventsByUserIdToDisk();
@@ -202,11 +231,11 @@ void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& 
 
 void OrbiqInGameAdImpressionEventCache::WritePendingEventsByUserIdToDisk() const
 {
-    if (!Guarded([this] { Files::Write(_cacheFilePath, PendingEventsFile::Format(PendingEventsByUserId)); }))
+    if (!Guarded([this] { Files::Write(_cacheFilePath, PendingEventsFile::Format(_pendingEventsByUserId)); }))
         return;
 
     size_t count = 0;
-    for (const auto& [userId, events] : PendingEventsByUserId)
+    for (const auto& [userId, events] : _pendingEventsByUserId)
         count += events.size();
     LogIf(WriteToDisk, "#FFCCCC",
           "Wrote pending events " + (count > 0 ? fmt::format("({}) ", count) : "") + "to disk.");
@@ -229,17 +258,18 @@ OptionalText OrbiqInGameAdImpressionEventCache::CreateEventId(int64_t utcUnixTim
 
 bool OrbiqInGameAdImpressionEventCache::IsEventIdReserved(const std::string& eventId) const
 {
-    return std::ranges::any_of(PendingEventsByUserId, [&](const auto& user) {
+    return std::ranges::any_of(_pendingEventsByUserId, [&](const auto& user) {
         return std::ranges::count(user.second, eventId, &OrbiqInGameAdImpressionEvent::EventId) > 0;
     });
 }
 
 void OrbiqInGameAdImpressionEventCache::LoadPendingEventsByUserIdFromDisk()
 {
-    PendingEventsByUserId.clear();
+    _pendingEventsByUserId.clear();
+    _latestUserId.reset();
     if (Files::Exists(_cacheFilePath))
         Guarded([this] {
-            PendingEventsFile::Parse(IOUtils::ReadLinesFileText(_cacheFilePath, MaxFileBytes), PendingEventsByUserId);
+            PendingEventsFile::Parse(IOUtils::ReadLinesFileText(_cacheFilePath, MaxFileBytes), _pendingEventsByUserId);
         });
     DropOldestToFit();
     LogIf(LoadFromDisk, "#FF3333", "Loaded pending events from disk.");

@@ -21,7 +21,8 @@ enum class OrbiqInGameAdImpressionEventCacheLogFlags {
 ///
 /// A server that refuses every send would have them pile up with each start, in memory, in the file and in every send,
 /// so the newest are kept within `MostPendingBytes` and the oldest make room. The newest are a user's last events, and
-/// those of the user whose impression came last; on reading the file, those of the user that it lists last.
+/// those of the user whose impression came last; on reading the file, those of the user that it lists last. The events
+/// grow only here, and each growth keeps that bound.
 class OrbiqInGameAdImpressionEventCache {
 public:
     inline static auto GlobalLogFlags = OrbiqInGameAdImpressionEventCacheLogFlags::None;
@@ -34,14 +35,17 @@ public:
     void Init(std::filesystem::path cacheFilePath);
 
     /// The event that an impression of this source merges into, valid until the cache next changes; none when no id
-    /// could be made. It does not write the file.
-    OrbiqInGameAdImpressionEvent* GetOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
-                                                          int64_t newEventUtcUnixTimeMilliseconds);
-    ImpressionEventList& GetOrCreatePendingEvents(const OptionalText& userId);
-    /// Drops the oldest events until the rest fit in `MostPendingBytes`, and one that would not fit on its own. Its
-    /// owner calls it when it has added to an event of `latestUserId`, whose events are the newest wherever the map
-    /// lists that user; pointers to events are stale after it.
-    void DropOldestToFit(const OptionalText& latestUserId = std::nullopt);
+    /// could be made, or when the event would not fit on its own. It does not write the file.
+    const OrbiqInGameAdImpressionEvent* GetOrCreatePendingEvent(const OptionalText& userId,
+                                                                const ImpressionSource& source,
+                                                                int64_t newEventUtcUnixTimeMilliseconds);
+    /// Counts a load impression in its event, and gives the event as `GetOrCreatePendingEvent` does.
+    const OrbiqInGameAdImpressionEvent* AddLoad(const OptionalText& userId, const ImpressionSource& source,
+                                                int64_t utcUnixTimeMilliseconds);
+    /// Adds the screen time to its event, unless the event holds `MostScreenTimes` already: the first ones stay, as
+    /// what was sent of an event is the start of its list.
+    void AddScreenTime(const OptionalText& userId, const ImpressionSource& source, ScreenTime screenTime);
+    const ImpressionEventList& GetOrCreatePendingEvents(const OptionalText& userId);
 
     /// Takes off what the server accepted, given the events as they were sent, and writes the file. Whatever was merged
     /// in meanwhile stays, under an id that the server has not seen.
@@ -51,17 +55,29 @@ public:
     OptionalText CreateEventId(int64_t utcUnixTimeMilliseconds, int maxAttemptCount) const;
     bool IsEventIdReserved(const std::string& eventId) const;
 
-    PendingEventsFile::EventsByUserId PendingEventsByUserId;
+    const PendingEventsFile::EventsByUserId& PendingEventsByUserId() const { return _pendingEventsByUserId; }
+    /// The user whose impression came last in this run: the player in play.
+    const OptionalText& LatestUserId() const { return _latestUserId; }
+
+    /// At most what the event takes in a send, which is more than its lines in the file.
+    static size_t SentBytes(const OrbiqInGameAdImpressionEvent& event);
 
 private:
     void LoadPendingEventsByUserIdFromDisk();
+    OrbiqInGameAdImpressionEvent* FindOrCreatePendingEvent(const OptionalText& userId, const ImpressionSource& source,
+                                                           int64_t newEventUtcUnixTimeMilliseconds);
+    /// Drops the oldest events until the rest fit in `MostPendingBytes`, and one that would not fit on its own. The
+    /// latest user's events are the newest wherever the map lists that user. Pointers to events are stale after it.
+    void DropOldestToFit();
     OptionalText CreateEventIdOrWarn(int64_t utcUnixTimeMilliseconds) const;
     /// Removes the events that were sent and gained nothing since, and keeps what came after the send of the others.
     void DropAccepted(ImpressionEventList& pending, const ImpressionEventList& sentEvents) const;
     /// Answers whether anything is left of the event.
     bool KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending, const OrbiqInGameAdImpressionEvent& sent) const;
 
+    PendingEventsFile::EventsByUserId _pendingEventsByUserId;
     std::filesystem::path _cacheFilePath;
+    OptionalText _latestUserId;
     bool _hasReportedDrops = false;
 };
 

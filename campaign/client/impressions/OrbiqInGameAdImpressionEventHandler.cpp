@@ -14,11 +14,8 @@ constexpr char CacheFileName[] = "OrbiqPendingInGameAdImpressionEvents.odb";
 void OrbiqInGameAdImpressionEventHandler::PushInGameAdLoadImpression(const OptionalText& userId,
                                                                      const ImpressionSource& source)
 {
-    auto* event = Cache().GetOrCreatePendingEvent(userId, source, Clock::UtcNow().UnixMilliseconds());
-    if (!event)
-        return;
-    event->LoadCount = Math::ToInt(event->LoadCount + 1.0);
-    if (event->ImpressionUrls)
+    const auto* event = Cache().AddLoad(userId, source, Clock::UtcNow().UnixMilliseconds());
+    if (event && event->ImpressionUrls)
         ImpressionPings::Send(*event->ImpressionUrls);
 }
 
@@ -26,12 +23,7 @@ void OrbiqInGameAdImpressionEventHandler::PushInGameAdScreenTimeImpression(const
                                                                            const ImpressionSource& source,
                                                                            ScreenTime screenTime)
 {
-    auto* event = Cache().GetOrCreatePendingEvent(userId, source, screenTime.StartTimeMilliseconds);
-    // The first ones stay, as what was sent of an event is the start of its list.
-    if (!event || event->ScreenTimes.size() >= OrbiqInGameAdImpressionEvent::MostScreenTimes)
-        return;
-    event->ScreenTimes.push_back(screenTime);
-    Cache().DropOldestToFit(userId);
+    Cache().AddScreenTime(userId, source, screenTime);
 }
 
 void OrbiqInGameAdImpressionEventHandler::WritePendingAdImpressionEventsToDisk()
@@ -69,7 +61,7 @@ Routine OrbiqInGameAdImpressionEventHandler::SendingLoop()
 void OrbiqInGameAdImpressionEventHandler::SendPendingEvents()
 {
     // A copy: each batch must stay as it was sent, and a reply that comes at once changes the cache.
-    const PendingEventsFile::EventsByUserId batches = Cache().PendingEventsByUserId;
+    const PendingEventsFile::EventsByUserId batches = Cache().PendingEventsByUserId();
     for (const auto& [userId, events] : batches) {
         if (events.empty())
             continue;
@@ -108,7 +100,7 @@ std::set<std::string>& OrbiqInGameAdImpressionEventHandler::PostedBackImpression
 
 bool OrbiqInGameAdImpressionEventHandler::IsPending(const std::string& sessionId) const
 {
-    return _cache && std::ranges::any_of(_cache->PendingEventsByUserId, [&](const auto& user) {
+    return _cache && std::ranges::any_of(_cache->PendingEventsByUserId(), [&](const auto& user) {
                return std::ranges::any_of(user.second, [&](const OrbiqInGameAdImpressionEvent& event) {
                    return event.SessionId == sessionId;
                });

@@ -216,7 +216,7 @@ TEST_F(Impressions, AnEventKeepsItsFirstScreenTimesWhileTheServerRefusesThem)
     Files::Write(file, text);
     OrbiqInGameAdImpressionEventCache cache;
     cache.Init(file);
-    EXPECT_EQ(cache.PendingEventsByUserId.at("u").at(0).ScreenTimes.size(),
+    EXPECT_EQ(cache.PendingEventsByUserId().at("u").at(0).ScreenTimes.size(),
               OrbiqInGameAdImpressionEvent::MostScreenTimes);
 }
 
@@ -330,6 +330,33 @@ TEST_F(Impressions, ThoseOfThePlayerInPlayAreTheNewestWhateverPlayerCameFirst)
     EXPECT_TRUE(log.Has("Dropped"));
 }
 
+TEST_F(Impressions, TheBoundCountsTheLargestEventAtLeastAsItIsWrittenAndSent)
+{
+    // The numbers at their longest, and texts that the bound counts as a send takes them, so that only the keys and
+    // the numbers are left to differ.
+    const std::string text = "\x01";
+    OrbiqInGameAdImpressionEvent event("e" + text, {text, text, text, text, text, text});
+    event.LoadCount = std::numeric_limits<int>::min();
+    event.ScreenTimes.assign(OrbiqInGameAdImpressionEvent::MostScreenTimes,
+                             {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min()});
+    Serve("{'response_code':1000}");
+
+    // What a second copy of it adds to the file and to a send.
+    std::vector<size_t> fileBytes, sentBytes;
+    for (const ImpressionEventList& events : {ImpressionEventList{event}, ImpressionEventList{event, event}}) {
+        PendingEventsFile::EventsByUserId users;
+        users.Add("u", events);
+        fileBytes.push_back(PendingEventsFile::Format(users).size());
+        const Answer<OptionalText, ImpressionEventList> sent;
+        connection->SendInGameAdImpressionEvents("u", events, sent);
+        ASSERT_EQ(Await(sent), Code::IOk);
+        sentBytes.push_back(server.Requests().back().body.size());
+    }
+    const size_t counted = OrbiqInGameAdImpressionEventCache::SentBytes(event);
+    EXPECT_GE(counted, fileBytes[1] - fileBytes[0]);
+    EXPECT_GE(counted, sentBytes[1] - sentBytes[0]);
+}
+
 TEST_F(Impressions, ADamagedLineCostsOnlyItself)
 {
     const auto file = Files::DataFolder() / "events";
@@ -353,7 +380,7 @@ TEST_F(Impressions, ADamagedLineCostsOnlyItself)
     LogCapture::AllowException("before any user");
     Files::Write(file, "eid\t1\n");
     cache.Init(file);
-    EXPECT_TRUE(cache.PendingEventsByUserId.empty());
+    EXPECT_TRUE(cache.PendingEventsByUserId().empty());
     EXPECT_THROW(cache.GetOrCreatePendingEvent("u", {.TextureId = "t"}, 0), ArgumentError);
 }
 
