@@ -60,15 +60,46 @@ Routine OrbiqInGameAdImpressionEventHandler::SendingLoop()
 
 void OrbiqInGameAdImpressionEventHandler::SendPendingEvents()
 {
-    // A copy: each batch must stay as it was sent, and a reply that comes at once changes the cache.
-    const PendingEventsFile::EventsByUserId batches = Cache().PendingEventsByUserId();
-    for (const auto& [userId, events] : batches) {
-        if (events.empty())
+    const auto connection = OrbiqConnectInternal::baseInstance;
+    for (const std::string& userId : UsersToSend()) {
+        // A copy: each batch must stay as it was sent, and a reply that comes at once changes the cache.
+        const ImpressionEventList* pending = Cache().PendingEventsByUserId().Find(userId);
+        if (!pending)
             continue;
+        const ImpressionEventList events = *pending;
         PostBackImpressions(events);
-        if (const auto connection = OrbiqConnectInternal::baseInstance)
-            connection->SendInGameAdImpressionEvents(
-                userId, events, {this, &OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted});
+        if (!connection)
+            continue;
+        _sendingUserIds.insert(userId);
+        connection->SendInGameAdImpressionEvents(userId, events,
+                                                 {this, &OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted});
+    }
+}
+
+std::vector<std::string> OrbiqInGameAdImpressionEventHandler::UsersToSend()
+{
+    const PendingEventsFile::EventsByUserId& users = Cache().PendingEventsByUserId();
+    std::erase_if(_sentThisTurn, [&](const std::string& userId) { return !users.contains(userId); });
+    const size_t room = MostSendsInFlight - std::min(MostSendsInFlight, _sendingUserIds.size());
+    std::vector<std::string> chosen;
+    const auto isWaiting = [&](const std::string& userId) {
+        const ImpressionEventList* events = users.Find(userId);
+        return events && !events->empty() && !_sendingUserIds.contains(userId) &&
+               std::ranges::count(chosen, userId) == 0;
+    };
+
+    if (const OptionalText& inPlay = Cache().LatestUserId(); room > 0 && inPlay && isWaiting(*inPlay))
+        chosen.push_back(*inPlay);
+    for (bool isNewTurn = false;; isNewTurn = true) {
+        for (auto user = users.begin(); user != users.end() && chosen.size() < room; ++user)
+            if (!_sentThisTurn.contains(user->first) && isWaiting(user->first)) {
+                chosen.push_back(user->first);
+                _sentThisTurn.insert(user->first);
+            }
+        if (chosen.size() == room || isNewTurn)
+            return chosen;
+        // Each has had its turn: a new one begins, after those just chosen.
+        _sentThisTurn = {chosen.begin(), chosen.end()};
     }
 }
 
@@ -112,6 +143,7 @@ void OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted(const OptionalTe
                                                                 OrbiqConnectResponseCode responseCode,
                                                                 const std::string& message)
 {
+    _sendingUserIds.erase(userId.value_or(""));
     if (responseCode == OrbiqConnectResponseCode::IOk)
         Cache().RemovePendingEvents(userId, events);
     else

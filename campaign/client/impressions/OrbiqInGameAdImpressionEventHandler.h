@@ -13,6 +13,10 @@ class OrbiqInGameAdImpressionEventHandler : public Component {
 public:
     /// Real time.
     static constexpr float SendEventsIntervalSeconds = 30;
+    /// A device that many players have used holds the events of each, and sent at once they would crowd each other out
+    /// of their time. A round sends the player in play's first, then those of the others in turn, this many at most
+    /// with those still in flight; the rest wait for a later round.
+    static constexpr size_t MostSendsInFlight = 4;
     /// Whose screen-time pings are remembered: the latest, and beyond them those whose events still wait for the
     /// server. A game loads its ads anew with each park.
     static constexpr size_t RememberedSessions = 16;
@@ -32,6 +36,8 @@ private:
     OrbiqInGameAdImpressionEventCache& Cache();
     Routine SendingLoop();
     void SendPendingEvents();
+    /// Whose events this round sends, with room for them in flight.
+    std::vector<std::string> UsersToSend();
     void PostBackImpressions(const ImpressionEventList& events);
     /// Makes room by forgetting the oldest session that has no pending event.
     std::set<std::string>& PostedBackImpressionUrls(const std::string& sessionId);
@@ -42,6 +48,10 @@ private:
     /// Those of the latest sessions, in the order in which they were first pinged.
     OrderedMap<std::string, std::set<std::string>> _postedBackImpressionUrlsBySessionId;
     std::optional<OrbiqInGameAdImpressionEventCache> _cache;
+    /// Those whose send has no reply yet.
+    std::set<std::string> _sendingUserIds;
+    /// Those sent since the others' turn last began, so that each has its turn however the map changes.
+    std::set<std::string> _sentThisTurn;
 };
 
 } // namespace VantrixOrbiqSDK

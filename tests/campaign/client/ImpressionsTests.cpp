@@ -7,7 +7,10 @@
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
 
+#include <ranges>
+#include <set>
 #include <sys/resource.h>
+#include <thread>
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -236,6 +239,55 @@ TEST_F(Impressions, ThoseWithALineBreakInATextAreSentButNeverStored)
     const std::vector<Json> batches = Batches(*this);
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].Size() + batches[1].Size(), 3u);
+}
+
+/// A server that takes its time over each send, and counts those that it holds at once.
+struct SlowServer {
+    static constexpr auto ReplySeconds = std::chrono::seconds(2);
+
+    LoopbackServer::Reply Answer()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            most = std::max(most, ++held);
+        }
+        std::this_thread::sleep_for(ReplySeconds);
+        const std::lock_guard lock(mutex);
+        --held;
+        return {.body = R"({"response_code":1011,"message":"resting"})", .contentType = "application/json"};
+    }
+
+    std::mutex mutex;
+    int held = 0, most = 0;
+};
+
+TEST_F(Impressions, ThoseOfManyPlayersGoFourAtATimeWithThePlayerInPlayFirst)
+{
+    const auto slow = std::make_shared<SlowServer>();
+    server.On(SendPath, [slow](const LoopbackServer::Request&) { return slow->Answer(); });
+    // Players who once played on this device and whose impressions the server refuses, as many as the bound keeps.
+    for (int player = 0; player < 20'000; ++player)
+        connection->PushInGameAdLoadImpression(fmt::format("player {}", player), Board());
+
+    std::vector<std::vector<std::string>> rounds;
+    for (int round = 0; round < 3; ++round) {
+        connection->PushInGameAdScreenTimeImpression("in play", Board(), {round * 10, round * 10 + 5});
+        const size_t before = server.Requests().size();
+        Pass(round == 0 ? 35 : 30);
+        std::vector<std::string>& users = rounds.emplace_back();
+        for (const auto& request : server.Requests() | std::views::drop(before))
+            users.push_back(Json::Parse(request.body)["user_id"].AsString());
+    }
+
+    EXPECT_LE(slow->most, 4) << "sends held by the server at once";
+    std::set<std::string> others;
+    for (const std::vector<std::string>& users : rounds) {
+        EXPECT_EQ(users.size(), 4u) << "sends in a round";
+        EXPECT_THAT(users, Contains("in play").Times(1));
+        std::ranges::copy_if(users, std::inserter(others, others.end()), [](auto& user) { return user != "in play"; });
+    }
+    EXPECT_EQ(others.size(), 9u) << "each round sends players that the ones before did not";
+    EXPECT_EQ(log.Count("Timeout"), 0);
 }
 
 TEST(PendingImpressions, SurviveAQuitAndAKillAfterAPause)
