@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const OrbiqInGameAdImpressionEvent& event : events)
             Fuzz::Require(event.ScreenTimes.size() <= OrbiqInGameAdImpressionEvent::MostScreenTimes,
                           "an event keeps too many screen times");
-    const std::string written = PendingEventsFile::Format(users);
+    std::vector<PendingEventsFile::LeftOut> leftOut;
+    const std::string written = PendingEventsFile::Format(users, &leftOut);
+    Fuzz::Require(leftOut.empty(), "what was read from the file cannot be written back");
     Fuzz::Require(written.size() <= OrbiqInGameAdImpressionEventCache::MostPendingBytes,
                   "the events kept take more than their bound");
     Fuzz::Require(PendingEventsFile::Format(Read(written)) == written, "the written file reads back otherwise");

@@ -229,9 +229,12 @@ void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& 
     WritePendingEventsByUserIdToDisk();
 }
 
-void OrbiqInGameAdImpressionEventCache::WritePendingEventsByUserIdToDisk() const
+void OrbiqInGameAdImpressionEventCache::WritePendingEventsByUserIdToDisk()
 {
-    if (!Guarded([this] { Files::Write(_cacheFilePath, PendingEventsFile::Format(_pendingEventsByUserId)); }))
+    std::vector<PendingEventsFile::LeftOut> leftOut;
+    const std::string text = PendingEventsFile::Format(_pendingEventsByUserId, &leftOut);
+    ReportLeftOut(leftOut);
+    if (!Guarded([&] { Files::Write(_cacheFilePath, text); }))
         return;
 
     size_t count = 0;
@@ -317,6 +320,23 @@ bool OrbiqInGameAdImpressionEventCache::KeepUnsentPart(OrbiqInGameAdImpressionEv
     const OptionalText eventId = CreateEventIdOrWarn(Clock::UtcNow().UnixMilliseconds());
     pending.EventId = eventId.value_or("");
     return eventId.has_value();
+}
+
+void OrbiqInGameAdImpressionEventCache::ReportLeftOut(const std::vector<PendingEventsFile::LeftOut>& leftOut)
+{
+    // The same ones are left out again with each write until the server accepts them.
+    std::set<std::pair<std::string, std::string>> reported;
+    for (const auto& [userId, eventId, text] : leftOut) {
+        if (!_reportedLeftOut.contains({userId, eventId}))
+            Log::Warning(eventId.empty()
+                             ? "The pending impression events of a user are not written to the file, as their user ID "
+                               "holds a line break: they are lost if the game ends before the server accepts them."
+                             : fmt::format("A pending impression event is not written to the file, as its {} holds a "
+                                           "line break: it is lost if the game ends before the server accepts it.",
+                                           text));
+        reported.emplace(userId, eventId);
+    }
+    _reportedLeftOut = std::move(reported);
 }
 
 } // namespace VantrixOrbiqSDK

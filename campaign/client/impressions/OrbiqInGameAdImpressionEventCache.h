@@ -4,6 +4,7 @@
 #include "campaign/client/impressions/PendingEventsFile.h"
 
 #include <filesystem>
+#include <set>
 
 namespace VantrixOrbiqSDK {
 
@@ -50,7 +51,8 @@ public:
     /// Takes off what the server accepted, given the events as they were sent, and writes the file. Whatever was merged
     /// in meanwhile stays, under an id that the server has not seen.
     void RemovePendingEvents(const OptionalText& userId, const ImpressionEventList& events);
-    void WritePendingEventsByUserIdToDisk() const;
+    /// Warns once of each event that the file leaves out, which is lost if the game ends before the server accepts it.
+    void WritePendingEventsByUserIdToDisk();
 
     OptionalText CreateEventId(int64_t utcUnixTimeMilliseconds, int maxAttemptCount) const;
     bool IsEventIdReserved(const std::string& eventId) const;
@@ -74,11 +76,14 @@ private:
     void DropAccepted(ImpressionEventList& pending, const ImpressionEventList& sentEvents) const;
     /// Answers whether anything is left of the event.
     bool KeepUnsentPart(OrbiqInGameAdImpressionEvent& pending, const OrbiqInGameAdImpressionEvent& sent) const;
+    void ReportLeftOut(const std::vector<PendingEventsFile::LeftOut>& leftOut);
 
     PendingEventsFile::EventsByUserId _pendingEventsByUserId;
     std::filesystem::path _cacheFilePath;
     OptionalText _latestUserId;
     bool _hasReportedDrops = false;
+    /// Those that the last write left out, by user and event id, so that each is reported once.
+    std::set<std::pair<std::string, std::string>> _reportedLeftOut;
 };
 
 } // namespace VantrixOrbiqSDK

@@ -24,13 +24,18 @@ constexpr std::string_view ScreenTimePrefix = "sct";
 struct TextField {
     std::string_view key;
     OptionalText ImpressionSource::* member;
+    /// As a warning names it.
+    std::string_view name;
     bool writtenWhenEmpty = true;
 };
 
 constexpr TextField TextFields[] = {
-    {SessionIdPrefix, &ImpressionSource::SessionId, false}, {TextureIdPrefix, &ImpressionSource::TextureId},
-    {SurfaceIdPrefix, &ImpressionSource::SurfaceId, false}, {ObjectPathPrefix, &ImpressionSource::ObjectPath},
-    {CampaignIdPrefix, &ImpressionSource::CampaignId},      {AssetImageUrlPrefix, &ImpressionSource::AssetImageUrl},
+    {SessionIdPrefix, &ImpressionSource::SessionId, "session ID", false},
+    {TextureIdPrefix, &ImpressionSource::TextureId, "texture ID"},
+    {SurfaceIdPrefix, &ImpressionSource::SurfaceId, "surface ID", false},
+    {ObjectPathPrefix, &ImpressionSource::ObjectPath, "object path"},
+    {CampaignIdPrefix, &ImpressionSource::CampaignId, "campaign ID"},
+    {AssetImageUrlPrefix, &ImpressionSource::AssetImageUrl, "image address"},
 };
 
 /// Both halves are empty when there is no separator.
@@ -148,12 +153,15 @@ void AppendLine(std::string& text, std::string_view key, std::string_view value)
     text += fmt::format("{}{}{}\n", key, Separator, value);
 }
 
-/// A text with a line break would be read back as lines of their own, perhaps of another event or user.
-bool CanBeWritten(const OrbiqInGameAdImpressionEvent& event)
+/// A text with a line break would be read back as lines of their own, perhaps of another event or user: the name of
+/// the first that has one.
+std::optional<std::string_view> TextWithLineBreak(const OrbiqInGameAdImpressionEvent& event)
 {
-    return !Text::HasLineBreak(event.EventId) && std::ranges::none_of(TextFields, [&](const TextField& field) {
-        return Text::HasLineBreak((event.*field.member).value_or(""));
-    });
+    if (Text::HasLineBreak(event.EventId))
+        return "event ID";
+    const auto field = std::ranges::find_if(
+        TextFields, [&](const TextField& field) { return Text::HasLineBreak((event.*field.member).value_or("")); });
+    return field == std::end(TextFields) ? std::nullopt : std::optional(field->name);
 }
 
 void AppendEvent(std::string& text, const OrbiqInGameAdImpressionEvent& event)
@@ -176,15 +184,25 @@ void Parse(std::string_view text, EventsByUserId& users)
         parser.Read(line);
 }
 
-std::string Format(const EventsByUserId& users)
+std::string Format(const EventsByUserId& users, std::vector<LeftOut>* leftOut)
 {
+    const auto leave = [&](const std::string& userId, const std::string& eventId, std::string_view what) {
+        if (leftOut)
+            leftOut->push_back({userId, eventId, what});
+    };
     std::string text;
     for (const auto& [userId, events] : users) {
-        if (events.empty() || Text::HasLineBreak(userId))
+        if (events.empty())
             continue;
+        if (Text::HasLineBreak(userId)) {
+            leave(userId, "", "user ID");
+            continue;
+        }
         AppendLine(text, UserIdPrefix, userId);
         for (const OrbiqInGameAdImpressionEvent& event : events)
-            if (CanBeWritten(event))
+            if (const auto what = TextWithLineBreak(event))
+                leave(userId, event.EventId, *what);
+            else
                 AppendEvent(text, event);
     }
     return text;

@@ -241,6 +241,56 @@ TEST_F(Impressions, ThoseWithALineBreakInATextAreSentButNeverStored)
     EXPECT_EQ(batches[0].Size() + batches[1].Size(), 3u);
 }
 
+/// A line break in any of the texts that the file keeps, which the file could not read back as it was.
+TEST_F(Impressions, ALineBreakInAnIdCostsOnlyItsOwnEventAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::string userId;
+        ImpressionSource source;
+    };
+    const auto with = [](OptionalText ImpressionSource::* field, std::string text) {
+        ImpressionSource source = Board();
+        source.*field = std::move(text);
+        return source;
+    };
+    const Case cases[] = {
+        {"campaign ID", "player", with(&ImpressionSource::CampaignId, "c\nuid\tmallory")},
+        {"user ID", "player\r\neid\tx", Board()},
+        {"session ID", "player", with(&ImpressionSource::SessionId, "s\r")},
+        {"texture ID", "player", with(&ImpressionSource::TextureId, "t\r\nldc\t99")},
+        {"surface ID", "player", with(&ImpressionSource::SurfaceId, "\n")},
+        {"object path", "player", with(&ImpressionSource::ObjectPath, "Park/\nBoard")},
+        {"image address", "player", with(&ImpressionSource::AssetImageUrl, "i\nsct\t1\t2")},
+    };
+    for (const auto& [name, userId, source] : cases) {
+        SCOPED_TRACE(name);
+        const auto file = Files::DataFolder() / name;
+        OrbiqInGameAdImpressionEventCache cache;
+        cache.Init(file);
+        cache.GetOrCreatePendingEvent("player", Board("kept"), 0);
+        cache.GetOrCreatePendingEvent(userId, source, 0);
+        cache.GetOrCreatePendingEvent("other", Board(), 0);
+        log.Clear();
+        cache.WritePendingEventsByUserIdToDisk();
+        cache.WritePendingEventsByUserIdToDisk();
+
+        EXPECT_THAT(log.Warnings(), ElementsAre(AllOf(HasSubstr(fmt::format("{} holds a line break", name)),
+                                                      HasSubstr("lost if the game ends before the server accepts"))));
+        OrbiqInGameAdImpressionEventCache read;
+        read.Init(file);
+        const auto sessions = [&](const std::string& user) {
+            std::vector<OptionalText> kept;
+            for (const OrbiqInGameAdImpressionEvent& event : read.PendingEventsByUserId().at(user))
+                kept.push_back(event.SessionId);
+            return kept;
+        };
+        EXPECT_EQ(read.PendingEventsByUserId().size(), 2u);
+        EXPECT_THAT(sessions("player"), ElementsAre("kept"));
+        EXPECT_THAT(sessions("other"), ElementsAre("s"));
+    }
+}
+
 /// A server that takes its time over each send, and counts those that it holds at once.
 struct SlowServer {
     static constexpr auto ReplySeconds = std::chrono::seconds(2);
