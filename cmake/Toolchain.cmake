@@ -31,6 +31,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Source files name themselves from the tree's root (in `__FILE__` and `std::source_location`), as a cached object
+# made in another work tree would otherwise keep that tree's path, and messages that quote our code would differ by
+# where a file happened to be compiled.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 # With paths made relative and the precompiled header known by its checksum file, work trees share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -12,17 +12,6 @@ constexpr float FEEDBACK_SECONDS = 0.25f;
 constexpr Vec3 PRESSED_SCALE{0.9f, 0.9f, 0.9f};
 constexpr Vec3 CLICK_PUNCH{0.2f, 0.2f, 0.2f};
 
-/// A source file of ours from the root of the tree. The compiler names every file of one build from the same root as
-/// it names this one.
-std::string_view FromSourceRoot(std::string_view file)
-{
-    static const std::string_view root = [] {
-        const std::string_view self = std::source_location::current().file_name();
-        return self.substr(0, self.size() - std::string_view("engine/ui/widgets/ProjectButton.cpp").size());
-    }();
-    return file.starts_with(root) ? file.substr(root.size()) : file;
-}
-
 /// The content that asked for a tween, or else the code that started it.
 std::string OriginOf(const std::source_location& where)
 {
@@ -32,8 +21,7 @@ std::string OriginOf(const std::source_location& where)
         return fmt::format("The {} at '{}'{}", Ref::ToObject(*component).Type().name, component->Owner().Path(),
                            written);
     }
-    return fmt::format("The code at {}:{} (in {})", FromSourceRoot(where.file_name()), where.line(),
-                       where.function_name());
+    return fmt::format("The code at {}:{} (in {})", where.file_name(), where.line(), where.function_name());
 }
 
 } // namespace
