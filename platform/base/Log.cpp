@@ -61,9 +61,10 @@ struct CodePoints {
 };
 
 /// What the log never writes as it came. The controls move the cursor, start a line or begin a terminal's command.
-/// The rest are Unicode's format characters (category Cf, as of Unicode 15): invisible, yet they turn the direction
-/// of the text that follows, join or hide what stands beside them, so a terminal could show a line otherwise than it
-/// reads, and a refused reward as a paid one. In order.
+/// U+2028 and U+2029, the line and paragraph separators (categories Zl and Zp), begin a line in many an editor and
+/// viewer as a line break does. The rest are Unicode's format characters (category Cf, as of Unicode 15): invisible,
+/// yet they turn the direction of the text that follows, join or hide what stands beside them, so a terminal could
+/// show a line otherwise than it reads, and a refused reward as a paid one. In order.
 constexpr CodePoints Unwritten[] = {
     {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
     {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
