@@ -122,3 +122,44 @@ TEST(Log, BytesThatAreNotUtf8PassThroughWrite)
     EXPECT_THAT(heard, testing::ElementsAre(std::string("damaged \xC2"
                                                         "A, \xE2\x80 and \\u0085 here")));
 }
+
+TEST(Log, ALongRunOfCombiningMarksIsEscapedWhileALetterWithAFewStaysAsItIs)
+{
+    const auto times = [](std::string_view text, int count) {
+        std::string run;
+        for (int i = 0; i < count; ++i)
+            run += text;
+        return run;
+    };
+    const struct {
+        std::string text;
+        std::string logged;
+    } cases[] = {
+        // Vietnamese with its marks apart, Hebrew points on one letter, a keycap, and letters with marks of their own.
+        {"Tie\u0302\u0301ng Vie\u0323\u0302t", "Tie\u0302\u0301ng Vie\u0323\u0302t"},
+        {"\u05E9\u05BC\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD", "\u05E9\u05BC\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD"},
+        {"1\uFE0F\u20E3 c\u00E9 \u1EC7", "1\uFE0F\u20E3 c\u00E9 \u1EC7"},
+        {"a" + times("\u0301", 4) + "b", "a" + times("\u0301", 4) + "b"},
+        // One more than that, and the whole run shows as escapes.
+        {"a" + times("\u0301", 5) + "b", "a" + times("\\u0301", 5) + "b"},
+        {"Z\u0338\u0321\u032A\u0368\u034A\u033D\u0305\u033E\u0489 ok",
+         R"(Z\u0338\u0321\u032A\u0368\u034A\u033D\u0305\u033E\u0489 ok)"},
+        {"\u0E01" + times("\u0E49", 12), "\u0E01" + times("\\u0E49", 12)},
+        {times("\U0001D167", 6) + "x", times("\\U0001D167", 6) + "x"},
+        // Each run is counted on its own.
+        {"e\u0301\u0301 e" + times("\u0300", 8) + " e\u0301", "e\u0301\u0301 e" + times("\\u0300", 8) + " e\u0301"},
+    };
+    for (const auto& [text, logged] : cases)
+        EXPECT_EQ(Log::Outside(text, 1000), logged) << logged;
+
+    // A cut falls between two escapes.
+    EXPECT_EQ(Log::Outside("H" + times("\u0301", 70)), "H" + times("\\u0301", 26) + "... (141 bytes in all)");
+
+    // A line of the game's own that quotes such a run, unawares, shows it so too.
+    std::vector<std::string> heard;
+    const Subscription listener =
+        Log::OnMessage().Subscribe([&](const Log::Message& message) { heard.push_back(message.text); });
+    Log::Info("Hat " + times("\u0335", 60) + " - 7 Gems queued, \u0110a\u0300 Na\u0306\u0303ng");
+    EXPECT_THAT(heard, testing::ElementsAre("Hat " + times("\\u0335", 60) +
+                                            " - 7 Gems queued, \u0110a\u0300 Na\u0306\u0303ng"));
+}
