@@ -74,6 +74,11 @@ void Warning(std::string_view tag, std::string_view content)
     Platform::Log::Warning("{}: {}", tag, content);
 }
 
+std::string ServerSays(std::string_view message)
+{
+    return "The campaign server says: " + Platform::Log::Outside(message);
+}
+
 std::string UserIdDigest(std::string_view userId)
 {
     return "sha256:" + Platform::Hash::Sha256Hex(userId).substr(0, DigestDigits);

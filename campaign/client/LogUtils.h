@@ -22,6 +22,11 @@ void ConditionalLog(E value, E required, std::string_view color, std::string_vie
 /// Writes one warning under the tag, whatever the log flags say: for what the SDK does about a server's odd reply.
 void Warning(std::string_view tag, std::string_view content);
 
+/// How a log line quotes the message of a campaign server's reply: after words that say whose it is, and through
+/// `Log::Outside`. So no server can write a line that reads as one of the game's own, such as that of a confirmed
+/// claim.
+std::string ServerSays(std::string_view message);
+
 /// What stands in a log line in place of an API key, a redemption code, an e-mail address or an advertising id.
 inline constexpr std::string_view Mask = "***";
 

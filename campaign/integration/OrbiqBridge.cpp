@@ -1,5 +1,6 @@
 #include "campaign/integration/OrbiqBridge.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/seen/OrbiqSeenItems.h"
 #include "campaign/client/text/TextBible.h"
 #include "campaign/integration/OrbiqDataShunt.h"
@@ -78,7 +79,7 @@ void OrbiqBridge::OnRequestCampaignShowcaseCompleted(const std::optional<Showcas
 {
     SetLoadingIndicatorActive(false);
     if (code != Code::IOk)
-        return Log::Error(Log::Outside(message));
+        return Log::Error(LogUtils::ServerSays(message));
     if (showcase && !showcase->empty() && !OrbiqSeenItems::HaveAllShowcaseCampaignsBeenSeen(*showcase))
         _campaignShowcasePopup->Show(*showcase);
 }
@@ -99,7 +100,7 @@ void OrbiqBridge::OnRequestCampaignsCompleted(const std::optional<CampaignList>&
 {
     SetLoadingIndicatorActive(false);
     if (!IsCampaignsAnswer(code)) {
-        Log::Error(Log::Outside(message));
+        Log::Error(LogUtils::ServerSays(message));
         return FinishCampaignPromotionFlow();
     }
     if (!IsNullOrEmpty(userID) && userID != OrbiqDataShunt::GetUserID())
@@ -139,7 +140,7 @@ void OrbiqBridge::OnRequestCampaignHistoryCompleted(const std::optional<HistoryL
 {
     SetLoadingIndicatorActive(false);
     if (code != Code::IOk && code != Code::IUserDoesNotExist)
-        return Log::Error(Log::Outside(message));
+        return Log::Error(LogUtils::ServerSays(message));
     _campaignHistoryPopup->Show(OrbiqDataShunt::GetUserID(), history.value_or(HistoryList()), _campaignClaimPopup,
                                 _termsAndConditionsPopup, _qrCodePopup);
 }

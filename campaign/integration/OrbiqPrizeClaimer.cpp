@@ -1,5 +1,6 @@
 #include "campaign/integration/OrbiqPrizeClaimer.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/integration/OrbiqCampaignManager.h"
 #include "campaign/integration/OrbiqDataShunt.h"
 #include "campaign/presentation/flows/ClaimUtils.h"
@@ -46,7 +47,7 @@ void OrbiqPrizeClaimer::OnRequestCampaignsCompleted(const std::optional<Campaign
     _isAwaitingReply = false;
     SetLoadingIndicatorActive(false);
     if (!IsCampaignsAnswer(responseCode))
-        return Log::Error(Log::Outside(message));
+        return Log::Error(LogUtils::ServerSays(message));
     OrbiqDataShunt::SetUserID(userID);
 
     // A single campaign is claimed at once, without the selection.
@@ -62,7 +63,7 @@ void OrbiqPrizeClaimer::OnClaimCampaignCompleted(const CampaignRewardPtr& reward
 {
     _isAwaitingReply = false;
     if (responseCode != Code::IOk)
-        return Log::Error(Log::Outside(message));
+        return Log::Error(LogUtils::ServerSays(message));
 
     OrbiqDataShunt::PromotedCampaigns.reset();
     if (!reward)

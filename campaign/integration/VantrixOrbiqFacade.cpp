@@ -1,5 +1,6 @@
 #include "campaign/integration/VantrixOrbiqFacade.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/text/TextBible.h"
 #include "campaign/presentation/ads/OrbiqInGameAdLoader.h"
 #include "engine/ui/localisation/LocalisationFacade.h"
@@ -258,7 +259,7 @@ void Facade::LogError(std::string_view text)
 
 void Facade::LogResponse(std::string_view step, Code code, const std::string& message)
 {
-    LogError(fmt::format("{}: Response: {}: {}", step, EnumName(code), Log::Outside(message)));
+    LogError(fmt::format("{}: Response: {}: {}", step, EnumName(code), LogUtils::ServerSays(message)));
 }
 
 bool Facade::HasConnection(std::string_view step)

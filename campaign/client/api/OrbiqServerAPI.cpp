@@ -1,5 +1,6 @@
 #include "campaign/client/api/OrbiqServerAPI.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
@@ -263,7 +264,7 @@ Task<OrbiqServerAPIResponse> OrbiqServerAPI::DoSendRequest(std::string requestNa
 
     OrbiqServerAPIResponse envelope(response.Data);
     if (response.IsHttpError())
-        Log::Error("OrbiqServerAPI: {} failed: {}", requestName, Log::Outside(envelope.Message.value_or("")));
+        Log::Error("OrbiqServerAPI: {} failed: {}", requestName, LogUtils::ServerSays(envelope.Message.value_or("")));
     co_return envelope;
 }
 

@@ -1,3 +1,4 @@
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 
 namespace VantrixOrbiqSDK {
@@ -67,7 +68,7 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
                                                          const std::string& message)
 {
     if (responseCode != OrbiqConnectResponseCode::IOk)
-        return Log::Error(Log::Outside(message));
+        return Log::Error(LogUtils::ServerSays(message));
 
     NotificationList unseen = notifications.value();
     UpdatePolledNotifications(*userId, unseen);

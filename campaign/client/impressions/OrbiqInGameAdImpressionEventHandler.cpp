@@ -1,5 +1,6 @@
 #include "campaign/client/impressions/OrbiqInGameAdImpressionEventHandler.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "campaign/client/impressions/ImpressionPings.h"
 #include "platform/base/Files.h"
@@ -147,7 +148,7 @@ void OrbiqInGameAdImpressionEventHandler::OnSendEventsCompleted(const OptionalTe
     if (responseCode == OrbiqConnectResponseCode::IOk)
         Cache().RemovePendingEvents(userId, events);
     else
-        Log::Error(Log::Outside(message));
+        Log::Error(LogUtils::ServerSays(message));
 }
 
 } // namespace VantrixOrbiqSDK

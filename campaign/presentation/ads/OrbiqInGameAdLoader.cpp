@@ -1,5 +1,6 @@
 #include "campaign/presentation/ads/OrbiqInGameAdLoader.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/connection/OrbiqConnect.h"
 
 namespace VantrixOrbiqSDK {
@@ -44,7 +45,7 @@ void OrbiqInGameAdLoader::OnAdsReceived(const OptionalText& userID,
                                         OrbiqConnectResponseCode responseCode, const std::string& message)
 {
     if (responseCode != OrbiqConnectResponseCode::IOk) {
-        Log::Error(Log::Outside(message));
+        Log::Error(LogUtils::ServerSays(message));
         return Finish(false);
     }
 

@@ -1,5 +1,6 @@
 #include "campaign/presentation/claims/OrbiqInGameRewardHandlerBase.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/presentation/popups/OrbiqInGameRewardPopup.h"
 #include "campaign/presentation/popups/OrbiqPopups.h"
 #include "platform/base/Files.h"
@@ -149,7 +150,7 @@ void RewardHandler::OnClaimInGameRewardsCompleted(const OptionalText& userId, co
         return;
     }
     if (responseCode != OrbiqConnectResponseCode::IOk)
-        return Log::Error(Log::Outside(message));
+        return Log::Error(LogUtils::ServerSays(message));
 
     // Recorded first: a kill in between leaves the claim pending, and it is confirmed again at the next start.
     if (_grants.MarkClaimed(userId.value(), campaignIds))

@@ -56,7 +56,7 @@ TEST_F(Impressions, AreMergedAndResentUntilTheServerAcceptsThem)
     EXPECT_EQ(merged["event_id"], batches[0].At(0)["event_id"]);
     EXPECT_EQ(merged["load_count"].AsInt(), 1);
     EXPECT_EQ(merged["screen_times"].Size(), 2u);
-    EXPECT_THAT(log.Errors(), ElementsAre("resting"));
+    EXPECT_THAT(log.Errors(), ElementsAre("The campaign server says: resting"));
     EXPECT_EQ(Files::Read(Files::DataFolder() / FileName), "");
 }
 
@@ -162,7 +162,7 @@ TEST_F(Impressions, ARefusedSendLogsTheServersMessageWithinOneLine)
     connection->PushInGameAdLoadImpression("u", Board());
     Pass(35);
 
-    EXPECT_THAT(log.Errors(), ElementsAre("resting\\r\\n[Error] FORGED \\x1B[31m"));
+    EXPECT_THAT(log.Errors(), ElementsAre("The campaign server says: resting\\r\\n[Error] FORGED \\x1B[31m"));
 }
 
 TEST_F(Impressions, OnlyTheLatestSessionsAreRememberedAsPingedForScreenTime)

@@ -212,7 +212,7 @@ TEST_F(Server, EveryKindOfReplyEndsInOneCallbackWithTheRightCode)
         EXPECT_EQ(answer.Get().has_value(), code == 1000 || code == 1002);
         EXPECT_FALSE(connection->networkActive());
     }
-    EXPECT_TRUE(log.Has("OrbiqServerAPI: RequestCampaigns failed: x"));
+    EXPECT_TRUE(log.Has("OrbiqServerAPI: RequestCampaigns failed: The campaign server says: x"));
     EXPECT_EQ(Hits("/again"), 32);
 }
 
@@ -485,7 +485,7 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
 
     Serve("{'response_code':1011,'message':'resting'}");
     Pass(30);
-    EXPECT_THAT(log.Errors(), ElementsAre("resting"));
+    EXPECT_THAT(log.Errors(), ElementsAre("The campaign server says: resting"));
     Serve("{'response_code':1000,'data':[{'notification_id':'A'},{},{'notification_id':'C'}]}");
     Pass(30);
     // B was not announced by the last reply, and is new again; a listener that could not take C hears of it again.
@@ -530,9 +530,10 @@ TEST_F(Server, AServersTextsReachTheLogAndTheTerminalCutAndEscapedWithinOneLine)
                        .contentType = "application/json"});
         Pass(30);
         ASSERT_FALSE(log.Errors().empty());
-        EXPECT_EQ(log.Errors().back(), logged);
+        EXPECT_EQ(log.Errors().back(), "The campaign server says: " + logged);
         if (status != 200)
-            EXPECT_THAT(log.Errors(), Contains("OrbiqServerAPI: RequestNotifications failed: " + logged));
+            EXPECT_THAT(log.Errors(),
+                        Contains("OrbiqServerAPI: RequestNotifications failed: The campaign server says: " + logged));
         for (const std::string& line : log.Lines())
             EXPECT_LT(line.size(), 400u);
     }

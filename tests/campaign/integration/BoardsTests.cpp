@@ -12,17 +12,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-void Advertise(CampaignServer& server)
-{
-    server.On("/ad.png", {.body = Texture(16, 9, Color::Red).EncodePng(), .contentType = "image/png"});
-    server.Answer(CampaignServer::ADS, 1000,
-                  fmt::format("'session_id':'s','ad_settings':{{'min_screen_area':0.01}},'data':[{{'texture_id':"
-                              "'TestLandscape','texture_width':16,'texture_height':9,'texture_surfaces':[{{"
-                              "'surface_width':16,'surface_height':9,'surface_asset':{{'campaign_id':'soda',"
-                              "'asset_image':'{0}/ad.png','impression_url':'{0}/ping'}}}}]}}]",
-                              server.Url()));
-}
-
 void WatchTheRoadBoard(CampaignPark& park)
 {
     const Handle<SceneObject> board = Scenes::Find("RoadBoard");

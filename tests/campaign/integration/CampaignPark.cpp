@@ -40,6 +40,17 @@ std::string CampaignServer::Reward(const std::string& campaignId, const std::str
                        campaignId, currency, amount, notificationId.empty() ? campaignId : notificationId);
 }
 
+void Advertise(CampaignServer& server)
+{
+    server.On("/ad.png", {.body = Texture(16, 9, Color::Red).EncodePng(), .contentType = "image/png"});
+    server.Answer(CampaignServer::ADS, 1000,
+                  fmt::format("'session_id':'s','ad_settings':{{'min_screen_area':0.01}},'data':[{{'texture_id':"
+                              "'TestLandscape','texture_width':16,'texture_height':9,'texture_surfaces':[{{"
+                              "'surface_width':16,'surface_height':9,'surface_asset':{{'campaign_id':'soda',"
+                              "'asset_image':'{0}/ad.png','impression_url':'{0}/ping'}}}}]}}]",
+                              server.Url()));
+}
+
 std::vector<std::string> CampaignServer::Bodies(std::string_view path) const
 {
     std::vector<std::string> bodies;

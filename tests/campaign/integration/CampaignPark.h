@@ -46,6 +46,9 @@ private:
     std::string _userId;
 };
 
+/// The server serves one in-game ad, a red picture for the landscape boards, whose impressions it pings at "/ping".
+void Advertise(CampaignServer& server);
+
 /// Ocean Bay with the campaign service switched on.
 class CampaignPark : public OpenPark {
 public:

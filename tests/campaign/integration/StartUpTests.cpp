@@ -57,7 +57,8 @@ TEST(CampaignFacade, KeepsItsUserRefreshesTheCampaignAndClaimsItsPrize)
 
     server.Answer(CampaignServer::CAMPAIGNS, 1011);
     park.Wait(61);
-    EXPECT_TRUE(park.log.Has("OnRequestCampaignComplete: Response: EServiceUnavailable: said 1011"));
+    EXPECT_TRUE(
+        park.log.Has("OnRequestCampaignComplete: Response: EServiceUnavailable: The campaign server says: said 1011"));
     EXPECT_TRUE(VantrixOrbiqFacade::_pHasCampaign());
     server.Offer({});
     park.Wait(61);
