@@ -4,21 +4,56 @@
 #include "platform/base/JsonWriter.h"
 #include "platform/base/Text.h"
 
+#include <atomic>
+#include <memory>
 #include <variant>
 
 namespace Platform {
 
 struct Json::Node {
-    /// In the order of `Kind`.
-    std::variant<std::monostate, MemberMap, std::vector<Json>, std::string, int, int64_t, double, bool> value;
+    /// In the order of `Kind`. An object's members are made with its first one, so that an empty object costs no
+    /// more than a number.
+    using Value = std::variant<std::monostate, std::unique_ptr<MemberMap>, std::vector<Json>, std::string, int, int64_t,
+                               double, bool>;
+
+    /// The count lies in what the variant leaves unused at its end.
+    [[no_unique_address]] Value value;
+    std::atomic<uint32_t> references = 1;
 };
+
+Json::Json(const Json& other) noexcept : _node(other._node)
+{
+    if (_node)
+        _node->references.fetch_add(1, std::memory_order_relaxed);
+}
+
+Json& Json::operator=(const Json& other) noexcept
+{
+    Json copy(other);
+    std::swap(_node, copy._node);
+    return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept
+{
+    Json moved(std::move(other));
+    std::swap(_node, moved._node);
+    return *this;
+}
+
+Json::~Json()
+{
+    if (_node && _node->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete _node;
+}
 
 template <class T>
 Json Json::Holding(T value)
 {
+    static_assert(sizeof(Json) == sizeof(void*));
+    static_assert(sizeof(Node) <= 40, "glibc gives a node of 40 bytes 48, and one of 48 its 64");
     Json json;
-    json._node = std::make_shared<Node>();
-    json._node->value.emplace<T>(std::move(value));
+    json._node = new Node{.value = Node::Value(std::in_place_type<T>, std::move(value))};
     return json;
 }
 
@@ -39,7 +74,7 @@ Json::Json(bool value) : Json(Holding(value)) {}
 
 Json Json::Object(std::initializer_list<std::pair<std::string, Json>> members)
 {
-    return Holding(MemberMap(members));
+    return Holding(members.size() == 0 ? nullptr : std::make_unique<MemberMap>(members));
 }
 
 Json Json::Array(std::vector<Json> elements)
@@ -123,7 +158,7 @@ void Json::RemoveAt(size_t position) const
 {
     const Json removed = At(position);
     if (IsObject())
-        Expect<MemberMap>(Kind::Object).erase(Members().begin() + position);
+        MutableMembers().erase(Members().begin() + position);
     else
         Expect<std::vector<Json>>(Kind::Array).erase(Elements().begin() + position);
 }
@@ -142,13 +177,13 @@ Json Json::Get(std::string_view key) const
 void Json::Set(std::string_view key, Json value) const
 {
     if (GetKind() == Kind::None)
-        _node->value.emplace<MemberMap>();
-    Expect<MemberMap>(Kind::Object).insert_or_assign(key, std::move(value));
+        _node->value.emplace<std::unique_ptr<MemberMap>>();
+    MutableMembers().insert_or_assign(key, std::move(value));
 }
 
 bool Json::Remove(std::string_view key) const
 {
-    return Expect<MemberMap>(Kind::Object).erase(key) > 0;
+    return Expect<std::unique_ptr<MemberMap>>(Kind::Object) && MutableMembers().erase(key) > 0;
 }
 
 void Json::Add(Json element) const
@@ -161,7 +196,18 @@ void Json::Add(Json element) const
 const Json::MemberMap& Json::Members() const
 {
     static const MemberMap none;
-    return IsNull() || GetKind() == Kind::None ? none : Expect<MemberMap>(Kind::Object);
+    if (IsNull() || GetKind() == Kind::None)
+        return none;
+    const std::unique_ptr<MemberMap>& members = Expect<std::unique_ptr<MemberMap>>(Kind::Object);
+    return members ? *members : none;
+}
+
+Json::MemberMap& Json::MutableMembers() const
+{
+    std::unique_ptr<MemberMap>& members = Expect<std::unique_ptr<MemberMap>>(Kind::Object);
+    if (!members)
+        members = std::make_unique<MemberMap>();
+    return *members;
 }
 
 const std::vector<Json>& Json::Elements() const
@@ -182,15 +228,27 @@ Json Json::CloneAtDepth(size_t depth) const
     if (!_node)
         return nullptr;
 
-    Json copy;
-    copy._node = std::make_shared<Node>(*_node);
-    if (IsObject())
-        for (auto& [key, value] : copy.Expect<MemberMap>(Kind::Object))
-            value = value.CloneAtDepth(depth + 1);
-    if (IsArray())
-        for (Json& element : copy.Expect<std::vector<Json>>(Kind::Array))
-            element = element.CloneAtDepth(depth + 1);
-    return copy;
+    if (IsObject()) {
+        Json copy = Object();
+        for (const auto& [key, value] : Members())
+            copy.Set(key, value.CloneAtDepth(depth + 1));
+        return copy;
+    }
+    if (IsArray()) {
+        std::vector<Json> elements;
+        elements.reserve(Size());
+        for (const Json& element : Elements())
+            elements.push_back(element.CloneAtDepth(depth + 1));
+        return Array(std::move(elements));
+    }
+    return std::visit(
+        []<class T>(const T& value) {
+            if constexpr (std::is_copy_constructible_v<T>)
+                return Holding(value);
+            else
+                return Json(); // Never: an object's members are cloned above.
+        },
+        _node->value);
 }
 
 std::string Json::Dump(bool pretty) const
@@ -214,7 +272,12 @@ std::string Json::ToText() const
 
 bool Json::operator==(const Json& other) const
 {
-    return IsSameNode(other) || (_node && other._node && _node->value == other._node->value);
+    if (IsSameNode(other))
+        return true;
+    if (!_node || !other._node || GetKind() != other.GetKind())
+        return false;
+    // The variant would compare the members' addresses.
+    return IsObject() ? Members() == other.Members() : _node->value == other._node->value;
 }
 
 } // namespace Platform

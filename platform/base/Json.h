@@ -3,10 +3,10 @@
 #include "platform/base/OrderedMap.h"
 
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -40,6 +40,11 @@ public:
     Json(float value);
     Json(bool value);
     Json(const void*) = delete;
+    Json(const Json& other) noexcept;
+    Json(Json&& other) noexcept : _node(std::exchange(other._node, nullptr)) {}
+    Json& operator=(const Json& other) noexcept;
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
 
     static Json Object(std::initializer_list<std::pair<std::string, Json>> members = {});
     static Json Array(std::vector<Json> elements = {});
@@ -100,15 +105,19 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    /// Shared by its references, which count themselves in it: a reference is one pointer and a number's node is
+    /// 40 bytes, so that a long list of small values costs a few times its text.
     struct Node;
 
     template <class T>
     static Json Holding(T value);
     template <class T>
     T& Expect(Kind kind) const;
+    /// Made with the first member.
+    MemberMap& MutableMembers() const;
     Json CloneAtDepth(size_t depth) const;
 
-    std::shared_ptr<Node> _node;
+    Node* _node = nullptr;
 };
 
 } // namespace Platform

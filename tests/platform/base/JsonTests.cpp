@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
 using namespace Platform;
 
 TEST(Json, KeepsOrderKindsAndNullsThroughText)
@@ -69,6 +71,29 @@ TEST(JsonReader, GivesEachTokenOfSeveralRoots)
                               reader.Value() ? reader.Value().Dump() : "");
     EXPECT_EQ(tokens, R"(ObjectStart PropertyName"a" ArrayStart Int1 Null ArrayEnd ObjectEnd String"b" )");
 }
+
+// The sanitizer's allocator adds its own room to each block.
+#if !__has_feature(address_sanitizer)
+TEST(Json, ADocumentOfSmallValuesTakesAFewTimesItsText)
+{
+    const auto bytesInUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    struct Case {
+        std::string element;
+        size_t values;
+    };
+    constexpr size_t count = 100'000;
+    for (const auto& [element, values] : {Case{"0", 1}, Case{"\"\"", 1}, Case{"{}", 1}, Case{"[[]]", 2}}) {
+        const std::vector<std::string> elements(count, element);
+        const std::string text = "[" + fmt::format("{}", fmt::join(elements, ",")) + "]";
+        const size_t before = bytesInUse();
+        const Json json = Json::Parse(text);
+        EXPECT_LT((bytesInUse() - before) / (count * values), 80u) << element;
+    }
+}
+#endif
 
 TEST(JsonWriter, RefusesCallsThatWouldNotGiveJson)
 {
