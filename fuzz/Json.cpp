@@ -1,5 +1,6 @@
 // JSON from outside: replies, remote configuration, save records. What is read is written and read again alike, in
-// both forms, and the token reader agrees with the tree reader.
+// both forms, and the token reader agrees with the tree reader. A reader given a number of values, as a server's reply
+// is, builds no more than that.
 
 #include "fuzz/Fuzz.h"
 #include "platform/base/JsonReader.h"
@@ -22,6 +23,32 @@ bool ReadsAsOneValue(std::string_view text)
     }
 }
 
+/// Its values, each member's name counted as one more, as a reader counts them.
+size_t ValuesOf(const Json& json)
+{
+    size_t values = 1;
+    if (json.IsObject())
+        for (const auto& [name, value] : json.Members())
+            values += 1 + ValuesOf(value);
+    if (json.IsArray())
+        for (const Json& element : json.Elements())
+            values += ValuesOf(element);
+    return values;
+}
+
+/// Whether the reader refuses the text for holding more than that many values.
+bool RefusesPast(std::string_view text, size_t mostValues, const Json& whole)
+{
+    try {
+        const Json bounded = Json::Parse(text, mostValues);
+        Fuzz::Require(bounded == whole, "a reader given a number of values reads otherwise");
+        Fuzz::Require(ValuesOf(bounded) <= mostValues, "a reader builds more values than it was given");
+        return false;
+    } catch (const JsonTooLarge&) {
+        return true;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -34,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Fuzz::Require(ReadsAsOneValue(text), "the token reader refuses what the tree reader accepts");
+    const size_t values = ValuesOf(json);
+    Fuzz::Require(RefusesPast(text, values - 1, json), "a reader builds more values than it was given");
+    RefusesPast(text, 64, json);
 
     std::string compact;
     try {

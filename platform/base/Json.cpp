@@ -98,9 +98,9 @@ Json Json::OfKind(Kind kind)
     return nullptr;
 }
 
-Json Json::Parse(std::string_view text)
+Json Json::Parse(std::string_view text, size_t mostValues)
 {
-    JsonReader reader{std::string(text)};
+    JsonReader reader{std::string(text), mostValues};
     if (!reader.Read())
         throw JsonError("The JSON text is empty");
     Json root = reader.ReadTree();

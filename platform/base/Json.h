@@ -3,6 +3,7 @@
 #include "platform/base/OrderedMap.h"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// Well-formed text that holds more values than its reader was given leave to build.
+class JsonTooLarge : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
 /// A shared reference to a node of a JSON document, or null. Copies refer to the same node; `Clone` makes a new tree.
 /// JSON's own null is the null reference, which tests false.
 class Json {
@@ -27,6 +34,9 @@ public:
 
     /// How deep a document may nest, when it is read, written or cloned.
     static constexpr size_t MaxDepth = 200;
+    /// A reader's leave when it is given none: the game's own files (saves, content, records) are never refused for
+    /// their size.
+    static constexpr size_t AnyNumberOfValues = std::numeric_limits<size_t>::max();
 
     Json() = default;
     Json(std::nullptr_t) {}
@@ -51,7 +61,9 @@ public:
     /// A new node of that kind: empty, zero or false.
     static Json OfKind(Kind kind);
     /// Throws `JsonError` when the text is not one JSON value. Comments and single-quoted strings are accepted.
-    static Json Parse(std::string_view text);
+    /// Text from outside is given a number of values that it may hold, member names counted among them, and throws
+    /// `JsonTooLarge` past it before it has built them.
+    static Json Parse(std::string_view text, size_t mostValues = AnyNumberOfValues);
     static std::string_view NameOf(Kind kind);
 
     explicit operator bool() const { return _node != nullptr; }

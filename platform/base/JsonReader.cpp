@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-JsonReader::JsonReader(std::string text) : _text(std::move(text))
+JsonReader::JsonReader(std::string text, size_t mostValues) : _text(std::move(text)), _mostValues(mostValues)
 {
     _position = _text.size() - Text::WithoutByteOrderMark(_text).size();
 }
@@ -68,6 +68,7 @@ JsonReader::Token JsonReader::NextToken()
         return ReadValue();
 
     SkipBlanks();
+    CountValue();
     _value = ReadString();
     return Token::PropertyName;
 }
@@ -75,6 +76,7 @@ JsonReader::Token JsonReader::NextToken()
 JsonReader::Token JsonReader::ReadValue()
 {
     SkipBlanks();
+    CountValue();
     const char first = Peek();
     if (Accept("{") || Accept("[")) {
         if (_closers.size() == Json::MaxDepth)
@@ -174,6 +176,12 @@ char16_t JsonReader::ReadHexUnit()
         Fail("Expected four hexadecimal digits");
     _position += 4;
     return unit;
+}
+
+void JsonReader::CountValue()
+{
+    if (++_values > _mostValues)
+        throw JsonTooLarge(fmt::format("The JSON text holds more than {} values", _mostValues));
 }
 
 void JsonReader::SkipBlanks()

@@ -5,6 +5,8 @@
 namespace Platform {
 
 /// Reads JSON text one token at a time. Several root values may follow each other.
+/// A reader of text from outside is given the number of values that it may meet, each member's name counting as one
+/// more, as a document's memory grows with them: past that, `Read` throws `JsonTooLarge`.
 class JsonReader {
 public:
     enum class Token {
@@ -22,7 +24,7 @@ public:
         Null
     };
 
-    explicit JsonReader(std::string text);
+    explicit JsonReader(std::string text, size_t mostValues = Json::AnyNumberOfValues);
 
     /// Moves to the next token; false at the end of the text. Throws `JsonError` where the text is malformed.
     bool Read();
@@ -41,6 +43,7 @@ private:
     std::string ReadString();
     char32_t ReadEscapedCodePoint();
     char16_t ReadHexUnit();
+    void CountValue();
     void SkipBlanks();
     bool Accept(std::string_view literal);
     char Peek() const { return _position < _text.size() ? _text[_position] : '\0'; }
@@ -52,6 +55,8 @@ private:
     std::string _closers;
     Token _token = Token::None;
     Json _value;
+    size_t _mostValues;
+    size_t _values = 0;
 };
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "campaign/client/api/OrbiqServerAPIResponse.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
 
@@ -8,7 +9,16 @@ namespace VantrixOrbiqSDK {
 OrbiqServerAPIResponse::OrbiqServerAPIResponse(std::string_view text)
 {
     if (!Text::IsBlank(text))
-        Guarded([&] { Json = Platform::Json::Parse(text); });
+        Guarded([&] {
+            try {
+                Json = Platform::Json::Parse(text, MostValues);
+            } catch (const Platform::JsonTooLarge&) {
+                LogUtils::Warning("OrbiqServerAPI",
+                                  fmt::format("A reply of {} bytes holds more than {} values, far more than any real "
+                                              "one: it is taken as no reply.",
+                                              text.size(), MostValues));
+            }
+        });
     if (!Json)
         return;
     ResponseCode = ParseResponseCode(Json[ReturnValueKeys::ResponseCode]);

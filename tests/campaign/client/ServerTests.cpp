@@ -349,6 +349,29 @@ TEST_F(Server, ALongListKeepsItsFirstCampaignsOrItsNewestPrizesAndSaysSoOnce)
     }
 }
 
+TEST_F(Server, AReplyOfFarMoreValuesThanARealOneIsNoReplyAndSaysSoOnceWhileTwentyThousandCampaignsAreRead)
+{
+    const std::vector<std::string> zeros(999'950, "0");
+    Serve("{'response_code':1000,'data':[" + Text::Join(zeros, ",") + "]}");
+    const CampaignsAnswer refused;
+    connection->RequestCampaigns("u", refused);
+    EXPECT_EQ(Await(refused), Code::EUnknown);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("A reply of 1999931 bytes holds more than 262144 values")));
+
+    // Small ones, so that this many fill a reply.
+    std::vector<std::string> campaigns;
+    for (size_t i = 0; i < 20'000; ++i)
+        campaigns.push_back(fmt::format(
+            "{{'campaign_id':'c{}','campaign_name':'Win a hat {}','end_date':'2031-01-01 00:00:00'}}", i, i));
+    Serve("{'response_code':1000,'data':[" + Text::Join(campaigns, ",") + "]}");
+    const Answer<std::optional<ShowcaseList>> showcase;
+    connection->RequestCampaignShowcase(showcase);
+    EXPECT_EQ(Await(showcase), Code::IOk);
+    const std::vector<std::string> kept = IdsOf(showcase.Get().value());
+    ASSERT_EQ(kept.size(), ReplyLists::MostShowcaseItems);
+    EXPECT_EQ(kept.back(), fmt::format("c{}", ReplyLists::MostShowcaseItems - 1));
+}
+
 TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)
 {
     Serve("{'response_code':1000,'data':[{'campaign_id':'a'}]}");

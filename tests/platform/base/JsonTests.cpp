@@ -2,6 +2,7 @@
 #include "platform/base/JsonWriter.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <malloc.h>
@@ -70,6 +71,21 @@ TEST(JsonReader, GivesEachTokenOfSeveralRoots)
         tokens += fmt::format("{}{} ", JsonReader::NameOf(reader.CurrentToken()),
                               reader.Value() ? reader.Value().Dump() : "");
     EXPECT_EQ(tokens, R"(ObjectStart PropertyName"a" ArrayStart Int1 Null ArrayEnd ObjectEnd String"b" )");
+}
+
+TEST(JsonReader, GivenANumberOfValuesRefusesTextThatHoldsMoreWhileTheGamesOwnFilesAreReadWhole)
+{
+    struct Case {
+        std::string text;
+        size_t values;
+    };
+    // Each member's name counts as a value.
+    for (const auto& [text, values] : {Case{"7", 1}, Case{"[0,[],{}]", 4}, Case{R"({"a":{"b":"c"}})", 5}}) {
+        EXPECT_EQ(Json::Parse(text, values), Json::Parse(text)) << text;
+        EXPECT_THROW(Json::Parse(text, values - 1), JsonTooLarge) << text;
+    }
+    const std::vector<std::string> zeros(1'000'000, "0");
+    EXPECT_EQ(Json::Parse("[" + fmt::format("{}", fmt::join(zeros, ",")) + "]").Size(), zeros.size());
 }
 
 // The sanitizer's allocator adds its own room to each block.
