@@ -9,11 +9,11 @@ namespace {
 
 namespace Keys = ReturnValueKeys;
 
-void WarnOfCut(std::string_view list, size_t listed, std::string_view kept, size_t most)
+void WarnOfCut(std::string_view list, size_t listed, std::string_view kept, size_t keptCount, size_t most)
 {
     if (listed > most)
-        LogUtils::Warning("OrbiqServerAPI",
-                          fmt::format("A {} reply lists {} entries: the {} {} are kept.", list, listed, kept, most));
+        LogUtils::Warning("OrbiqServerAPI", fmt::format("A {} reply lists {} entries: the {} {} are kept.", list,
+                                                        listed, kept, keptCount));
 }
 
 /// Reads the elements in order until it holds `most` records.
@@ -24,7 +24,7 @@ List ReadFirst(const Json& reply, size_t most, std::string_view list)
     List records;
     for (size_t i = 0; i < elements.size() && records.size() < most; ++i)
         Guarded([&] { records.push_back(std::make_shared<Record>(elements[i])); });
-    WarnOfCut(list, elements.size(), "first", most);
+    WarnOfCut(list, elements.size(), "first", records.size(), most);
     return records;
 }
 
@@ -57,7 +57,7 @@ HistoryList ReadHistory(const Json& reply)
         Guarded([&] { kept.emplace_back(i, std::make_shared<OrbiqCampaignHistoryInternal>(elements[i])); });
     }
     std::ranges::sort(kept, std::less{}, &std::pair<size_t, HistoryPtr>::first);
-    WarnOfCut("history", elements.size(), "newest", MostHistoryEntries);
+    WarnOfCut("history", elements.size(), "newest", kept.size(), MostHistoryEntries);
     HistoryList history;
     for (HistoryPtr& entry : kept | std::views::values)
         history.push_back(std::move(entry));

@@ -372,6 +372,47 @@ TEST_F(Server, AReplyOfFarMoreValuesThanARealOneIsNoReplyAndSaysSoOnceWhileTwent
     EXPECT_EQ(kept.back(), fmt::format("c{}", ReplyLists::MostShowcaseItems - 1));
 }
 
+TEST_F(Server, ALongListThatKeepsFewerThanItsLimitSaysHowManyItKept)
+{
+    LogCapture::AllowException("'json'");
+    struct Case {
+        std::string list;
+        std::string kept;
+        size_t most;
+        std::string unreadable;
+        std::function<size_t()> read;
+    };
+    const auto showcase = [&] {
+        const Answer<std::optional<ShowcaseList>> answer;
+        connection->RequestCampaignShowcase(answer);
+        Await(answer);
+        return answer.Get().value().size();
+    };
+    const auto history = [&] {
+        const HistoryAnswer answer;
+        connection->RequestCampaignHistory("u", answer);
+        Await(answer);
+        return answer.Get().value().size();
+    };
+    const std::string brokenCampaign = "{'in_game_reward':{'currency_amount':5}}";
+    for (const Case& each : {Case{"showcase", "first", ReplyLists::MostShowcaseItems, "null", showcase},
+                             Case{"campaigns", "first", ReplyLists::MostCampaigns, brokenCampaign,
+                                  [&] { return Campaigns().Get().value().size(); }},
+                             Case{"history", "newest", ReplyLists::MostHistoryEntries, brokenCampaign, history}}) {
+        SCOPED_TRACE(each.list);
+        // Sixty that cannot be read, among fifty more than the limit.
+        std::vector<std::string> elements(60, each.unreadable);
+        for (size_t i = 0; i < each.most - 10; ++i)
+            elements.push_back(fmt::format("{{'campaign_id':'c{}'}}", i));
+        log.Clear();
+        Serve("{'response_code':1000,'data':[" + Text::Join(elements, ",") + "]}");
+        EXPECT_EQ(each.read(), each.most - 10);
+        EXPECT_THAT(log.Warnings(),
+                    ElementsAre(HasSubstr(fmt::format("A {} reply lists {} entries: the {} {} are kept.", each.list,
+                                                      each.most + 50, each.kept, each.most - 10))));
+    }
+}
+
 TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)
 {
     Serve("{'response_code':1000,'data':[{'campaign_id':'a'}]}");
