@@ -100,11 +100,7 @@ OrbiqAPIRequestInGameAdsResult ReadInGameAds(const Json& reply, OrbiqInGameAdTyp
     OrbiqAPIRequestInGameAdsResult result{ReadText(reply[Keys::UserId]), ReadText(reply[Keys::SessionId])};
     if (IsNullOrEmpty(result.SessionId))
         Log::Warning("Response is missing session_id.");
-    for (const Json& element : ReturnValues::ReadElements(reply[Keys::Data]))
-        Guarded([&] {
-            result.TextureInfos.push_back(
-                std::make_shared<OrbiqInGameAdTextureInfoDataInternal>(result.SessionId, element, adType));
-        });
+    result.TextureInfos = ReplyLists::ReadAdTextures(reply, result.SessionId, adType);
     result.Thresholds = ReadThresholds(reply[Keys::AdSettings]);
     return result;
 }

@@ -17,27 +17,40 @@ void WarnOfCut(std::string_view list, size_t listed, std::string_view kept, size
 }
 
 /// Reads the elements in order until it holds `most` records.
-template <class Record, class List>
-List ReadFirst(const Json& reply, size_t most, std::string_view list)
+template <class List, class Read>
+List ReadFirst(const Json& reply, size_t most, std::string_view list, const Read& read)
 {
     const std::vector<Json> elements = ReturnValues::ReadElements(reply[Keys::Data]);
     List records;
     for (size_t i = 0; i < elements.size() && records.size() < most; ++i)
-        Guarded([&] { records.push_back(std::make_shared<Record>(elements[i])); });
+        Guarded([&] { records.push_back(read(elements[i])); });
     WarnOfCut(list, elements.size(), "first", records.size(), most);
     return records;
+}
+
+template <class Record>
+std::shared_ptr<Record> Make(const Json& element)
+{
+    return std::make_shared<Record>(element);
 }
 
 } // namespace
 
 ShowcaseList ReadShowcase(const Json& reply)
 {
-    return ReadFirst<OrbiqCampaignShowcaseDataInternal, ShowcaseList>(reply, MostShowcaseItems, "showcase");
+    return ReadFirst<ShowcaseList>(reply, MostShowcaseItems, "showcase", Make<OrbiqCampaignShowcaseDataInternal>);
 }
 
 CampaignList ReadCampaigns(const Json& reply)
 {
-    return ReadFirst<OrbiqCampaignInternal, CampaignList>(reply, MostCampaigns, "campaigns");
+    return ReadFirst<CampaignList>(reply, MostCampaigns, "campaigns", Make<OrbiqCampaignInternal>);
+}
+
+AdTextureInfoList ReadAdTextures(const Json& reply, const OptionalText& sessionId, OrbiqInGameAdType adType)
+{
+    return ReadFirst<AdTextureInfoList>(reply, MostAdTextures, "texture", [&](const Json& element) {
+        return std::make_shared<OrbiqInGameAdTextureInfoDataInternal>(sessionId, element, adType);
+    });
 }
 
 HistoryList ReadHistory(const Json& reply)

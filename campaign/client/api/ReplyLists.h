@@ -3,6 +3,7 @@
 #include "campaign/client/records/OrbiqCampaign.h"
 #include "campaign/client/records/OrbiqCampaignHistory.h"
 #include "campaign/client/records/OrbiqCampaignShowcaseData.h"
+#include "campaign/client/records/OrbiqInGameAdTextureInfoData.h"
 
 /// The lists of the campaign server's replies, as the popups show them. A server lists a handful of campaigns, and a
 /// player wins a few prizes a month, where a reply of 2 MiB could list tens of thousands, each a row of a popup: so
@@ -14,11 +15,14 @@ inline constexpr size_t MostShowcaseItems = 100;
 inline constexpr size_t MostCampaigns = 100;
 /// The newest by their claim time; they keep the reply's order.
 inline constexpr size_t MostHistoryEntries = 200;
+/// The first ones. The game asks for a texture for each kind of board, and keeps those whose ids it asked for.
+inline constexpr size_t MostAdTextures = 100;
 
 /// Each reads the "data" of a reply. An element that cannot be read is logged and left out, and counts against no
 /// limit.
 ShowcaseList ReadShowcase(const Json& reply);
 CampaignList ReadCampaigns(const Json& reply);
 HistoryList ReadHistory(const Json& reply);
+AdTextureInfoList ReadAdTextures(const Json& reply, const OptionalText& sessionId, OrbiqInGameAdType adType);
 
 } // namespace VantrixOrbiqSDK::ReplyLists

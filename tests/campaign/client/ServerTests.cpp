@@ -372,6 +372,23 @@ TEST_F(Server, AReplyOfFarMoreValuesThanARealOneIsNoReplyAndSaysSoOnceWhileTwent
     EXPECT_EQ(kept.back(), fmt::format("c{}", ReplyLists::MostShowcaseItems - 1));
 }
 
+TEST_F(Server, AnAdReplyOfManyTexturesKeepsItsFirstAndSaysSoOnce)
+{
+    std::vector<std::string> textures;
+    for (size_t i = 0; i < ReplyLists::MostAdTextures * 20; ++i)
+        textures.push_back(fmt::format("{{'texture_id':'t{}'}}", i));
+    Serve("{'response_code':1000,'session_id':'s','data':[" + Text::Join(textures, ",") + "]}");
+    const AdsAnswer ads;
+    connection->RequestInGameAds("u", OrbiqInGameAdType::Server, {"t0"}, ads);
+    ASSERT_EQ(Await(ads), Code::IOk);
+    const AdTextureInfoList& kept = ads.Get<1>().value();
+    ASSERT_EQ(kept.size(), ReplyLists::MostAdTextures);
+    EXPECT_EQ(kept.back()->textureId(), fmt::format("t{}", ReplyLists::MostAdTextures - 1));
+    EXPECT_THAT(log.Warnings(),
+                Contains(HasSubstr(fmt::format("A texture reply lists {} entries: the first {} are kept.",
+                                               textures.size(), ReplyLists::MostAdTextures))));
+}
+
 TEST_F(Server, ALongListThatKeepsFewerThanItsLimitSaysHowManyItKept)
 {
     LogCapture::AllowException("'json'");
