@@ -13,4 +13,9 @@ void ReturnPromptly()
     mallopt(M_MMAP_THRESHOLD, THRESHOLD);
 }
 
+void GiveBackNow()
+{
+    malloc_trim(0);
+}
+
 } // namespace Platform::FreedMemory

@@ -10,4 +10,8 @@ namespace Platform::FreedMemory {
 /// what large blocks freed before the call have raised, and calling again changes nothing.
 void ReturnPromptly();
 
+/// Gives back the pages that freed blocks leave between kept ones, which the allocator keeps otherwise: a document of
+/// many small nodes, read and dropped, would stay with it. It walks every heap, so call it once after much was freed.
+void GiveBackNow();
+
 } // namespace Platform::FreedMemory

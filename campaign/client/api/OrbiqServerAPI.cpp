@@ -5,6 +5,8 @@
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
 #include "campaign/client/web/OrbiqWeb.h"
+#include "platform/base/FreedMemory.h"
+#include "platform/scene/FrameLoop.h"
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -13,6 +15,9 @@ using enum OrbiqAPIRequestType;
 using Code = OrbiqConnectResponseCode;
 using ReturnValues::ReadText;
 namespace Keys = ReturnValueKeys;
+
+/// Far more than a real reply, whose document leaves megabytes to give back.
+constexpr size_t LongReplyBytes = 256 * 1024;
 
 namespace Paths {
 
@@ -259,6 +264,10 @@ Task<OrbiqServerAPIResponse> OrbiqServerAPI::DoSendRequest(std::string requestNa
         co_return SignalNetworkError(requestName, response.StatusDescription);
 
     OrbiqServerAPIResponse envelope(response.Data);
+    // By the next frame a long reply has been read and its document is gone. Its nodes lay among blocks that the game
+    // keeps, and the allocator gives such pages back only when asked.
+    if (response.Data.size() > LongReplyBytes)
+        FrameLoop::Post([] { FreedMemory::GiveBackNow(); });
     if (response.IsHttpError())
         Log::Error("OrbiqServerAPI: {} failed: {}", requestName, LogUtils::ServerSays(envelope.Message.value_or("")));
     co_return envelope;
