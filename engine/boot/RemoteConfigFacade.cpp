@@ -74,7 +74,7 @@ void RemoteConfigFacade::Destroyed()
 std::string RemoteConfigFacade::RefusalOf(std::string_view text)
 {
     try {
-        const Json document = Json::Parse(Text::WithoutByteOrderMark(text));
+        const Json document = Json::Parse(Text::WithoutByteOrderMark(text), MOST_VALUES);
         if (document.IsObject())
             return "";
         return fmt::format("Expected a JSON Object, but found {}", document.KindName());

@@ -176,12 +176,17 @@ TEST(RemoteConfigRestart, NoBadServerHangsStartUpOrCostsTheBuiltInValues)
 TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndFetchedOnceAndAMissingOneIsNot)
 {
     const std::string tooLarge(RemoteConfigFacade::LARGEST_FILE_BYTES + 1, ' ');
+    std::string manyValues = R"({"Price": [0)";
+    for (size_t value = 1; value < RemoteConfigFacade::MOST_VALUES; ++value)
+        manyValues += ",0";
+    manyValues += "]}";
     const std::vector<std::pair<Reply, std::string>> replies{
         {{.body = "<html>Sign in</html>"}, "Expected a value at line 1, column 1 of the JSON text"},
         {{.body = "[1, null]"}, "Expected a JSON Object, but found Array"},
         {{.body = std::string(100'000, '[')}, "Nested too deeply at line 1, column "},
         {{.body = R"({"Price": 1e400})"}, "Number out of range at line 1, column "},
         {{.body = tooLarge}, fmt::format(" passed its limit of {} bytes", tooLarge.size() - 1)},
+        {{.body = manyValues}, fmt::format("holds more than {} values", RemoteConfigFacade::MOST_VALUES)},
         {{404}, ""},
         {{.body = R"({"Price": 7})", .delivery = Delivery::CUT}, ""},
     };
