@@ -9,8 +9,6 @@
 #include "platform/scene/Destruction.h"
 #include "platform/scene/Scenes.h"
 
-#include <malloc.h>
-
 namespace Platform {
 namespace {
 
@@ -62,7 +60,7 @@ void BuildEveryScene(std::span<const std::string> files)
     ForgetScenePlans();
     // The scenes built here are gone, and so are the parsers' scraps, spread over the arenas of the threads that
     // parsed: give their pages back before the game starts.
-    malloc_trim(0);
+    FreedMemory::GiveBackNow();
 }
 
 } // namespace
