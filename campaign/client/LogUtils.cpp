@@ -5,6 +5,9 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
+#include <mutex>
+#include <set>
+
 namespace VantrixOrbiqSDK::LogUtils {
 namespace {
 
@@ -14,6 +17,18 @@ constexpr std::string_view SecretMembers[] = {"key",   "redemption_code", "png_c
                                               "email", "advertising_id",  UserIdMember};
 /// Enough to tell the few users of one log apart.
 constexpr size_t DigestDigits = 8;
+
+std::set<std::string, std::less<>>& OwnMessages()
+{
+    static std::set<std::string, std::less<>> messages;
+    return messages;
+}
+
+std::mutex& OwnMessagesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 bool IsQuote(char c)
 {
@@ -76,7 +91,18 @@ void Warning(std::string_view tag, std::string_view content)
 
 std::string ServerSays(std::string_view message)
 {
-    return "The campaign server says: " + Platform::Log::Outside(message);
+    const bool isOwn = [&] {
+        const std::scoped_lock lock(OwnMessagesLock());
+        return OwnMessages().contains(message);
+    }();
+    return (isOwn ? "" : "The campaign server says: ") + Platform::Log::Outside(message);
+}
+
+std::string OwnMessage(std::string message)
+{
+    const std::scoped_lock lock(OwnMessagesLock());
+    OwnMessages().insert(message);
+    return message;
 }
 
 std::string UserIdDigest(std::string_view userId)

@@ -24,8 +24,13 @@ void Warning(std::string_view tag, std::string_view content);
 
 /// How a log line quotes the message of a campaign server's reply: after words that say whose it is, and through
 /// `Log::Outside`. So no server can write a line that reads as one of the game's own, such as that of a confirmed
-/// claim.
+/// claim. A message that the SDK made itself, in place of a reply's, is quoted without those words.
 std::string ServerSays(std::string_view message);
+
+/// Gives back a message that the SDK makes itself where a reply's would stand, such as that of a network error or of a
+/// busy request, and remembers it as the SDK's own for `ServerSays`. The SDK makes a few such texts, one or two for
+/// each of its requests, so they are few however long it runs.
+std::string OwnMessage(std::string message);
 
 /// What stands in a log line in place of an API key, a redemption code, an e-mail address or an advertising id.
 inline constexpr std::string_view Mask = "***";

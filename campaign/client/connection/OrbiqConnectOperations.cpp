@@ -1,5 +1,6 @@
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/PresentationHooks.h"
 #include "campaign/client/events/OrbiqEvents.h"
 #include "platform/device/Device.h"
@@ -86,7 +87,9 @@ void OrbiqConnectInternal::InternalRequestCampaign(const OptionalText& userID, O
 void OrbiqConnectInternal::InternalClaimCampaign(const OptionalText& userID, const CampaignPtr& campaign,
                                                  OnClaimCampaignCompleted onCompleted)
 {
-    const auto refuse = [&](Code code, const char* message) { Guarded([&] { onCompleted(nullptr, code, message); }); };
+    const auto refuse = [&](Code code, const char* message) {
+        Guarded([&] { onCompleted(nullptr, code, LogUtils::OwnMessage(message)); });
+    };
     if (!campaign)
         return refuse(Code::ECampaignNull, "Campaign was null.");
     if (campaign->end() < Clock::UtcNow().Ticks())

@@ -441,6 +441,7 @@ TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)
     connection->RequestCampaigns("other", second);
     ASSERT_EQ(second->code, Code::EBusyTryAgain);
     EXPECT_EQ(second->message, "Cannot perform RequestCampaigns. Another request in progress. Try again later.");
+    EXPECT_EQ(LogUtils::ServerSays(second->message), second->message) << "the game's own";
     EXPECT_THAT(second.Get(), Optional(SizeIs(1)));
     EXPECT_TRUE(connection->networkActive());
 
@@ -465,6 +466,7 @@ TEST_F(Server, AMissingOrExpiredCampaignIsRefusedWithoutARequest)
         connection->ClaimCampaignPrize("u", campaign, claim);
         EXPECT_EQ(claim->code, code);
         EXPECT_EQ(claim->message, message);
+        EXPECT_EQ(LogUtils::ServerSays(claim->message), message) << "the game's own";
     }
     EXPECT_FALSE(connection->networkActive());
 }
@@ -583,6 +585,33 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
     Pass(60);
     EXPECT_EQ(server.Requests().size(), 7u);
     EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
+}
+
+TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServersWhateverItsCode)
+{
+    LogCapture::AllowException("WebError");
+    const struct {
+        LoopbackServer::Reply reply;
+        std::string logged;
+    } cases[] = {
+        {{.body = R"({"response_code":1000})", .delivery = CUT}, "RequestNotifications failed due to a network error."},
+        {{.body = R"({"response_code":2003,"message":"Removed pending claims: u"})", .contentType = "application/json"},
+         "The campaign server says: Removed pending claims: u"},
+        {{.body = R"({"response_code":2002,"message":"RequestNotifications failed due to a network error!"})",
+          .contentType = "application/json"},
+         "The campaign server says: RequestNotifications failed due to a network error!"},
+    };
+    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&) {});
+    Pass(5);
+    for (const auto& [reply, logged] : cases) {
+        SCOPED_TRACE(logged);
+        log.Clear();
+        AnswerAllWith(reply);
+        Pass(30);
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_EQ(log.Errors().back(), logged);
+    }
+    connection->StopPollingNotifications("u");
 }
 
 TEST_F(Server, AServersTextsReachTheLogAndTheTerminalCutAndEscapedWithinOneLine)
