@@ -381,12 +381,17 @@ TEST_F(Server, AnAdReplyOfManyTexturesKeepsItsFirstAndSaysSoOnce)
     const AdsAnswer ads;
     connection->RequestInGameAds("u", OrbiqInGameAdType::Server, {"t0"}, ads);
     ASSERT_EQ(Await(ads), Code::IOk);
-    const AdTextureInfoList& kept = ads.Get<1>().value();
-    ASSERT_EQ(kept.size(), ReplyLists::MostAdTextures);
-    EXPECT_EQ(kept.back()->textureId(), fmt::format("t{}", ReplyLists::MostAdTextures - 1));
+    std::vector<std::string> kept;
+    for (const AdTextureInfoPtr& info : ads.Get<1>().value())
+        kept.push_back(info->textureId().value_or(""));
+    std::vector<std::string> first;
+    for (size_t i = 0; i < ReplyLists::MostAdTextures; ++i)
+        first.push_back(fmt::format("t{}", i));
+    EXPECT_EQ(kept, first);
     EXPECT_THAT(log.Warnings(),
                 Contains(HasSubstr(fmt::format("A texture reply lists {} entries: the first {} are kept.",
-                                               textures.size(), ReplyLists::MostAdTextures))));
+                                               textures.size(), ReplyLists::MostAdTextures)))
+                    .Times(1));
 }
 
 TEST_F(Server, ALongListThatKeepsFewerThanItsLimitSaysHowManyItKept)
