@@ -1,7 +1,7 @@
 // A server's text on its way into the log, through Log::Outside as a message, a name or an address goes, through
 // Log::Write as an exception that quotes it, and through a request's error for an address that cannot be read. What
 // reaches the log is UTF-8 within its length, and holds no byte that could begin a line or command a terminal, and no
-// invisible character that could reorder or hide what the line says.
+// invisible character that could reorder or hide what the line says, nor a tower of combining marks.
 
 #include "fuzz/Fuzz.h"
 #include "platform/base/Event.h"
@@ -36,6 +36,26 @@ bool HoldsAControl(std::string_view text, bool lineBreaksAllowed)
     return false;
 }
 
+/// The blocks of combining marks that stack on a letter, a few of those that the log knows.
+constexpr std::pair<char32_t, char32_t> Combining[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+};
+
+/// Whether more marks than real text puts on one letter stand in a row, where they would climb over the lines around.
+bool HoldsATowerOfMarks(std::string_view text)
+{
+    constexpr size_t mostInARow = 4;
+    size_t inARow = 0;
+    for (const char32_t point : Text::ToUtf32(text)) {
+        const bool isMark = std::ranges::any_of(
+            Combining, [&](const auto& block) { return point >= block.first && point <= block.second; });
+        inARow = isMark ? inARow + 1 : 0;
+        if (inARow > mostInARow)
+            return true;
+    }
+    return false;
+}
+
 bool HoldsAnInvisible(std::string_view text)
 {
     for (const auto [first, last] : Invisible)
@@ -64,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Require(Text::IsValidUtf8(outside), "an outside text logged as what is not UTF-8");
     Fuzz::Require(!HoldsAControl(outside, false), "an outside text logged with a control character");
     Fuzz::Require(!HoldsAnInvisible(outside), "an outside text logged with an invisible character");
+    Fuzz::Require(!HoldsATowerOfMarks(outside), "an outside text logged with a tower of combining marks");
     const size_t suffix = fmt::format("... ({} bytes in all)", size).size();
     Fuzz::Require(outside.size() <= mostBytes + suffix, "an outside text logged longer than its cut");
 
@@ -73,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Log::Error(text);
     Fuzz::Require(!HoldsAControl(heard, true), "a logged text kept a control character other than a line break");
     Fuzz::Require(!HoldsAnInvisible(heard), "a logged text kept an invisible character");
+    Fuzz::Require(!HoldsATowerOfMarks(heard), "a logged text kept a tower of combining marks");
 
     const std::string error = ErrorOfReading(text);
     Fuzz::Require(Text::IsValidUtf8(error) && !HoldsAControl(error, false) && !HoldsAnInvisible(error),
