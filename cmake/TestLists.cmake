@@ -5,6 +5,8 @@
 # that content: a park added to the boot scene would go untried while every test still passed. The build writes a
 # script that includes this one, checks each program, and then reports.
 
+include(${CMAKE_CURRENT_LIST_DIR}/GTestListing.cmake)
+
 set(stale)
 
 # check(<name> <program> <filter> <list>): the list is the script in which CTest keeps the program's tests.
@@ -25,16 +27,7 @@ function(check name program filter list)
     if(NOT status EQUAL 0)
         return() # Its listing fails CTest's own gathering, which says so.
     endif()
-    # A test is listed as "  Name" beneath its "Suite.", either perhaps followed by "  # GetParam() = ...".
-    string(REPLACE "\n" ";" lines "${listing}")
-    set(now)
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^([^ ]+\\.)( |$)")
-            set(suite "${CMAKE_MATCH_1}")
-        elseif(line MATCHES "^  ([^ ]+)")
-            list(APPEND now "${suite}${CMAKE_MATCH_1}")
-        endif()
-    endforeach()
+    gtest_listed("${listing}" now)
     # CTest runs each test as "program --gtest_filter=Suite.Name", one add_test( line each.
     file(STRINGS "${list}" lines REGEX "^add_test\\(")
     set(kept)
