@@ -27,11 +27,11 @@ if(case STREQUAL "names")
         "  IsOneThatThePlayerHasBought/RAINFOREST  # GetParam() = 4-byte object <01-00 00-00>"
         "  IsOneThatThePlayerHasBought/FJORD  # GetParam() = 4-byte object <02-00 00-00>"
         "Lists."
-        "  DISABLED_KeepTheirDisabledTests")
+        "  ReadEveryTest")
     make_list(${folder}/current.cmake Each/NewPark.IsOneThatThePlayerHasBought/RAINFOREST
-              Each/NewPark.IsOneThatThePlayerHasBought/FJORD Lists.DISABLED_KeepTheirDisabledTests)
+              Each/NewPark.IsOneThatThePlayerHasBought/FJORD Lists.ReadEveryTest)
     make_list(${folder}/stale.cmake Each/NewPark.IsOneThatThePlayerHasBought/RAINFOREST
-              Each/NewPark.IsOneThatThePlayerHasBought/ARCTIC_ICE Lists.DISABLED_KeepTheirDisabledTests)
+              Each/NewPark.IsOneThatThePlayerHasBought/ARCTIC_ICE Lists.ReadEveryTest)
 
     check(current ${folder}/every_park_tests "" ${folder}/current.cmake)
     if(stale)
@@ -45,7 +45,7 @@ if(case STREQUAL "names")
     if(NOT stale MATCHES "listed by CTest: Each/NewPark.IsOneThatThePlayerHasBought/ARCTIC_ICE$")
         message(SEND_ERROR "the test that the program no longer has is not named:${stale}")
     endif()
-    if(stale MATCHES "RAINFOREST|DISABLED")
+    if(stale MATCHES "RAINFOREST|ReadEveryTest")
         message(SEND_ERROR "a test that both have is named:${stale}")
     endif()
 elseif(case STREQUAL "unknown_name")
