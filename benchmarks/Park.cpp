@@ -13,6 +13,7 @@
 #include "engine/savedata/SaveDataFacade.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
+#include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/park/visitors/VisitorSpawner.h"
 #include "game/progression/wallet/CurrencyController.h"
@@ -34,9 +35,25 @@ using namespace Velmor;
 namespace {
 
 constexpr int NOON = 12;
-constexpr double LONGEST_DAY_SECONDS = 600;
+/// Three game hours lie between the opening and noon, 90 seconds at the content's pace; the limit leaves room for
+/// slower hours.
+constexpr double LONGEST_MORNING_SECONDS = 600;
 
-/// The game, booted once with its lessons done, in the first park; later calls load the park again.
+/// Has the park begin a day of its own when it loads, with no visitors to bring back, as at the boot: its record keeps
+/// the time of day and the visitors that the case before left, each load runs the clock on, and a day past noon ends
+/// only once a player has closed its report.
+void BeginDayOnLoad()
+{
+    const GameController::ParkSaveData* record = nullptr;
+    if (!GameController::TryGetParkSaveData(GameController::_pCurrentPark(), record))
+        return;
+    GameController::SaveParkData(record->_park, EParkState::BEGIN_NEW_DAY, ParkManager::PARK_OPEN_HOUR, 0,
+                                 record->_zoneLevel, record->_parkRating, record->_startDayRating,
+                                 record->_startDayTicketPrice, 0, record->_numDaysCompleted);
+}
+
+/// The game, booted once with its lessons done, in the first park at the start of a day; later calls load the park
+/// again, at the start of another.
 Playtest::Player& OpenPark()
 {
     static const TemporaryFolder dataFolder;
@@ -46,6 +63,7 @@ Playtest::Player& OpenPark()
     if (std::exchange(hasBooted, true)) {
         ParkManager::UnPauseTime();
         ParkManager::_OnSwitchPark.Raise();
+        BeginDayOnLoad();
         Scenes::Load("OceanBay");
         player.Wait(3);
     } else {
@@ -65,8 +83,12 @@ Playtest::Player& OpenPark()
 Playtest::Player& FullPark()
 {
     Playtest::Player& player = OpenPark();
+    // With the clock stopped, the buying, however long, neither passes noon nor changes the morning that follows.
+    ParkManager::PauseTime();
     Playtest::Shortcuts::BuyEverything(player);
-    if (!player.WaitUntil([] { return ParkManager::GetHour() == NOON; }, LONGEST_DAY_SECONDS))
+    ParkManager::UnPauseTime();
+    // The clock passes at most a minute a frame, so this stops it at 12:00 itself.
+    if (!player.WaitUntil([] { return ParkManager::GetHour() == NOON; }, LONGEST_MORNING_SECONDS))
         throw std::runtime_error("The park did not reach noon");
     ParkManager::PauseTime();
     SaveDataFacade::Save();
