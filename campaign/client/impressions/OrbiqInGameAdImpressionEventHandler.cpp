@@ -83,25 +83,32 @@ std::vector<std::string> OrbiqInGameAdImpressionEventHandler::UsersToSend()
     std::erase_if(_sentThisTurn, [&](const std::string& userId) { return !users.contains(userId); });
     const size_t room = MostSendsInFlight - std::min(MostSendsInFlight, _sendingUserIds.size());
     std::vector<std::string> chosen;
+    if (room == 0)
+        return chosen;
+
     const auto isWaiting = [&](const std::string& userId) {
         const ImpressionEventList* events = users.Find(userId);
         return events && !events->empty() && !_sendingUserIds.contains(userId) &&
                std::ranges::count(chosen, userId) == 0;
     };
-
-    if (const OptionalText& inPlay = Cache().LatestUserId(); room > 0 && inPlay && isWaiting(*inPlay))
-        chosen.push_back(*inPlay);
-    for (bool isNewTurn = false;; isNewTurn = true) {
+    // In the map's order, those whose turn has not come yet.
+    const auto chooseInTurn = [&] {
         for (auto user = users.begin(); user != users.end() && chosen.size() < room; ++user)
             if (!_sentThisTurn.contains(user->first) && isWaiting(user->first)) {
                 chosen.push_back(user->first);
                 _sentThisTurn.insert(user->first);
             }
-        if (chosen.size() == room || isNewTurn)
-            return chosen;
+    };
+
+    if (const OptionalText& inPlay = Cache().LatestUserId(); inPlay && isWaiting(*inPlay))
+        chosen.push_back(*inPlay);
+    chooseInTurn();
+    if (chosen.size() < room) {
         // Each has had its turn: a new one begins, after those just chosen.
         _sentThisTurn = {chosen.begin(), chosen.end()};
+        chooseInTurn();
     }
+    return chosen;
 }
 
 void OrbiqInGameAdImpressionEventHandler::PostBackImpressions(const ImpressionEventList& events)
