@@ -156,10 +156,10 @@ OrbiqInGameAdImpressionEventCache::FindOrCreatePendingEvent(const OptionalText& 
     return kept && !kept->empty() && kept->back().EventId == *eventId ? &kept->back() : nullptr;
 }
 
-void OrbiqInGameAdImpressionEventCache::DropOldestToFit()
+bool OrbiqInGameAdImpressionEventCache::DropOldestToFit()
 {
     if (PendingBytes(_pendingEventsByUserId) <= MostPendingBytes)
-        return;
+        return false;
 
     // From the newest back: the latest user first, whatever place the map gave it when it first came, then the others
     // from the last one in the map. A user whose events all go goes too, but one that the file named without events
@@ -210,6 +210,7 @@ void OrbiqInGameAdImpressionEventCache::DropOldestToFit()
         Log::Warning(report);
     else
         LogIf(RemoveEvents, "#FF9999", report);
+    return true;
 }
 
 void OrbiqInGameAdImpressionEventCache::RemovePendingEvents(const OptionalText& userId,
@@ -274,7 +275,9 @@ void OrbiqInGameAdImpressionEventCache::LoadPendingEventsByUserIdFromDisk()
         Guarded([this] {
             PendingEventsFile::Parse(IOUtils::ReadLinesFileText(_cacheFilePath, MaxFileBytes), _pendingEventsByUserId);
         });
-    DropOldestToFit();
+    // Otherwise each start would read again what this one dropped, until a send is accepted.
+    if (DropOldestToFit())
+        WritePendingEventsByUserIdToDisk();
     LogIf(LoadFromDisk, "#FF3333", "Loaded pending events from disk.");
 }
 

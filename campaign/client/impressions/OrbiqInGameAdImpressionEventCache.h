@@ -32,7 +32,7 @@ public:
     /// The boards of a park take some 4 KB of it a start, so this keeps the last ten starts' worth or so.
     static constexpr size_t MostPendingBytes = size_t{48} << 10;
 
-    /// Reads the file.
+    /// Reads the file, and writes it back at once when it held more than the bound keeps.
     void Init(std::filesystem::path cacheFilePath);
 
     /// The event that an impression of this source merges into, valid until the cache next changes; none when no id
@@ -70,7 +70,8 @@ private:
                                                            int64_t newEventUtcUnixTimeMilliseconds);
     /// Drops the oldest events until the rest fit in `MostPendingBytes`, and one that would not fit on its own. The
     /// latest user's events are the newest wherever the map lists that user. Pointers to events are stale after it.
-    void DropOldestToFit();
+    /// Answers whether it dropped any.
+    bool DropOldestToFit();
     OptionalText CreateEventIdOrWarn(int64_t utcUnixTimeMilliseconds) const;
     /// Removes the events that were sent and gained nothing since, and keeps what came after the send of the others.
     void DropAccepted(ImpressionEventList& pending, const ImpressionEventList& sentEvents) const;

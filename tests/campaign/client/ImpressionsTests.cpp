@@ -6,6 +6,7 @@
 #include "platform/storage/Store.h"
 #include "tests/campaign/client/ClientWorld.h"
 #include "tests/support/Restarts.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <ranges>
 #include <set>
@@ -407,6 +408,39 @@ TEST(PendingImpressions, StayWithinBoundsAndKeepTheNewestWhenAServerRefusesThemS
             }
         });
     EXPECT_LE(std::filesystem::file_size(restarts.Folder() / FileName), MostBytes);
+}
+
+TEST(PendingImpressions, AFileBeyondTheBoundIsWrittenBackAtItWithTheNewestAtTheNextStart)
+{
+    // As a version of the game that kept every event that a server refused leaves it: 3 MB, the newest last.
+    std::string text = "uid\tplayer\n";
+    int events = 0;
+    for (; text.size() < (size_t{3} << 20); ++events)
+        text += fmt::format("eid\t{:06}\ntid\tt\ngon\tPark/Boards/{}\ncid\tc\naiu\thttps://ads.example/{}.png\n"
+                            "ldc\t1\nsct\t1000\t2000\n",
+                            events, events % 50, events % 7);
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / FileName;
+    Files::Write(file, text);
+
+    ClientWorld world(folder.Path());
+    world.Serve("{'response_code':1011,'message':'resting'}");
+    ASSERT_TRUE(world.StepUntil([&] { return !Batches(world).empty(); }, 5));
+
+    // Read before the game ends, as a kill would leave it.
+    const std::string written = Files::Read(file);
+    EXPECT_LE(written.size(), OrbiqInGameAdImpressionEventCache::MostPendingBytes);
+    std::vector<std::string> writtenIds, sentIds;
+    for (const std::string& line : Text::Lines(written))
+        if (line.starts_with("eid\t"))
+            writtenIds.push_back(line.substr(4));
+    const Json sent = Batches(world).at(0);
+    for (const Json& event : sent.Elements())
+        sentIds.push_back(event["event_id"].AsString());
+    EXPECT_EQ(writtenIds, sentIds) << "the file keeps what the start kept";
+    ASSERT_GT(writtenIds.size(), 100u);
+    EXPECT_EQ(writtenIds.front(), fmt::format("{:06}", events - static_cast<int>(writtenIds.size())));
+    EXPECT_EQ(writtenIds.back(), fmt::format("{:06}", events - 1));
 }
 
 TEST_F(Impressions, ThoseOfThePlayerInPlayAreTheNewestWhateverPlayerCameFirst)
