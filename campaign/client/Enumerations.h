@@ -71,6 +71,10 @@ enum class OrbiqInGameAdType { Server, LocalTest };
 /// An API object has at most one `Single` request in flight, and refuses a second; `Concurrent` ones always go out.
 enum class OrbiqAPIRequestType { Single, Concurrent };
 
+/// Who wrote a reply's message: the server (the simulated one too), or the SDK itself, where no reply came or none was
+/// asked for.
+enum class OrbiqMessageSource { Server, Sdk };
+
 inline namespace OrbiqConnectResponseCodeExtensions {
 
 /// True for the codes whose name begins with "E".

@@ -5,9 +5,6 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
-#include <mutex>
-#include <set>
-
 namespace VantrixOrbiqSDK::LogUtils {
 namespace {
 
@@ -18,17 +15,8 @@ constexpr std::string_view SecretMembers[] = {"key",   "redemption_code", "png_c
 /// Enough to tell the few users of one log apart.
 constexpr size_t DigestDigits = 8;
 
-std::set<std::string, std::less<>>& OwnMessages()
-{
-    static std::set<std::string, std::less<>> messages;
-    return messages;
-}
-
-std::mutex& OwnMessagesLock()
-{
-    static std::mutex lock;
-    return lock;
-}
+/// Each thread hands over replies of its own.
+thread_local const MessageHandover* innermostHandover = nullptr;
 
 bool IsQuote(char c)
 {
@@ -91,18 +79,23 @@ void Warning(std::string_view tag, std::string_view content)
 
 std::string ServerSays(std::string_view message)
 {
-    const bool isOwn = [&] {
-        const std::scoped_lock lock(OwnMessagesLock());
-        return OwnMessages().contains(message);
-    }();
-    return (isOwn ? "" : "The campaign server says: ") + Platform::Log::Outside(message);
+    return (MessageHandover::IsOwnMessage(message) ? "" : "The campaign server says: ") +
+           Platform::Log::Outside(message);
 }
 
-std::string OwnMessage(std::string message)
+MessageHandover::MessageHandover(std::string_view message, OrbiqMessageSource source)
+    : _message(message), _source(source), _outer(std::exchange(innermostHandover, this))
+{}
+
+MessageHandover::~MessageHandover()
 {
-    const std::scoped_lock lock(OwnMessagesLock());
-    OwnMessages().insert(message);
-    return message;
+    innermostHandover = _outer;
+}
+
+bool MessageHandover::IsOwnMessage(std::string_view message)
+{
+    return innermostHandover && innermostHandover->_source == OrbiqMessageSource::Sdk &&
+           innermostHandover->_message == message;
 }
 
 std::string UserIdDigest(std::string_view userId)

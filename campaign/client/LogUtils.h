@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/client/Enumerations.h"
 #include "campaign/client/Flags.h"
 
 #include <string>
@@ -24,13 +25,28 @@ void Warning(std::string_view tag, std::string_view content);
 
 /// How a log line quotes the message of a campaign server's reply: after words that say whose it is, and through
 /// `Log::Outside`. So no server can write a line that reads as one of the game's own, such as that of a confirmed
-/// claim. A message that the SDK made itself, in place of a reply's, is quoted without those words.
+/// claim. A message that the SDK made itself, in place of a reply's, is quoted without those words while its reply is
+/// handed over (`MessageHandover`).
 std::string ServerSays(std::string_view message);
 
-/// Gives back a message that the SDK makes itself where a reply's would stand, such as that of a network error or of a
-/// busy request, and remembers it as the SDK's own for `ServerSays`. The SDK makes a few such texts, one or two for
-/// each of its requests, so they are few however long it runs.
-std::string OwnMessage(std::string message);
+/// Says whose the message of a reply is while the reply is handed to its callback, which gets the message as bare
+/// text. `ServerSays` asks the innermost handover, and takes any other text for the server's. A handover lasts one
+/// call, never across a wait.
+class MessageHandover {
+public:
+    MessageHandover(std::string_view message, OrbiqMessageSource source);
+    MessageHandover(const MessageHandover&) = delete;
+    MessageHandover& operator=(const MessageHandover&) = delete;
+    ~MessageHandover();
+
+    /// Whether the text is the message being handed over, and the SDK wrote it.
+    static bool IsOwnMessage(std::string_view message);
+
+private:
+    std::string_view _message;
+    OrbiqMessageSource _source;
+    const MessageHandover* _outer;
+};
 
 /// What stands in a log line in place of an API key, a redemption code, an e-mail address or an advertising id.
 inline constexpr std::string_view Mask = "***";

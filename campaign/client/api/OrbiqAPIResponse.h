@@ -10,13 +10,18 @@ namespace VantrixOrbiqSDK {
 template <class T>
 struct OrbiqAPIResponse {
     OrbiqAPIResponse() = default;
-    OrbiqAPIResponse(T data, OrbiqConnectResponseCode responseCode, const OptionalText& message)
-        : Data(std::move(data)), ResponseCode(responseCode), Message(message.value_or("<null>"))
+    OrbiqAPIResponse(T data, OrbiqConnectResponseCode responseCode, const OptionalText& message,
+                     OrbiqMessageSource messageSource = OrbiqMessageSource::Server)
+        : Data(std::move(data)),
+          ResponseCode(responseCode),
+          Message(message.value_or("<null>")),
+          MessageSource(messageSource)
     {}
 
     T Data{};
     OrbiqConnectResponseCode ResponseCode = OrbiqConnectResponseCode::EUnknown;
     std::string Message;
+    OrbiqMessageSource MessageSource = OrbiqMessageSource::Server;
 };
 
 struct OrbiqAPIRequestCampaignsResult {

@@ -46,7 +46,7 @@ const std::string InGameAds = AdDistribution + "/in_game_ads";
 template <class T>
 OrbiqAPIResponse<T> PopulateCommonAPIResponseInfo(const OrbiqServerAPIResponse& serverResponse)
 {
-    return {T{}, serverResponse.ResponseCode, serverResponse.Message};
+    return {T{}, serverResponse.ResponseCode, serverResponse.Message, serverResponse.MessageSource};
 }
 
 /// Waits for the envelope, and reads its data when the code is `IOk` or the one other that the operation accepts.
@@ -275,7 +275,7 @@ Task<OrbiqServerAPIResponse> OrbiqServerAPI::DoSendRequest(std::string requestNa
 
 OrbiqServerAPIResponse OrbiqServerAPI::SignalBusy(const std::string& requestName)
 {
-    const std::string message = LogUtils::OwnMessage(BusyMessage(requestName));
+    const std::string message = BusyMessage(requestName);
     Log::Warning("OrbiqServerAPI: " + message);
     return {Code::EBusyTryAgain, message};
 }
@@ -283,7 +283,7 @@ OrbiqServerAPIResponse OrbiqServerAPI::SignalBusy(const std::string& requestName
 OrbiqServerAPIResponse OrbiqServerAPI::SignalNetworkError(const std::string& requestName,
                                                           const std::string& description)
 {
-    const std::string message = LogUtils::OwnMessage(requestName + " failed due to a network error.");
+    const std::string message = requestName + " failed due to a network error.";
     Log::Error("OrbiqServerAPI: {} {}", message, Log::Outside(description));
     return {Code::ENetworkError, message};
 }

@@ -8,8 +8,9 @@ namespace VantrixOrbiqSDK {
 
 /// The envelope of one reply. The code in the body decides the outcome, whatever the HTTP status was.
 struct OrbiqServerAPIResponse {
+    /// One that the SDK gives itself, where no reply came or none was asked for: the message is its own.
     OrbiqServerAPIResponse(OrbiqConnectResponseCode responseCode, std::string message)
-        : ResponseCode(responseCode), Message(std::move(message))
+        : ResponseCode(responseCode), Message(std::move(message)), MessageSource(OrbiqMessageSource::Sdk)
     {}
     /// A text that is blank or not JSON leaves the defaults, and so does one that holds more than `MostValues`.
     explicit OrbiqServerAPIResponse(std::string_view text);
@@ -26,6 +27,7 @@ struct OrbiqServerAPIResponse {
     Platform::Json Json;
     OrbiqConnectResponseCode ResponseCode = OrbiqConnectResponseCode::EUnknown;
     OptionalText Message = "";
+    OrbiqMessageSource MessageSource = OrbiqMessageSource::Server;
 };
 
 } // namespace VantrixOrbiqSDK

@@ -11,8 +11,16 @@ namespace {
 
 using Code = OrbiqConnectResponseCode;
 
-/// Calls `finish(data, code, message)` exactly once. A reply that cannot be read counts as `EUnknown` without data, so
-/// that nobody waits for ever.
+/// Calls `finish(data, code, message)`, and tells the log whose message it is meanwhile.
+template <class T, class Finish>
+void HandOver(const OrbiqAPIResponse<T>& response, const Finish& finish)
+{
+    const LogUtils::MessageHandover handover(response.Message, response.MessageSource);
+    Guarded([&] { finish(response.Data, response.ResponseCode, response.Message); });
+}
+
+/// Hands the reply over exactly once. A reply that cannot be read counts as `EUnknown` without data, so that nobody
+/// waits for ever.
 template <class T, class Finish>
 Task<> WhenAnswered(Reply<T> reply, Finish finish)
 {
@@ -22,7 +30,7 @@ Task<> WhenAnswered(Reply<T> reply, Finish finish)
     } catch (...) {
         LogCaughtException();
     }
-    Guarded([&] { finish(response.Data, response.ResponseCode, response.Message); });
+    HandOver(response, finish);
 }
 
 /// For the operations whose callback gets the caller's own arguments back, and no data.
@@ -88,7 +96,7 @@ void OrbiqConnectInternal::InternalClaimCampaign(const OptionalText& userID, con
                                                  OnClaimCampaignCompleted onCompleted)
 {
     const auto refuse = [&](Code code, const char* message) {
-        Guarded([&] { onCompleted(nullptr, code, LogUtils::OwnMessage(message)); });
+        HandOver(OrbiqAPIResponse<CampaignRewardPtr>(nullptr, code, message, OrbiqMessageSource::Sdk), onCompleted);
     };
     if (!campaign)
         return refuse(Code::ECampaignNull, "Campaign was null.");

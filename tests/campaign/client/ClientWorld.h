@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/client/ClientTypes.h"
+#include "campaign/client/LogUtils.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/World.h"
@@ -17,12 +18,14 @@ struct Answer {
         std::tuple<Results...> results;
         Code code{};
         std::string message;
+        /// As a log line in the callback quotes it.
+        std::string quoted;
     };
 
     operator Completion<Results...>() const
     {
         return [recorded = _recorded](const Results&... results, Code code, const std::string& message) {
-            *recorded = {recorded->calls + 1, {results...}, code, message};
+            *recorded = {recorded->calls + 1, {results...}, code, message, LogUtils::ServerSays(message)};
         };
     }
 

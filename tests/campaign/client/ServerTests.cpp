@@ -446,7 +446,7 @@ TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)
     connection->RequestCampaigns("other", second);
     ASSERT_EQ(second->code, Code::EBusyTryAgain);
     EXPECT_EQ(second->message, "Cannot perform RequestCampaigns. Another request in progress. Try again later.");
-    EXPECT_EQ(LogUtils::ServerSays(second->message), second->message) << "the game's own";
+    EXPECT_EQ(second->quoted, second->message) << "the game's own";
     EXPECT_THAT(second.Get(), Optional(SizeIs(1)));
     EXPECT_TRUE(connection->networkActive());
 
@@ -471,9 +471,30 @@ TEST_F(Server, AMissingOrExpiredCampaignIsRefusedWithoutARequest)
         connection->ClaimCampaignPrize("u", campaign, claim);
         EXPECT_EQ(claim->code, code);
         EXPECT_EQ(claim->message, message);
-        EXPECT_EQ(LogUtils::ServerSays(claim->message), message) << "the game's own";
+        EXPECT_EQ(claim->quoted, message) << "the game's own";
     }
     EXPECT_FALSE(connection->networkActive());
+}
+
+TEST_F(Server, AReplyInTheWordsOfTheGamesOwnTextsIsStillQuotedAsTheServers)
+{
+    Serve("{'response_code':1000,'data':[]}");
+    const Answer<CampaignRewardPtr> expired;
+    connection->ClaimCampaignPrize("u", MakeCampaign("{}"), expired);
+    const CampaignsAnswer first, busy;
+    connection->RequestCampaigns("u", first);
+    connection->RequestCampaigns("u", busy);
+    Await(first);
+    ASSERT_EQ(expired->quoted, "Campaign expired.") << "the game's own";
+    ASSERT_EQ(busy->quoted, busy->message) << "the game's own";
+    for (const std::string& own : {expired->message, busy->message}) {
+        SCOPED_TRACE(own);
+        Serve("{'response_code':1011,'message':'" + own + "'}");
+        const CampaignsAnswer refused;
+        connection->RequestCampaigns("u", refused);
+        ASSERT_EQ(Await(refused), Code::EServiceUnavailable);
+        EXPECT_EQ(refused->quoted, "The campaign server says: " + own);
+    }
 }
 
 TEST_F(Server, RequestsOutliveTheConnectionAndAFailingCallback)
@@ -592,7 +613,7 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
     EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
 }
 
-TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServersWhateverItsCode)
+TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServersWhateverItsCodeOrText)
 {
     LogCapture::AllowException("WebError");
     const struct {
@@ -600,6 +621,9 @@ TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServers
         std::string logged;
     } cases[] = {
         {{.body = R"({"response_code":1000})", .delivery = CUT}, "RequestNotifications failed due to a network error."},
+        {{.body = R"({"response_code":1011,"message":"RequestNotifications failed due to a network error."})",
+          .contentType = "application/json"},
+         "The campaign server says: RequestNotifications failed due to a network error."},
         {{.body = R"({"response_code":2003,"message":"Removed pending claims: u"})", .contentType = "application/json"},
          "The campaign server says: Removed pending claims: u"},
         {{.body = R"({"response_code":2002,"message":"RequestNotifications failed due to a network error!"})",
