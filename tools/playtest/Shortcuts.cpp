@@ -27,7 +27,7 @@ void StartIn(EPark park)
 {
     SaveDataFacade::SetInt(GameController::SK_CURRENT_PARK, static_cast<int>(park));
     // A player is in a later park only once they have bought it, so its map card must say so.
-    if (park != EPark::OCEAN_BAY)
+    if (park != GameController::FIRST_PARK)
         GameController::UnlockPark(park);
 }
 

@@ -67,13 +67,13 @@ void GameController::startInitialising()
 
 EPark GameController::ReadCurrentPark()
 {
-    const int number = SaveDataFacade::GetInt(SK_CURRENT_PARK);
+    const int number = SaveDataFacade::GetInt(SK_CURRENT_PARK, static_cast<int>(FIRST_PARK));
     const auto park = static_cast<EPark>(number);
     if (park < EPark::NUM_PARKS && !GetParkSceneName(park).empty())
         return park;
 
-    Log::Error("[GameController]  the saved park {} has no scene, loading OCEAN_BAY", number);
-    return EPark::OCEAN_BAY;
+    Log::Error("[GameController]  the saved park {} has no scene, loading {}", number, EnumName(FIRST_PARK));
+    return FIRST_PARK;
 }
 
 void GameController::LoadSaveData()

@@ -12,6 +12,9 @@ public:
     static constexpr std::string_view SK_CURRENT_PARK = "GcCp";
     static constexpr std::string_view SK_SAVE_DATA = "GcSd";
     static constexpr int PARK_OPEN_HOUR = 9;
+    /// Where a new player starts, and where a save whose park has no scene goes. Its goals keep their counts apart from
+    /// those of the parks that are bought, and the investor speaks of it as home.
+    static constexpr EPark FIRST_PARK = EPark::OCEAN_BAY;
 
     struct ParkScene {
         static void Describe(Type<ParkScene>& type);
@@ -90,7 +93,7 @@ private:
 
     inline static Handle<GameController> _instance;
     inline static SaveData _saveData;
-    inline static EPark _currentPark = EPark::OCEAN_BAY;
+    inline static EPark _currentPark = FIRST_PARK;
     static std::optional<ParkDataTransfer> _dataTransfer;
 
     std::vector<ParkScene> _parkScenes;

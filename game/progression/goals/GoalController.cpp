@@ -187,7 +187,7 @@ void GoalController::UpdateAccumulativeTracking(EGoalAccumulate accumulate, int 
 
 int* GoalController::Counter(EGoalAccumulate accumulate)
 {
-    const bool isFirstPark = GameController::_pCurrentPark() == EPark::OCEAN_BAY;
+    const bool isFirstPark = GameController::_pCurrentPark() == GameController::FIRST_PARK;
     if (accumulate == EGoalAccumulate::DISPLAY_FISH)
         return isFirstPark ? &_numFishDisplayed : &_rfNumFishDisplayed;
     if (!_goalSaveData)

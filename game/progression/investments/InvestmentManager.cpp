@@ -13,6 +13,7 @@
 #include "game/park/camera/InteractionManager.h"
 #include "game/park/cutscenes/CutsceneManager.h"
 #include "game/park/data/GameData.h"
+#include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/services/boosters/ScreenOverlayAdBooster.h"
@@ -139,8 +140,8 @@ bool InvestmentManager::ClaimInvestment()
 
 std::string InvestmentManager::GetRandomLocNode(EPark park) const
 {
-    return CollectionExtensions::GetRandom(park == EPark::OCEAN_BAY ? _investorTropicalNodes
-                                                                    : _investorRainforestNodes);
+    return CollectionExtensions::GetRandom(park == GameController::FIRST_PARK ? _investorTropicalNodes
+                                                                              : _investorRainforestNodes);
 }
 
 bool InvestmentManager::HasMinStartRequirements()

@@ -130,7 +130,7 @@ void CurrencyController::LoadLegacyMoney()
     // Such a save dates from when there was only the first park.
     AddMoney(*amount);
     for (ParkMoney& entry : _money._parkMoney) {
-        if (entry._park != EPark::OCEAN_BAY)
+        if (entry._park != GameController::FIRST_PARK)
             entry._money = StartMoney(entry._park);
     }
 }

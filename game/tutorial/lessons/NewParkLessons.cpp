@@ -47,7 +47,7 @@ void FtueModuleNewParkRating::Initialise()
 
 bool FtueModuleNewParkRating::CanStart()
 {
-    if (GameController::_pCurrentPark() != EPark::OCEAN_BAY || !ParkManager::_pIsInitialised() ||
+    if (GameController::_pCurrentPark() != GameController::FIRST_PARK || !ParkManager::_pIsInitialised() ||
         ParkManager::_pParkRating() < _requiredParkRating || !GameController::_pInstance() ||
         ParkManager::_pState() != EParkState::OPEN)
         return false;
