@@ -1,5 +1,6 @@
 #include "tests/support/Parks.h"
 
+#include "game/park/hub/GameController.h"
 #include "platform/content/ContentNode.h"
 
 namespace Parks {
@@ -20,30 +21,32 @@ Platform::ContentNode ParkScenes(const Platform::ContentNode& objects)
     return {};
 }
 
-std::vector<EPark> Read()
+} // namespace
+
+std::vector<EPark> ListedIn(std::string_view bootScene)
 {
-    // Named by the build, which also lists the tests of every park anew whenever this file changes.
-    constexpr std::string_view BOOT = PARK_LIST_SCENE;
     std::vector<EPark> parks;
-    for (const Platform::ContentNode& entry : ParkScenes(Platform::ContentNode::Load(BOOT)).Items())
+    for (const Platform::ContentNode& entry : ParkScenes(Platform::ContentNode::Load(bootScene)).Items())
         // A record is written as a list of its fields in order, or as a map of them.
         parks.push_back((entry.IsMap() ? entry["_park"] : entry.Items().front()).As<EPark>());
     if (parks.empty())
-        throw std::logic_error(fmt::format("{}.yaml: no GameController there lists the _parkScenes", BOOT));
+        throw std::logic_error(fmt::format("{}.yaml: no GameController there lists the _parkScenes", bootScene));
+    std::ranges::sort(parks, {}, [](EPark park) { return std::pair(park != GameController::FIRST_PARK, park); });
     return parks;
 }
 
-} // namespace
-
 const std::vector<EPark>& All()
 {
-    static const std::vector<EPark> parks = Read();
+    // Named by the build, which also lists the tests of every park anew whenever this file changes.
+    static const std::vector<EPark> parks = ListedIn(PARK_LIST_SCENE);
     return parks;
 }
 
 std::vector<EPark> ToBuy()
 {
-    return {All().begin() + 1, All().end()};
+    std::vector<EPark> parks = All();
+    std::erase(parks, GameController::FIRST_PARK);
+    return parks;
 }
 
 } // namespace Parks

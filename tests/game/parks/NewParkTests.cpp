@@ -5,6 +5,7 @@
 #include "game/progression/research/ResearchManager.h"
 #include "game/ui/screens/map/MapParkSlot.h"
 #include "game/ui/screens/map/ScreenOverlayMap.h"
+#include "platform/content/ContentPack.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/game/parks/StraightTo.h"
 #include "tests/support/Parks.h"
@@ -29,6 +30,28 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Each, NewPark, testing::ValuesIn(Parks::ToBuy()),
                          [](const auto& test) { return EnumName(test.param); });
+
+// The game looks a park's scene up by its park, so a boot scene that lists the parks the other way round starts in the
+// same park and leaves the same ones to buy.
+TEST(TheParksToBuy, AreThoseWhereTheGameDoesNotStartWhateverTheOrderOfTheBootScene)
+{
+    const auto names = [](const std::vector<EPark>& parks) {
+        std::vector<std::string> names;
+        for (const EPark park : parks)
+            names.push_back(EnumName(park));
+        return names;
+    };
+    std::vector<std::string> scenes;
+    for (const std::string& park : std::views::reverse(names(Parks::All())))
+        scenes.push_back(fmt::format("[{}, {}Scene]", park, park));
+    Platform::ContentPack::Provide(
+        "scenes/ReversedBoot.yaml",
+        fmt::format("- name: Game\n  GameController: {{_parkScenes: [{}]}}\n", fmt::join(scenes, ", ")));
+
+    EXPECT_EQ(names(Parks::ListedIn("scenes/ReversedBoot")), names(Parks::All()));
+    EXPECT_EQ(EnumName(Parks::All().front()), EnumName(GameController::FIRST_PARK));
+    EXPECT_THAT(names(Parks::ToBuy()), testing::Not(testing::Contains(EnumName(GameController::FIRST_PARK))));
+}
 
 // The submarine looks only in open areas, so the gate holds something to find.
 TEST_P(NewPark, OffersADiveForTheAnimalsOfItsGate)

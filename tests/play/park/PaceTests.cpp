@@ -187,8 +187,8 @@ TEST(ABotShortOfAPark, IsToldWhereItStandsAndWhatTheParkAsks)
 {
     Game game;
     ASSERT_TRUE(game.WaitUntil([] { return ParkManager::_pIsInitialised(); }));
-    const EPark first = Parks::All().front();
-    const ParkData::ParkInfo& next = *GameData::_pParkData()->GetParkInfo(Parks::All()[1]);
+    const EPark first = GameController::FIRST_PARK;
+    const ParkData::ParkInfo& next = *GameData::_pParkData()->GetParkInfo(Parks::ToBuy().front());
     EXPECT_THAT(WhyTheBotIsNotIn(next._park, game),
                 testing::AllOf(
                     testing::HasSubstr(fmt::format("it stood in {}, at a rating of", EnumName(first))),

@@ -56,7 +56,7 @@ void SwitchTo(Game& game, EPark park)
         return ParkManager::_pIsInitialised() && ParkManager::_pParkInfo()->_park == park &&
                ParkManager::_pState() == EParkState::OPEN;
     }));
-    static std::set<EPark> visited = {Parks::All().front()};
+    static std::set<EPark> visited = {GameController::FIRST_PARK};
     if (visited.insert(park).second)
         Playtest::Shortcuts::BuyEverything(game);
 }
