@@ -1,6 +1,7 @@
 #include "tests/support/Parks.h"
 
 #include "game/park/hub/GameController.h"
+#include "game/ui/screens/map/ScreenOverlayMap.h"
 #include "platform/content/ContentNode.h"
 
 namespace Parks {
@@ -47,6 +48,15 @@ std::vector<EPark> ToBuy()
     std::vector<EPark> parks = All();
     std::erase(parks, GameController::FIRST_PARK);
     return parks;
+}
+
+testing::AssertionResult HasAMapSlot(const ScreenOverlayMap& map, EPark park)
+{
+    if (map.GetParkVisitBtn(park))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the map has no slot for " << EnumName(park)
+                                       << ": add the park to those of ScreenOverlayMap::PopulateSlots, in "
+                                          "game/ui/screens/map/ScreenOverlayMap.cpp";
 }
 
 } // namespace Parks

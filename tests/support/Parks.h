@@ -2,8 +2,14 @@
 
 #include "game/GameDefines.h"
 
+#include <gtest/gtest.h>
+
 #include <string_view>
 #include <vector>
+
+namespace Velmor {
+class ScreenOverlayMap;
+}
 
 /// The parks of the game: those that its boot scene gives a scene, in the `_parkScenes` of its `GameController`. The
 /// tests that run in every park take them from here, so that a park added to the content is played, visited, paced
@@ -19,5 +25,9 @@ const std::vector<Velmor::EPark>& All();
 std::vector<Velmor::EPark> ToBuy();
 /// The parks of that boot scene, in the order of `All`.
 std::vector<Velmor::EPark> ListedIn(std::string_view bootScene);
+
+/// Whether the map has a slot for the park, which it has only once its code lists the park; a failure says where to
+/// list it.
+testing::AssertionResult HasAMapSlot(const Velmor::ScreenOverlayMap& map, Velmor::EPark park);
 
 } // namespace Parks

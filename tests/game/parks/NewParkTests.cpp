@@ -97,10 +97,8 @@ void ExpectTheMapToSayThatThePlayerIsIn(Game& park, EPark place)
     park.TapWhenReady("MAP_HUD_BTN");
     const Handle<ScreenOverlayMap> map = ScreenOverlayMap::_pInstance();
     ASSERT_TRUE(park.WaitUntil([&] { return map && map->_pIsShowing(); }, 5)) << "the map did not open";
+    ASSERT_TRUE(Parks::HasAMapSlot(*map, place));
     const Handle<ProjectButton> visit = map->GetParkVisitBtn(place);
-    ASSERT_TRUE(visit) << "the map has no slot for " << name
-                       << ": add the park to those of ScreenOverlayMap::PopulateSlots, in "
-                          "game/ui/screens/map/ScreenOverlayMap.cpp";
     SceneObject& slot = visit->GetComponentInParents<MapParkSlot>(EInactive::INCLUDE)->Owner();
     ASSERT_TRUE(ScrollTo(park, slot))
         << name

@@ -278,9 +278,7 @@ TEST(Map, HasASlotForEveryPark)
     const ScreenOverlayMap& map = park.Open<ScreenOverlayMap>();
     for (const EPark each : Parks::All()) {
         ASSERT_TRUE(GameData::_pParkData()->GetParkInfo(each)) << EnumName(each) << " has no record in data/parks.yaml";
-        EXPECT_TRUE(map.GetParkVisitBtn(each)) << "the map has no slot for " << EnumName(each)
-                                               << ": add the park to those of ScreenOverlayMap::PopulateSlots, in "
-                                                  "game/ui/screens/map/ScreenOverlayMap.cpp";
+        EXPECT_TRUE(Parks::HasAMapSlot(map, each));
     }
 }
 
