@@ -12,6 +12,9 @@ namespace Platform {
 class Asset;
 class ListenersBase;
 
+/// Reads a record's members as usual, and notes where content wrote that field's value. Serves `Type::FieldWrittenAt`.
+void ReadMembersNotingWhere(Ref record, const ContentNode& node, std::string_view field, std::string& place);
+
 /// Describes a class to the one reflection registry, which serves content loading, copying, JSON records and the
 /// inspector. A class offers `static void Describe(Type<Kiosk>& type)`, best defined in its source file; a type that
 /// cannot have one gets a free `Describe` in its namespace.
@@ -79,6 +82,19 @@ public:
         Copied(place);
         _info.writtenAt = [place](void* record, std::string where) {
             static_cast<T*>(record)->*place = std::move(where);
+        };
+    }
+
+    /// Where content wrote a field's value, as "scenes/ArcticIce.yaml:36": the line that gives it, through any template
+    /// parameters, for the messages of its checks. A copy carries it along; it stays empty where content gave none.
+    /// It takes the place of a `Reader`: the members are read as usual.
+    template <class Holder>
+    void FieldWrittenAt(std::string_view field, std::string Holder::* place)
+    {
+        Copied(place);
+        _info.reader = [field = std::string(field), place](void* record, const ContentNode& node) {
+            T& holder = *static_cast<T*>(record);
+            ReadMembersNotingWhere(Ref::To(holder), node, field, holder.*place);
         };
     }
 

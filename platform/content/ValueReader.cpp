@@ -228,4 +228,15 @@ void ReadMembers(Ref record, const ContentNode& node, std::initializer_list<std:
     }
 }
 
+void ReadMembersNotingWhere(Ref record, const ContentNode& node, std::string_view field, std::string& place)
+{
+    ReadMembers(record, node);
+    const std::vector<MemberInfo>& own = record.Type().members;
+    // A single value is for the class's own first member.
+    const bool isFirst = !own.empty() && own.front().name == field;
+    if (const ContentNode written = node.IsMap() ? node[field] : (isFirst ? node : ContentNode());
+        written && written.IsScalar())
+        place = written.Where();
+}
+
 } // namespace Platform

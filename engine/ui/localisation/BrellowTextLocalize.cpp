@@ -3,7 +3,6 @@
 #include "engine/ui/localisation/LocalisationFacade.h"
 #include "engine/ui/localisation/TextKey.h"
 #include "platform/base/DevelopmentChecks.h"
-#include "platform/content/ContentNode.h"
 
 #include <unordered_set>
 
@@ -23,15 +22,7 @@ std::unordered_set<std::string>& ReportedKeys()
 void BrellowTextLocalize::Describe(Type<BrellowTextLocalize>& type)
 {
     type.Field("key", &BrellowTextLocalize::key).Mark(TextKey());
-    type.Copied(&BrellowTextLocalize::_keyWrittenAt);
-    type.Reader(&BrellowTextLocalize::Read);
-}
-
-void BrellowTextLocalize::Read(BrellowTextLocalize& localize, const ContentNode& node)
-{
-    ReadMembers(Ref::To(localize), node);
-    if (const ContentNode written = node.IsMap() ? node["key"] : node; written && written.IsScalar())
-        localize._keyWrittenAt = written.Where();
+    type.FieldWrittenAt("key", &BrellowTextLocalize::_keyWrittenAt);
 }
 
 void BrellowTextLocalize::Enabled()

@@ -25,8 +25,6 @@ public:
     std::string key;
 
 private:
-    static void Read(BrellowTextLocalize& localize, const ContentNode& node);
-
     void Enabled() override;
     void Disabled() override;
     void ReportMissingText() const;
