@@ -1,9 +1,15 @@
+#include "campaign/client/ClientTypes.h"
+#include "campaign/client/text/AutoTranslator.h"
+#include "campaign/client/text/CSVUtils.h"
+#include "campaign/client/text/StringUtils.h"
+#include "campaign/client/text/TextBible.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "engine/ui/localisation/BrellowTextLocalize.h"
 #include "engine/ui/localisation/TextKey.h"
 #include "game/GlobalDefines.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/PackCheck.h"
 #include "platform/content/Resources.h"
@@ -22,7 +28,6 @@ using testing::Contains;
 namespace {
 
 using Names = std::set<std::string>;
-using ContentPackNames = OpenGame;
 
 /// Who asks for each name: a line of the game's sources, a record's file and line, or an object.
 using Askers = std::map<std::string, std::string>;
@@ -101,28 +106,48 @@ std::string WhereIs(const std::string& asker)
 /// Who asks for a component's keys: the line of content that gives its key, when it is a label's, or else its object.
 std::string AskerOf(const Handle<Component>& component)
 {
-    const Handle<BrellowTextLocalize> label = component.As<BrellowTextLocalize>();
-    return label && !label->KeyWrittenAt().empty() ? label->KeyWrittenAt() : component->Owner().Path();
+    std::string written;
+    if (const Handle<BrellowTextLocalize> label = component.As<BrellowTextLocalize>())
+        written = label->KeyWrittenAt();
+    else if (const Handle<VantrixOrbiqSDK::AutoTranslator> campaignLabel =
+                 component.As<VantrixOrbiqSDK::AutoTranslator>())
+        written = campaignLabel->KeyWrittenAt();
+    return written.empty() ? component->Owner().Path() : written;
 }
 
-/// Gathers the text keys in a value and in the records that it refers to: those of the fields that their class marks as
-/// `TextKey`, with the first that asks for each.
-void GatherKeys(Ref value, bool isKey, const std::string& asker, std::set<const Object*>& seen, Names& keys,
-                Askers& askers)
+/// Calls `visit` with each text in a value and in the records that it refers to, with the field that holds it, the
+/// class that describes that field, and the first that asks for it.
+using TextVisitor = std::function<void(const std::string& text, const MemberInfo& field, const TypeInfo& holder,
+                                       const std::string& asker)>;
+void VisitTexts(Ref value, const MemberInfo* field, const TypeInfo* holder, const std::string& asker,
+                std::set<const Object*>& seen, const TextVisitor& visit)
 {
-    if (value.Kind() == ETypeKind::TEXT && isKey && !value.ToText().empty()) {
-        keys.insert(value.ToText());
-        askers.emplace(value.ToText(), asker);
-    } else if (value.Kind() == ETypeKind::LIST) {
+    switch (value.Kind()) {
+    case ETypeKind::TEXT:
+        if (field && !value.ToText().empty())
+            visit(value.ToText(), *field, *holder, asker);
+        break;
+    case ETypeKind::LIST:
+    case ETypeKind::OPTIONAL:
+    case ETypeKind::MAP:
         for (const Ref item : Items(value))
-            GatherKeys(item, isKey, asker, seen, keys, askers);
-    } else if (value.Kind() == ETypeKind::HANDLE) {
+            VisitTexts(item, field, holder, asker, seen, visit);
+        break;
+    case ETypeKind::HANDLE:
         if (auto* record = dynamic_cast<Asset*>(value.Target()); record && seen.insert(record).second)
-            GatherKeys(Ref::ToObject(*record), false, AskerOf(*record), seen, keys, askers);
-    } else if (value.Kind() == ETypeKind::RECORD) {
-        for (const MemberInfo* member : value.Type().AllMembers())
-            if (member->IsField())
-                GatherKeys(value.Get(*member), member->FindMarker<TextKey>() != nullptr, asker, seen, keys, askers);
+            VisitTexts(Ref::ToObject(*record), nullptr, nullptr, AskerOf(*record), seen, visit);
+        break;
+    case ETypeKind::RECORD: {
+        std::vector<const TypeInfo*> topmostFirst;
+        for (const TypeInfo* type = &value.Type(); type; type = type->base)
+            topmostFirst.insert(topmostFirst.begin(), type);
+        for (const TypeInfo* type : topmostFirst)
+            for (const MemberInfo& member : type->members)
+                if (member.IsField())
+                    VisitTexts(value.Get(member), &member, type, asker, seen, visit);
+        break;
+    }
+    default: break;
     }
 }
 
@@ -183,64 +208,188 @@ std::string TextFileFor(const std::string& key, const std::string& where, const 
     return best != votes.end() && best->second > 0 ? best->first : "a file of text/";
 }
 
-/// The file of each key of `text/`. Each key is there once, in English and German.
-Askers TextTable()
+/// A table that keys are looked up in: the file of each key, and the languages that each of its texts is given in.
+struct TextTable {
+    Askers fileOfKey;
+    std::vector<std::string> languages;
+    /// The file that holds the whole table, when one does, as the campaign client's does.
+    std::string file;
+    /// What marks a field whose keys it holds.
+    std::string_view marker;
+};
+
+/// The game's own table, of the files of `text/`. Each key is there once, in English and German.
+TextTable GameTexts()
 {
-    Askers table;
+    TextTable table{.languages = {"en", "de"}, .marker = "TextKey"};
     for (const std::string& path : YamlFiles("text")) {
         for (const auto& [key, texts] : ContentNode::Load(path).Entries()) {
-            EXPECT_TRUE(table.emplace(key, path + ".yaml").second) << key << " is written twice";
-            for (const char* language : {"en", "de"})
+            EXPECT_TRUE(table.fileOfKey.emplace(key, path + ".yaml").second) << key << " is written twice";
+            for (const std::string& language : table.languages)
                 EXPECT_TRUE(texts[language] && !texts[language].Text().empty()) << key << " lacks " << language;
         }
     }
     return table;
 }
 
-/// The text keys that the code and the content ask for, each with the first that asks for it.
+/// The campaign client's table, as its `TextBible` reads the file: a row for each key, and a column for each language
+/// that the first row names. Each key is there once, in every language.
+TextTable CampaignTexts(const std::string& file)
+{
+    using namespace VantrixOrbiqSDK;
+    TextTable table{.file = file, .marker = "TranslationKey"};
+    const std::string text = Resources::LoadText(file).value_or("");
+    const std::vector<std::string> rows =
+        Text::Split(StringUtils::SimplifyNewlines(Text::WithoutByteOrderMark(text)), '\n');
+    const std::vector<std::string> header = Text::Split(rows.front(), ',');
+    for (size_t column = 1; column < header.size(); ++column)
+        table.languages.push_back(header[column]);
+    for (const std::string& row : rows | std::views::drop(1)) {
+        const std::vector<std::string> cells = CSVUtils::SplitRow(row);
+        if (cells.empty())
+            continue;
+        EXPECT_TRUE(table.fileOfKey.emplace(cells.front(), file).second) << cells.front() << " is written twice";
+        for (size_t column = 1; column < header.size(); ++column)
+            EXPECT_TRUE(column < cells.size() && !cells[column].empty())
+                << cells.front() << " lacks " << header[column];
+    }
+    EXPECT_FALSE(table.fileOfKey.empty()) << file << " has no texts";
+    return table;
+}
+
+/// The keys that the code and the content ask of one table, each with the first that asks for it.
 struct AskedKeys {
     Names keys;
     Askers askers;
     ParkOfKey parkOfKey;
-    std::set<const Object*> seen;
 
-    /// Those of components in a park, or of what is in no park's scene.
-    void Gather(const std::vector<Handle<Component>>& components, std::optional<EPark> park)
+    /// Those that one component asks for, itself or through its records. The owner is the park whose scene holds it.
+    void Add(const Askers& found, std::optional<EPark> owner)
     {
-        for (const Handle<Component>& component : components) {
-            Names found;
-            GatherKeys(Ref::ToObject(*component), false, AskerOf(component), seen, found, askers);
-            // What is kept across scenes, as the boot scene's objects are, is in no scene.
-            const std::optional<EPark> owner = component->Owner().SceneName().empty() ? std::nullopt : park;
-            for (const std::string& key : found) {
-                if (keys.insert(key).second && owner)
-                    parkOfKey.emplace(key, *owner);
-                else if (const auto first = parkOfKey.find(key); first != parkOfKey.end() && first->second != owner)
-                    parkOfKey.erase(first);
-            }
+        for (const auto& [key, asker] : found) {
+            askers.emplace(key, asker);
+            if (keys.insert(key).second && owner)
+                parkOfKey.emplace(key, *owner);
+            else if (const auto first = parkOfKey.find(key); first != parkOfKey.end() && first->second != owner)
+                parkOfKey.erase(first);
         }
     }
 };
 
+/// Which table a field's keys are looked up in at run time, by its marker: the game's own, or the campaign client's.
+enum class ETable { NONE, GAME, CAMPAIGN };
+
+ETable TableOf(const MemberInfo& field)
+{
+    if (field.FindMarker<TextKey>())
+        return ETable::GAME;
+    return field.FindMarker<VantrixOrbiqSDK::TranslationKey>() ? ETable::CAMPAIGN : ETable::NONE;
+}
+
+/// What the code and the content ask of each table.
+struct AskedTexts {
+    AskedKeys game;
+    /// By the file of the table, which each scene's `TextBible` names.
+    std::map<std::string, AskedKeys> campaign;
+    std::set<const Object*> seen;
+
+    /// Those of components in a park, or of what is in no park's scene, whose campaign texts are in that table.
+    void Gather(const std::vector<Handle<Component>>& components, std::optional<EPark> park,
+                const std::string& campaignTable)
+    {
+        for (const Handle<Component>& component : components) {
+            std::map<ETable, Askers> found;
+            VisitTexts(Ref::ToObject(*component), nullptr, nullptr, AskerOf(component), seen,
+                       [&](const std::string& text, const MemberInfo& field, const TypeInfo&,
+                           const std::string& asker) { found[TableOf(field)].emplace(text, asker); });
+            // What is kept across scenes, as the boot scene's objects are, is in no scene.
+            const std::optional<EPark> owner = component->Owner().SceneName().empty() ? std::nullopt : park;
+            game.Add(found[ETable::GAME], owner);
+            if (!found[ETable::CAMPAIGN].empty())
+                campaign[campaignTable].Add(found[ETable::CAMPAIGN], owner);
+        }
+    }
+};
+
+/// "en and de", "en, de and fr".
+std::string Listed(const std::vector<std::string>& items)
+{
+    if (items.size() < 2)
+        return Text::Join(items, "");
+    return Text::Join(std::span(items).first(items.size() - 1), ", ") + " and " + items.back();
+}
+
 /// "text/arctic.yaml: there is no text ARCTIC_CHAR_NAME, which data/arctic/char_pool.yaml:8 asks for: add it there,
 /// in en and de", for each key asked for that the table lacks.
-std::vector<std::string> MissingTexts(const AskedKeys& asked, const Askers& table)
+std::vector<std::string> MissingTexts(const AskedKeys& asked, const TextTable& table)
 {
-    const std::map<EPark, std::string> ownFiles = OwnTextFiles(asked.parkOfKey, table);
+    const std::map<EPark, std::string> ownFiles = OwnTextFiles(asked.parkOfKey, table.fileOfKey);
     std::vector<std::string> faults;
     for (const std::string& key : asked.keys) {
-        if (table.contains(key))
+        if (table.fileOfKey.contains(key))
             continue;
         const std::string where = WhereIs(asked.askers.at(key));
         const auto park = asked.parkOfKey.find(key);
         const auto parkFile = park == asked.parkOfKey.end() ? ownFiles.end() : ownFiles.find(park->second);
-        const std::string file =
-            TextFileFor(key, where, asked.askers, table, parkFile == ownFiles.end() ? nullptr : &parkFile->second);
-        faults.push_back(
-            fmt::format("{}: there is no text {}, which {} asks for: add it there, in en and de", file, key, where));
+        const std::string file = !table.file.empty()
+                                     ? table.file
+                                     : TextFileFor(key, where, asked.askers, table.fileOfKey,
+                                                   parkFile == ownFiles.end() ? nullptr : &parkFile->second);
+        faults.push_back(fmt::format("{}: there is no text {}, which {} asks for: add it there, in {}", file, key,
+                                     where, Listed(table.languages)));
     }
     return faults;
 }
+
+/// The file of the campaign client's table that these components' keys are looked up in: that of the `TextBible`
+/// among them. None when there is none among them, as a screen's template has none.
+std::optional<std::string> CampaignTableAmong(const std::vector<Handle<Component>>& components)
+{
+    for (const Handle<Component>& component : components)
+        if (IsA(component, "TextBible"))
+            return Field(component, "_translationCSV").ToText();
+    return std::nullopt;
+}
+
+/// The game of a player who knows the lessons, and what its content asks of the text tables.
+class ContentPackNames : public OpenGame {
+protected:
+    /// What the code asks for, and every component of the boot scene, each park, each screen and each other scene.
+    AskedTexts AskEveryTable()
+    {
+        AskedTexts asked;
+        Askers inCode;
+        InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re", &inCode);
+        asked.game.Add(inCode, std::nullopt);
+
+        std::string campaignTable;
+        // The boot scene's objects are walked in each park, where they are kept in no scene.
+        Names walked = {"Boot"};
+        InEveryPark([&] {
+            const std::vector<Handle<Component>> components = Scenes::FindComponents<Component>(EInactive::INCLUDE);
+            // The boot scene's connection to the campaign service keeps its table across loads.
+            campaignTable = CampaignTableAmong(components).value_or("");
+            walked.insert(Scenes::CurrentName());
+            asked.Gather(components, ParkManager::_pParkInfo()->_park, campaignTable);
+        });
+        // Screens that are loaded only when they are needed, as the forced update is, are in no scene.
+        for (const Handle<SceneObject>& screen : ScreenTemplates())
+            asked.Gather(screen->GetComponentsInChildren<Component>(EInactive::INCLUDE), std::nullopt, campaignTable);
+        // The campaign client's samples are scenes of their own, each with its own connection and table.
+        for (const std::string& scene : Scenes::Names()) {
+            if (walked.contains(scene))
+                continue;
+            Scenes::Load(scene, ELoadMode::ADDITIVE);
+            std::vector<Handle<Component>> components = Scenes::FindComponents<Component>(EInactive::INCLUDE);
+            std::erase_if(components,
+                          [&](const Handle<Component>& component) { return component->Owner().SceneName() != scene; });
+            asked.Gather(components, std::nullopt, CampaignTableAmong(components).value_or(campaignTable));
+            Scenes::Unload(scene);
+        }
+        EXPECT_THAT(game.log.Errors(), testing::IsEmpty()) << "while the samples were loaded";
+        return asked;
+    }
+};
 
 TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
 {
@@ -263,19 +412,19 @@ TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
 
 TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
 {
-    const Askers table = TextTable();
-    AskedKeys asked;
-    asked.keys =
-        InCode(R"re((?:[ _](?:NODE|LOC|LOCAL|LOCALISED)(?:_\w+)? = |Localise\w*\()"(\w+)"[;)])re", &asked.askers);
-    InEveryPark(
-        [&] { asked.Gather(Scenes::FindComponents<Component>(EInactive::INCLUDE), ParkManager::_pParkInfo()->_park); });
-    // Screens that are loaded only when they are needed, as the forced update is, are in no scene.
-    for (const Handle<SceneObject>& screen : ScreenTemplates())
-        asked.Gather(screen->GetComponentsInChildren<Component>(EInactive::INCLUDE), std::nullopt);
-    EXPECT_THAT(asked.keys,
+    const AskedTexts asked = AskEveryTable();
+    EXPECT_THAT(asked.game.keys,
                 testing::IsSupersetOf({"FTUE_INITIAL_1", "UPGRADE_MAX", "ROCKPOOL_CRAB_NAME", "CONSTRUCTION_OPEN"}));
-    for (const std::string& fault : MissingTexts(asked, table))
+    Names campaignKeys;
+    for (const AskedKeys& ofTable : asked.campaign | std::views::values)
+        campaignKeys.insert(ofTable.keys.begin(), ofTable.keys.end());
+    // The legacy popups of a sample scene alone ask for EMAIL_FAILED.
+    EXPECT_THAT(campaignKeys, testing::IsSupersetOf({"EMAIL_OR", "HISTORY_ITEM_ENDS", "EMAIL_FAILED"}));
+    for (const std::string& fault : MissingTexts(asked.game, GameTexts()))
         ADD_FAILURE() << fault;
+    for (const auto& [file, keys] : asked.campaign)
+        for (const std::string& fault : MissingTexts(keys, CampaignTexts(file)))
+            ADD_FAILURE() << fault;
 }
 
 // A missing text that only a park's scene asks for goes to the file that holds that park's other texts, whatever
@@ -313,16 +462,28 @@ TEST(MissingTexts, BelongInTheTextFileOfTheParkThatAsksForThem)
         << "a park without a file of its own still gets the file whose texts are most like it";
 }
 
-// A new maintainer's two slips, in a pack of their own: a sign whose key no text file has, and a shipped text taken
-// out of its file while a template still asks for it. Each names the line that gives the key, through the template's
-// parameter, and the file that the text belongs in, as a record's missing text does.
+// A new maintainer's three slips, in a pack of their own: a sign whose key no text file has, a shipped text taken
+// out of its file while a template still asks for it, and a campaign popup's text taken out of the client's table.
+// Each names the line that gives the key, through the template's parameter, and the file that the text belongs in,
+// as a record's missing text does. A popup's texts are in the table that the scene's connection names, whatever the
+// game's own table holds.
 TEST(MissingTexts, NameTheLineOfContentThatAsksForThemAndTheFileTheyBelongIn)
 {
     World world;
     RegisterEngineUiTypes();
+    VantrixOrbiqSDK::RegisterCampaignClientTypes();
     const TemporaryFolder pack;
     ContentPack::SetRoot(pack.Path());
-    ContentPack::Provide("text/hud.yaml", "CONSTRUCTION_SKIP: {en: Skip, de: Überspringen}");
+    ContentPack::Provide("text/hud.yaml",
+                         "CONSTRUCTION_SKIP: {en: Skip, de: Überspringen}\nEMAIL_OR: {en: Or, de: Oder}");
+    ContentPack::Provide("text/popups.csv", "key,en,de,fr\nEMAIL_SENT,Sent,Gesendet,Envoyé\n");
+    ContentPack::Provide("templates/campaign/parts/text.yaml",
+                         "params: {key: required}\nname: Text\nLabel:\nAutoTranslator: $key");
+    ContentPack::Provide("templates/campaign/parts/email_form.yaml", R"(name: EmailForm
+children:
+  - {name: Sent, use: templates/campaign/parts/text, with: {key: EMAIL_SENT}}
+  - {name: Or, use: templates/campaign/parts/text, with: {key: EMAIL_OR}}
+)");
     ContentPack::Provide("text/ocean_bay.yaml", "REEF_NAME: {en: Reef, de: Riff}\nREEF_ABOUT: {en: Fish, de: Fische}");
     ContentPack::Provide("text/arctic.yaml", "ARCTIC_SEAL_ROCKS_NAME: {en: Seal Rocks, de: Robbenfelsen}");
     ContentPack::Provide("templates/ui/text.yaml",
@@ -337,6 +498,8 @@ children:
     - {name: Reef, use: templates/ui/text, with: {key: REEF_NAME}}
     - {name: ReefAbout, use: templates/ui/text, with: {key: REEF_ABOUT}}
     - use: templates/park/construction_sign
+    - {name: Orbiq, TextBible: text/popups.csv}
+    - use: templates/campaign/parts/email_form
 )");
     ContentPack::Provide("scenes/ArcticIce.yaml", R"(- name: Park
   children:
@@ -345,20 +508,25 @@ children:
     - {name: WelcomeSign, use: templates/ui/text, with: {key: FJORD_WELCOME_SIGN}}
 )");
 
-    AskedKeys asked;
+    AskedTexts asked;
     for (const auto& [scene, park] : {std::pair{"OceanBay", EPark::OCEAN_BAY}, {"ArcticIce", EPark::ARCTIC_ICE}}) {
         Scenes::Load(scene, ELoadMode::ADDITIVE);
         std::vector<Handle<Component>> components = Scenes::FindComponents<Component>(EInactive::INCLUDE);
         std::erase_if(components,
                       [&](const Handle<Component>& component) { return component->Owner().SceneName() != scene; });
-        asked.Gather(components, park);
+        asked.Gather(components, park, CampaignTableAmong(components).value_or(""));
     }
     // The sign that both parks have is neither park's own, though the first park keeps its texts in a file of its own.
-    EXPECT_THAT(MissingTexts(asked, TextTable()),
+    EXPECT_THAT(MissingTexts(asked.game, GameTexts()),
                 testing::ElementsAre("text/hud.yaml: there is no text CONSTRUCTION_OPEN, which "
                                      "templates/park/construction_sign.yaml:3 asks for: add it there, in en and de",
                                      "text/arctic.yaml: there is no text FJORD_WELCOME_SIGN, which "
                                      "scenes/ArcticIce.yaml:5 asks for: add it there, in en and de"));
+    ASSERT_THAT(asked.campaign, testing::ElementsAre(testing::Key("text/popups.csv")));
+    EXPECT_THAT(MissingTexts(asked.campaign.at("text/popups.csv"), CampaignTexts("text/popups.csv")),
+                testing::ElementsAre("text/popups.csv: there is no text EMAIL_OR, which "
+                                     "templates/campaign/parts/email_form.yaml:4 asks for: add it there, in en, de "
+                                     "and fr"));
 }
 
 TEST_F(ContentPackNames, EverySoundGroupOfTheCodeIsThere)

@@ -6,7 +6,8 @@ namespace VantrixOrbiqSDK {
 
 void AutoTranslator::Describe(Type<AutoTranslator>& type)
 {
-    type.Field("textKey", &AutoTranslator::textKey);
+    type.Field("textKey", &AutoTranslator::textKey).Mark(TranslationKey());
+    type.FieldWrittenAt("textKey", &AutoTranslator::_keyWrittenAt);
 }
 
 void AutoTranslator::Created()

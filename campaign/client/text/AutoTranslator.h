@@ -10,6 +10,10 @@ class AutoTranslator : public Component {
 public:
     static void Describe(Type<AutoTranslator>& type);
 
+    /// Where content wrote the key, as "templates/campaign/parts/email_form.yaml:6": the line that gives the value,
+    /// through any template parameters. Empty for a key that content did not write.
+    const std::string& KeyWrittenAt() const { return _keyWrittenAt; }
+
     std::string textKey;
 
 protected:
@@ -18,6 +22,7 @@ protected:
 
 private:
     Handle<Label> _textField;
+    std::string _keyWrittenAt;
 };
 
 } // namespace VantrixOrbiqSDK

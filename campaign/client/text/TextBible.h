@@ -4,6 +4,11 @@
 
 namespace VantrixOrbiqSDK {
 
+/// Marks a field whose text is a key of the `TextBible`'s table, rather than of the game's:
+/// `type.Field("textKey", &AutoTranslator::textKey).Mark(TranslationKey())`. The content rules check every key that
+/// content gives such a field against the table that the scene's `TextBible` names.
+struct TranslationKey : Marker {};
+
 /// The SDK's fixed texts: a CSV table with a row for each key and a column for each language.
 class TextBible : public Component {
 public:
