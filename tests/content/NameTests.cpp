@@ -286,28 +286,53 @@ ETable TableOf(const MemberInfo& field)
     return field.FindMarker<VantrixOrbiqSDK::TranslationKey>() ? ETable::CAMPAIGN : ETable::NONE;
 }
 
-/// What the code and the content ask of each table.
+/// The texts that a field which is not marked as a text key gives, each with the first that gives it.
+struct UnmarkedField {
+    const TypeInfo* holder = nullptr;
+    Askers texts;
+};
+
+/// What the code and the content ask of each table, and what the fields that are not marked give.
 struct AskedTexts {
     AskedKeys game;
     /// By the file of the table, which each scene's `TextBible` names.
     std::map<std::string, AskedKeys> campaign;
+    std::map<const MemberInfo*, UnmarkedField> unmarked;
+    /// Those that the scenes' `TextBible`s name, whether any marked field asks for their keys or not.
+    std::set<std::string> campaignTables;
     std::set<const Object*> seen;
 
     /// Those of components in a park, or of what is in no park's scene, whose campaign texts are in that table.
     void Gather(const std::vector<Handle<Component>>& components, std::optional<EPark> park,
                 const std::string& campaignTable)
     {
+        if (!campaignTable.empty())
+            campaignTables.insert(campaignTable);
         for (const Handle<Component>& component : components) {
             std::map<ETable, Askers> found;
             VisitTexts(Ref::ToObject(*component), nullptr, nullptr, AskerOf(component), seen,
-                       [&](const std::string& text, const MemberInfo& field, const TypeInfo&,
-                           const std::string& asker) { found[TableOf(field)].emplace(text, asker); });
+                       [&](const std::string& text, const MemberInfo& field, const TypeInfo& holder,
+                           const std::string& asker) {
+                           const ETable table = TableOf(field);
+                           if (table != ETable::NONE)
+                               found[table].emplace(text, asker);
+                           else
+                               unmarked.try_emplace(&field, &holder).first->second.texts.emplace(text, asker);
+                       });
             // What is kept across scenes, as the boot scene's objects are, is in no scene.
             const std::optional<EPark> owner = component->Owner().SceneName().empty() ? std::nullopt : park;
             game.Add(found[ETable::GAME], owner);
             if (!found[ETable::CAMPAIGN].empty())
                 campaign[campaignTable].Add(found[ETable::CAMPAIGN], owner);
         }
+    }
+
+    /// Whether a marked field or the code asks for the key, of any table.
+    bool IsAskedFor(const std::string& key) const
+    {
+        return game.keys.contains(key) ||
+               std::ranges::any_of(campaign | std::views::values,
+                                   [&](const AskedKeys& asked) { return asked.keys.contains(key); });
     }
 };
 
@@ -337,6 +362,37 @@ std::vector<std::string> MissingTexts(const AskedKeys& asked, const TextTable& t
                                                    parkFile == ownFiles.end() ? nullptr : &parkFile->second);
         faults.push_back(fmt::format("{}: there is no text {}, which {} asks for: add it there, in {}", file, key,
                                      where, Listed(table.languages)));
+    }
+    return faults;
+}
+
+/// "AutoTranslator::textKey gives keys that nothing else asks for, such as ACCEPT_BUTTON of ...", for each
+/// field that is not marked and gives keys of a table that no marked field and no code asks for: one of them taken out
+/// of its table would go unnoticed. A field most of whose texts are not keys holds ids or names, a few of which a text
+/// may share, as a campaign goal's id is also the key of its name.
+std::vector<std::string> UnmarkedKeyFields(const AskedTexts& asked, const std::vector<TextTable>& tables)
+{
+    std::vector<std::string> faults;
+    for (const auto& [field, given] : asked.unmarked) {
+        size_t keyCount = 0;
+        std::vector<std::pair<std::string, const TextTable*>> unasked;
+        for (const std::string& text : given.texts | std::views::keys) {
+            const auto table =
+                std::ranges::find_if(tables, [&](const TextTable& table) { return table.fileOfKey.contains(text); });
+            if (table == tables.end())
+                continue;
+            ++keyCount;
+            if (!asked.IsAskedFor(text))
+                unasked.emplace_back(text, &*table);
+        }
+        if (unasked.empty() || keyCount * 2 < given.texts.size())
+            continue;
+        const auto& [key, table] = unasked.front();
+        faults.push_back(fmt::format("{}::{} gives keys that nothing else asks for, such as {} of {} at {} ({} in "
+                                     "all), but it is not marked as a text key: mark it {}() in the Describe of {}, so "
+                                     "that a text missing from its table is named",
+                                     given.holder->name, field->name, key, table->fileOfKey.at(key),
+                                     WhereIs(given.texts.at(key)), unasked.size(), table->marker, given.holder->name));
     }
     return faults;
 }
@@ -425,6 +481,15 @@ TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
     for (const auto& [file, keys] : asked.campaign)
         for (const std::string& fault : MissingTexts(keys, CampaignTexts(file)))
             ADD_FAILURE() << fault;
+}
+
+TEST_F(ContentPackNames, EveryFieldThatGivesTextKeysIsMarkedAsOne)
+{
+    const AskedTexts asked = AskEveryTable();
+    std::vector<TextTable> tables = {GameTexts()};
+    for (const std::string& file : asked.campaignTables)
+        tables.push_back(CampaignTexts(file));
+    EXPECT_THAT(UnmarkedKeyFields(asked, tables), testing::IsEmpty());
 }
 
 // A missing text that only a park's scene asks for goes to the file that holds that park's other texts, whatever
@@ -527,6 +592,61 @@ children:
                 testing::ElementsAre("text/popups.csv: there is no text EMAIL_OR, which "
                                      "templates/campaign/parts/email_form.yaml:4 asks for: add it there, in en, de "
                                      "and fr"));
+}
+
+/// A sign that looks its title up itself, as a new component might before its key field is marked.
+class Plaque : public Component {
+public:
+    static void Describe(Type<Plaque>& type)
+    {
+        type.Field("_id", &Plaque::_id);
+        type.Field("_title", &Plaque::_title);
+        type.Field("_about", &Plaque::_about).Mark(TextKey());
+    }
+
+    std::string _id, _title, _about;
+};
+
+/// A prize whose id is also the key of its name, as a campaign goal's is.
+class Medal : public Component {
+public:
+    static void Describe(Type<Medal>& type)
+    {
+        type.Field("_id", &Medal::_id);
+        type.Field("_name", &Medal::_name).Mark(TextKey());
+    }
+
+    std::string _id, _name;
+};
+
+// A field that gives keys is named until it is marked. Ids are left alone, though a text may share the name of one: a
+// field most of whose texts are not keys holds ids, and a key that a marked field asks for is checked already.
+TEST(UnmarkedFields, ThatGiveTextKeysAreNamedAndIdsThatShareTheirNamesAreNot)
+{
+    World world;
+    Types::Register<Plaque, Medal>();
+    const TemporaryFolder pack;
+    ContentPack::SetRoot(pack.Path());
+    ContentPack::Provide("text/plaques.yaml", R"(REEF_NAME: {en: Reef, de: Riff}
+REEF_ABOUT: {en: Fish, de: Fische}
+SHORE_NAME: {en: Shore, de: Strand}
+GIFT_SHOP: {en: Gifts, de: Geschenke}
+GOLD_MEDAL: {en: Gold, de: Gold})");
+    world.LoadScene(R"(
+- {name: Reef, Plaque: {_id: REEF, _title: REEF_NAME, _about: REEF_ABOUT}}
+- {name: Shore, Plaque: {_id: SHORE, _title: SHORE_NAME, _about: REEF_ABOUT}}
+- {name: Lagoon, Plaque: {_id: LAGOON}}
+- {name: Gifts, Plaque: {_id: GIFT_SHOP}}
+- {name: Prize, Medal: {_id: GOLD_MEDAL, _name: GOLD_MEDAL}}
+)");
+
+    AskedTexts asked;
+    asked.Gather(Scenes::FindComponents<Component>(EInactive::INCLUDE), std::nullopt, "");
+    EXPECT_THAT(UnmarkedKeyFields(asked, {GameTexts()}),
+                testing::ElementsAre("Plaque::_title gives keys that nothing else asks for, such as REEF_NAME of "
+                                     "text/plaques.yaml at Reef (2 in all), but it is not marked as a text key: mark "
+                                     "it TextKey() in the Describe of Plaque, so that a text missing from its table "
+                                     "is named"));
 }
 
 TEST_F(ContentPackNames, EverySoundGroupOfTheCodeIsThere)
