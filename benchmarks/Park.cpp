@@ -11,6 +11,7 @@
 #include "campaign/presentation/popups/OrbiqQrCodePopup.h"
 #include "campaign/presentation/popups/OrbiqTermsAndConditionsPopup.h"
 #include "engine/savedata/SaveDataFacade.h"
+#include "engine/ui/screens/ScreenHelper.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/ConstructionManager.h"
 #include "game/park/hub/GameController.h"
@@ -18,6 +19,7 @@
 #include "game/park/visitors/VisitorSpawner.h"
 #include "game/progression/wallet/CurrencyController.h"
 #include "game/ui/hud/ScreenHud.h"
+#include "game/ui/screens/rewards/ScreenOverlayDailyRewards.h"
 #include "platform/base/Json.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
@@ -52,6 +54,17 @@ void BeginDayOnLoad()
                                  record->_startDayTicketPrice, 0, record->_numDaysCompleted);
 }
 
+/// A park that loads after the boot takes the load for a start of the app, and greets the player with the day's
+/// reward, in an overlay that stands over the park and takes its touches. A player who does not claim it closes it.
+void CloseDailyReward(Playtest::Player& player)
+{
+    const Handle<ScreenOverlayDailyRewards> greeting = ScreenOverlayDailyRewards::_pInstance();
+    if (!ScreenHelper::IsScreenShowing(greeting))
+        return;
+    ScreenHelper::EndScreenFlow(greeting);
+    player.WaitUntil([&] { return !ScreenHelper::IsScreenShowing(greeting); });
+}
+
 /// The game, booted once with its lessons done, in the first park at the start of a day; later calls load the park
 /// again, at the start of another.
 Playtest::Player& OpenPark()
@@ -59,14 +72,9 @@ Playtest::Player& OpenPark()
     static const TemporaryFolder dataFolder;
     static Playtest::Player player(Walking::FRAME_SECONDS);
     static bool hasBooted = false;
+    const auto isOpen = [] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; };
 
-    if (std::exchange(hasBooted, true)) {
-        ParkManager::UnPauseTime();
-        ParkManager::_OnSwitchPark.Raise();
-        BeginDayOnLoad();
-        Scenes::Load("OceanBay");
-        player.Wait(3);
-    } else {
+    if (!std::exchange(hasBooted, true)) {
         Clock::UseVirtual(DateTime(2030, 1, 7, 9, 0, 0));
         Random::Seed(1);
         Launch::Configure({.dataFolder = dataFolder.Path(), .language = "en"});
@@ -74,8 +82,20 @@ Playtest::Player& OpenPark()
         Log::SetTerminal(Log::Terminal::Nothing);
         Launch::Boot();
         Playtest::Shortcuts::MarkLessonsDone();
+        player.WaitUntil(isOpen);
+        return player;
     }
-    player.WaitUntil([] { return ParkManager::_pIsInitialised() && ParkManager::_pState() == EParkState::OPEN; });
+
+    // The park takes the load for a start of the app, and would pay the time since the last save as an absence, in an
+    // overlay over the park. Saved first, as a switch of parks is, it has none to pay for.
+    SaveDataFacade::Save();
+    ParkManager::UnPauseTime();
+    ParkManager::_OnSwitchPark.Raise();
+    BeginDayOnLoad();
+    Scenes::Load("OceanBay");
+    player.Wait(3);
+    player.WaitUntil(isOpen);
+    CloseDailyReward(player);
     return player;
 }
 
