@@ -28,6 +28,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Store.h"
 #include "platform/ui/Box.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/playtest/Shortcuts.h"
@@ -54,6 +55,39 @@ void BeginDayOnLoad()
                                  record->_startDayTicketPrice, 0, record->_numDaysCompleted);
 }
 
+/// The store's values at the boot, before any case has bought anything.
+std::vector<std::pair<std::string, Store::Value>>& BootSave()
+{
+    static std::vector<std::pair<std::string, Store::Value>> values;
+    return values;
+}
+
+void Put(const std::string& key, int value)
+{
+    Store::SetInt(key, value);
+}
+
+void Put(const std::string& key, float value)
+{
+    Store::SetFloat(key, value);
+}
+
+void Put(const std::string& key, const std::string& value)
+{
+    Store::SetString(key, value);
+}
+
+/// Puts the store back as it was at the boot, and has the save data read it as at the app's first open, so that the
+/// park loads with nothing bought. What the game holds in memory, such as the wallet, stays.
+void RestoreBootSave()
+{
+    for (const std::string& key : Store::Keys())
+        Store::Delete(key);
+    for (const auto& [key, value] : BootSave())
+        std::visit([&key](const auto& each) { Put(key, each); }, value);
+    SaveDataFacade::Load();
+}
+
 /// A park that loads after the boot takes the load for a start of the app, and greets the player with the day's
 /// reward, in an overlay that stands over the park and takes its touches. A player who does not claim it closes it.
 void CloseDailyReward(Playtest::Player& player)
@@ -65,9 +99,15 @@ void CloseDailyReward(Playtest::Player& player)
     player.WaitUntil([&] { return !ScreenHelper::IsScreenShowing(greeting); });
 }
 
+/// What the park holds when it loads.
+enum class EBought {
+    AS_LEFT, ///< what the cases before bought
+    NOTHING, ///< as at the boot
+};
+
 /// The game, booted once with its lessons done, in the first park at the start of a day; later calls load the park
 /// again, at the start of another.
-Playtest::Player& OpenPark()
+Playtest::Player& OpenPark(EBought bought = EBought::AS_LEFT)
 {
     static const TemporaryFolder dataFolder;
     static Playtest::Player player(Walking::FRAME_SECONDS);
@@ -82,6 +122,8 @@ Playtest::Player& OpenPark()
         Log::SetTerminal(Log::Terminal::Nothing);
         Launch::Boot();
         Playtest::Shortcuts::MarkLessonsDone();
+        for (const std::string& key : Store::Keys())
+            BootSave().emplace_back(key, *Store::Find(key));
         player.WaitUntil(isOpen);
         return player;
     }
@@ -92,6 +134,8 @@ Playtest::Player& OpenPark()
     ParkManager::UnPauseTime();
     ParkManager::_OnSwitchPark.Raise();
     BeginDayOnLoad();
+    if (bought == EBought::NOTHING)
+        RestoreBootSave();
     Scenes::Load("OceanBay");
     player.Wait(3);
     player.WaitUntil(isOpen);
@@ -177,11 +221,11 @@ void Draw(benchmark::State& state)
 }
 
 /// A whole frame of a new park with a finished site, whose sign stands under the HUD's right column, where it must
-/// find a place clear of the HUD in each frame as it hops. It runs before everything is bought.
+/// find a place clear of the HUD in each frame as it hops.
 void ReadySite(benchmark::State& state)
 {
     constexpr int MOST_DRAGS = 8;
-    Playtest::Player& player = OpenPark();
+    Playtest::Player& player = OpenPark(EBought::NOTHING);
     const auto sites = ParkManager::GetAllAreas();
     const auto site = std::ranges::find_if(
         sites, [](const Handle<Area>& area) { return !area->_pIsUnlocked() && area->_pConstructionManager(); });
