@@ -1,3 +1,4 @@
+#include "benchmarks/OwnWorld.h"
 #include "platform/content/ContentPack.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
@@ -22,6 +23,7 @@ constexpr char CROWD[] = R"(
 /// The test island with 200 figures, drawn at 540 x 960 and finished under a drifting camera, at that quality level.
 void DrawIsland(benchmark::State& state)
 {
+    const OwnWorld ownWorld;
     const std::filesystem::path gamePack = ContentPack::Root();
     ContentPack::SetRoot(ISLAND_PACK);
     ContentPack::Provide("scenes/Crowd.yaml", CROWD);

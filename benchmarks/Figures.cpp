@@ -1,3 +1,4 @@
+#include "benchmarks/OwnWorld.h"
 #include "benchmarks/Walking.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentPack.h"
@@ -55,6 +56,7 @@ Handle<NavAgent> AddFigure(Vec3 place)
 /// A whole frame, without drawing, of that many walking and animated figures.
 void Figures(benchmark::State& state)
 {
+    const OwnWorld ownWorld;
     const std::vector<Vec3> places = Walking::Places(LoadGrounds());
     size_t errand = 0;
     std::vector<Handle<NavAgent>> figures;
@@ -80,6 +82,7 @@ void Figures(benchmark::State& state)
 /// Loading grounds of 150 by 150, nearly all of which is the bake of their navigation mesh.
 void BakeGrounds(benchmark::State& state)
 {
+    const OwnWorld ownWorld;
     for (auto _ : state)
         LoadGrounds();
 }
