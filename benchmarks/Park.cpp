@@ -247,10 +247,11 @@ void ReadySite(benchmark::State& state)
         player.Drag(middle, middle + way, 0.4);
         player.Wait(1);
     }
+    const Vec2 at(Camera::Main()->WorldToScreen(sign->Owner().Position()));
+    if (!column->GetComponent<Box>()->ScreenRect().Contains(at))
+        return state.SkipWithError("the site did not come under the HUD's right column");
     for (auto _ : state)
         player.Step();
-    const Vec2 at(Camera::Main()->WorldToScreen(sign->Owner().Position()));
-    state.counters["under_column"] = column->GetComponent<Box>()->ScreenRect().Contains(at);
 }
 
 /// A whole save after the wallet has changed, flush included.
