@@ -17,3 +17,5 @@ find_package(meshoptimizer REQUIRED)
 find_library(RecastLibrary Recast REQUIRED)
 find_library(DetourLibrary Detour REQUIRED)
 find_library(DetourCrowdLibrary DetourCrowd REQUIRED)
+# By name, as its pkg-config file adds -DUTF8PROC_EXPORTS to every compile line, which only Windows builds read.
+find_library(Utf8procLibrary utf8proc REQUIRED)

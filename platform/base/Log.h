@@ -68,10 +68,11 @@ void Assert(fmt::format_string<const First&, const Rest&...> format, const First
 /// A text that came from outside (a server's message, a name, an id, a URL), made fit to stand inside one line of the
 /// log: cut to about `mostBytes`, saying how long it was, with line breaks, escapes, NUL, other control characters,
 /// Unicode's invisible format characters (those that turn the text's direction among them), runs of more than four
-/// combining marks, bytes that are not UTF-8 and backslashes written as visible escapes. So no server can begin a line
-/// of the log, reorder one on the screen, pile marks over the lines around it or send the terminal a byte that the game
-/// did not write, however long or strange its text. Compose any text that quotes such a thing, an error's above all,
-/// with this, so that whoever logs it later may log it as it stands.
+/// combining marks (or code points that Unicode has yet to assign), bytes that are not UTF-8 and backslashes written as
+/// visible escapes. So no server can begin a line of the log, reorder one on the screen, pile marks over the lines
+/// around it or send the terminal a byte that the game did not write, however long or strange its text. Compose any
+/// text that quotes such a thing, an error's above all, with this, so that whoever logs it later may log it as it
+/// stands.
 std::string Outside(std::string_view text, size_t mostBytes = 160);
 
 /// Logs the exception's type and message.

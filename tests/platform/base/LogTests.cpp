@@ -163,3 +163,29 @@ TEST(Log, ALongRunOfCombiningMarksIsEscapedWhileALetterWithAFewStaysAsItIs)
     EXPECT_THAT(heard, testing::ElementsAre("Hat " + times("\\u0335", 60) +
                                             " - 7 Gems queued, \u0110a\u0300 Na\u0306\u0303ng"));
 }
+
+TEST(Log, ARunCountsTheMarksOfEveryScriptAndTheCodePointsNotYetAssigned)
+{
+    const struct {
+        std::string text;
+        std::string logged;
+    } cases[] = {
+        // Marks of Kannada, Cyrillic, Kawi and the hieroglyphs, alone and among the accents of Latin.
+        {"a\u0CF3\u0CF3\u0CF3\u0CF3\u0CF3", R"(a\u0CF3\u0CF3\u0CF3\u0CF3\u0CF3)"},
+        {"e\u0301\U0001E08F\u0301\U0001E08F\u0301", R"(e\u0301\U0001E08F\u0301\U0001E08F\u0301)"},
+        {"\U00011F00\U00011F00\U00011F00\U00011F00\U00011F00", R"(\U00011F00\U00011F00\U00011F00\U00011F00\U00011F00)"},
+        {"\U00013440\U00013440\U00013440\U00013440 ok", "\U00013440\U00013440\U00013440\U00013440 ok"},
+        // What no Unicode has assigned yet, a terminal that knows a later one may draw as a mark.
+        {"x\u20F1\u20F1\u20F1\u20F1\u20F1", R"(x\u20F1\u20F1\u20F1\u20F1\u20F1)"},
+        {"x\u0301\u0301\u1AD0\u1AD0\u0302", R"(x\u0301\u0301\u1AD0\u1AD0\u0302)"},
+        {"\u0378\u0379\uFEFE\U000E0000 ok", "\u0378\u0379\uFEFE\U000E0000 ok"},
+    };
+    std::vector<std::string> heard;
+    const Subscription listener =
+        Log::OnMessage().Subscribe([&](const Log::Message& message) { heard.push_back(message.text); });
+    for (const auto& [text, logged] : cases) {
+        EXPECT_EQ(Log::Outside(text), logged) << logged;
+        Log::Info(text);
+        EXPECT_EQ(heard.back(), logged) << logged;
+    }
+}
