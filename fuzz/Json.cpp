@@ -4,6 +4,7 @@
 
 #include "fuzz/Fuzz.h"
 #include "platform/base/JsonReader.h"
+#include "tests/support/JsonShapes.h"
 
 using namespace Platform;
 
@@ -23,26 +24,13 @@ bool ReadsAsOneValue(std::string_view text)
     }
 }
 
-/// Its values, each member's name counted as one more, as a reader counts them.
-size_t ValuesOf(const Json& json)
-{
-    size_t values = 1;
-    if (json.IsObject())
-        for (const auto& [name, value] : json.Members())
-            values += 1 + ValuesOf(value);
-    if (json.IsArray())
-        for (const Json& element : json.Elements())
-            values += ValuesOf(element);
-    return values;
-}
-
 /// Whether the reader refuses the text for holding more than that many values.
 bool RefusesPast(std::string_view text, size_t mostValues, const Json& whole)
 {
     try {
         const Json bounded = Json::Parse(text, mostValues);
         Fuzz::Require(bounded == whole, "a reader given a number of values reads otherwise");
-        Fuzz::Require(ValuesOf(bounded) <= mostValues, "a reader builds more values than it was given");
+        Fuzz::Require(JsonShapes::ValuesOf(bounded) <= mostValues, "a reader builds more values than it was given");
         return false;
     } catch (const JsonTooLarge&) {
         return true;
@@ -61,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Fuzz::Require(ReadsAsOneValue(text), "the token reader refuses what the tree reader accepts");
-    const size_t values = ValuesOf(json);
+    const size_t values = JsonShapes::ValuesOf(json);
     Fuzz::Require(RefusesPast(text, values - 1, json), "a reader builds more values than it was given");
     RefusesPast(text, 64, json);
 

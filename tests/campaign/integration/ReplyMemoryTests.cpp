@@ -2,6 +2,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "tests/campaign/integration/CampaignPark.h"
+#include "tests/support/JsonShapes.h"
 #include "tests/support/Restarts.h"
 
 // The sanitizer's allocator keeps what is freed a while, to catch late uses, so this holds only with glibc's.
@@ -44,14 +45,7 @@ Memory Noted(const std::filesystem::path& note)
 /// The "data" of a reply: the element that many times, or as often as the reply's size allows.
 std::string ListOf(const std::function<std::string(size_t)>& element, size_t count = SIZE_MAX)
 {
-    std::string data = "'data':[";
-    for (size_t i = 0; i < count; ++i) {
-        const std::string next = (i ? "," : "") + element(i);
-        if (data.size() + next.size() + 100 > REPLY_BYTES)
-            break;
-        data += next;
-    }
-    return data + "]";
+    return "'data':" + JsonShapes::ListWithin(REPLY_BYTES - 100, element, count);
 }
 
 /// The "data" of a reply as one object, of as many members with keys that long as the reply's size allows.
