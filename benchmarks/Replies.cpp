@@ -1,4 +1,5 @@
 #include "campaign/client/api/OrbiqServerAPIResponse.h"
+#include "campaign/client/api/ReplyLists.h"
 #include "platform/base/Text.h"
 #include "tests/support/JsonShapes.h"
 
@@ -81,6 +82,15 @@ void ReadEnvelope(benchmark::State& state, const std::function<std::string()>& r
     state.counters["bytes_a_value"] = static_cast<double>(HeapBytesInUse() - before) / JsonShapes::ValuesOf(document);
 }
 
+/// A notification reply read into its envelope and its list, at the first poll.
+void ReadNotifications(benchmark::State& state)
+{
+    const std::string text = Notifications();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VantrixOrbiqSDK::ReplyLists::ReadNotifications(OrbiqServerAPIResponse(text).Json, {}));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK_CAPTURE(ReadEnvelope, Zeros, Zeros)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(ReadEnvelope, DistinctMembers, DistinctMembers)
     ->Unit(benchmark::kMillisecond)
@@ -89,5 +99,6 @@ BENCHMARK_CAPTURE(ReadEnvelope, Campaigns, Campaigns)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(ReadEnvelope, Notifications, Notifications)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Fastest);
+BENCHMARK(ReadNotifications)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace

@@ -105,6 +105,8 @@ void ReadLists(const Json& reply)
     Fuzz::Require(ReplyLists::ReadShowcase(reply).size() <= ReplyLists::MostShowcaseItems,
                   "the showcase keeps too many campaigns");
     Fuzz::Require(ReplyLists::ReadCampaigns(reply).size() <= ReplyLists::MostCampaigns, "the campaigns keep too many");
+    Fuzz::Require(ReplyLists::ReadNotifications(reply, {}).size() <= ReplyLists::MostNotifications,
+                  "a poll keeps too many new notifications");
     const HistoryList history = ReplyLists::ReadHistory(reply);
     Fuzz::Require(history.size() <= ReplyLists::MostHistoryEntries, "the history keeps too many prizes");
     if (history.size() < ReplyLists::MostHistoryEntries)

@@ -168,7 +168,7 @@ void OrbiqBridge::StopNotificationPolling()
         OrbiqConnect::instance()->StopPollingNotifications(userID);
 }
 
-void OrbiqBridge::HandleNotifications(const std::string& userID, const NotificationList& notifications)
+void OrbiqBridge::HandleNotifications(const std::string& userID, const NotificationList& notifications, bool isWhole)
 {
     for (const NotificationPtr& notification : notifications) {
         if (!notification || notification->type() != OrbiqNotificationType::IN_GAME_REWARD)
@@ -179,7 +179,9 @@ void OrbiqBridge::HandleNotifications(const std::string& userID, const Notificat
             Log::Warning("Notification '{}' has no reward, and is skipped.",
                          Log::Outside(notification->id().value_or("")));
     }
-    _inGameRewardHandler->NotifyPollAnswered(userID);
+    // A reply that left some out says nothing of those.
+    if (isWhole)
+        _inGameRewardHandler->NotifyPollAnswered(userID);
 }
 
 } // namespace Velmor

@@ -1,5 +1,6 @@
 #include "campaign/samples/DefaultSampleDirector.h"
 
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/seen/OrbiqSeenItems.h"
 #include "campaign/client/text/TextBible.h"
 #include "campaign/presentation/Presentation.h"
@@ -233,16 +234,16 @@ void Director::OnNotifications(const OptionalText& userID, const std::optional<N
         return ShowFailure(code);
     SetStatus(Texts::GetNNotificationsText(SampleUtils::CountOf(notifications)));
     if (notifications)
-        HandleNotifications(userID, *notifications);
+        HandleNotifications(userID, *notifications, !ReplyLists::MayHaveLeftOut(*notifications, {}));
 }
 
-void Director::HandleNotifications(const OptionalText& userID, const NotificationList& notifications)
+void Director::HandleNotifications(const OptionalText& userID, const NotificationList& notifications, bool isWhole)
 {
     for (const NotificationPtr& notification : notifications) {
         if (notification->type() == OrbiqNotificationType::IN_GAME_REWARD && notification->data())
             _inGameRewardHandler->NotifyReward(userID, notification->data()->reward(), notification->id());
     }
-    if (userID)
+    if (userID && isWhole)
         _inGameRewardHandler->NotifyPollAnswered(*userID);
 }
 

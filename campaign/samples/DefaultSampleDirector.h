@@ -86,7 +86,7 @@ private:
                    const std::string& message);
     void OnNotifications(const OptionalText& userID, const std::optional<NotificationList>& notifications,
                          OrbiqConnectResponseCode code, const std::string& message);
-    void HandleNotifications(const OptionalText& userID, const NotificationList& notifications);
+    void HandleNotifications(const OptionalText& userID, const NotificationList& notifications, bool isWhole);
 
     Handle<TextField> _userIdInputField;
     Handle<TextField> _languageOverrideInputField;

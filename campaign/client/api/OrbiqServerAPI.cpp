@@ -66,16 +66,6 @@ Reply<bool> ReadSuccess(Task<OrbiqServerAPIResponse> request)
     return ReadReply<bool>(std::move(request), [](const Json&) { return true; });
 }
 
-/// An element that cannot be read is logged and left out.
-template <class List, class Record>
-List ReadRecords(const Json& reply)
-{
-    List records;
-    for (const Json& element : ReturnValues::ReadElements(reply[Keys::Data]))
-        Guarded([&] { records.push_back(std::make_shared<Record>(element)); });
-    return records;
-}
-
 void ParseMaxThreshold(const Json& node, bool& enabled, float& threshold)
 {
     const auto number = Text::ParseFloat(ReturnValues::ReadDisplayText(node));
@@ -196,12 +186,14 @@ Reply<OptionalText> OrbiqServerAPI::RequestQRCode(const OptionalText& userId, co
 
 Reply<std::optional<NotificationList>> OrbiqServerAPI::RequestNotifications(const OptionalText& userId,
                                                                             const NotificationTypeFilter& typeFilter,
-                                                                            OrbiqAPIRequestType type)
+                                                                            OrbiqAPIRequestType type,
+                                                                            IsNotificationReported isReported)
 {
     const auto request = SendPostRequest("RequestNotifications", GetURL(Paths::GameNotifications),
                                          CreateRequestNotificationsJSON(userId, typeFilter), type);
-    return ReadReply<std::optional<NotificationList>>(request,
-                                                      ReadRecords<NotificationList, OrbiqNotificationDataInternal>);
+    return ReadReply<std::optional<NotificationList>>(request, [isReported = std::move(isReported)](const Json& reply) {
+        return ReplyLists::ReadNotifications(reply, isReported);
+    });
 }
 
 Reply<bool> OrbiqServerAPI::RefreshRedemptions(const OptionalText& userId)

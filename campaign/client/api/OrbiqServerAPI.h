@@ -24,7 +24,8 @@ public:
     Reply<OptionalText> RequestQRCode(const OptionalText& userId, const RewardPtr& reward, bool generateCode) override;
     Reply<std::optional<NotificationList>> RequestNotifications(const OptionalText& userId,
                                                                 const NotificationTypeFilter& typeFilter,
-                                                                OrbiqAPIRequestType type) override;
+                                                                OrbiqAPIRequestType type,
+                                                                IsNotificationReported isReported) override;
     Reply<bool> RefreshRedemptions(const OptionalText& userId) override;
     Reply<bool> SendInGameAdImpressionEvents(const OptionalText& userId, const ImpressionEventList& events) override;
     Reply<std::optional<OrbiqAPIRequestInGameAdsResult>>

@@ -16,15 +16,16 @@ void WarnOfCut(std::string_view list, size_t listed, std::string_view kept, size
                                                         listed, kept, keptCount));
 }
 
-/// Reads the elements in order until it holds `most` records.
+/// Reads the elements in order until it holds `most` records. Those after are only counted, not even copied: a reply
+/// may list a quarter of a million.
 template <class List, class Read>
 List ReadFirst(const Json& reply, size_t most, std::string_view list, const Read& read)
 {
-    const std::vector<Json> elements = ReturnValues::ReadElements(reply[Keys::Data]);
+    const Json data = reply[Keys::Data];
     List records;
-    for (size_t i = 0; i < elements.size() && records.size() < most; ++i)
-        Guarded([&] { records.push_back(read(elements[i])); });
-    WarnOfCut(list, elements.size(), "first", records.size(), most);
+    for (size_t i = 0; i < data.Size() && records.size() < most; ++i)
+        Guarded([&] { records.push_back(read(ReturnValues::ElementAt(data, i))); });
+    WarnOfCut(list, data.Size(), "first", records.size(), most);
     return records;
 }
 
@@ -51,6 +52,37 @@ AdTextureInfoList ReadAdTextures(const Json& reply, const OptionalText& sessionI
     return ReadFirst<AdTextureInfoList>(reply, MostAdTextures, "texture", [&](const Json& element) {
         return std::make_shared<OrbiqInGameAdTextureInfoDataInternal>(sessionId, element, adType);
     });
+}
+
+NotificationList ReadNotifications(const Json& reply, const IsNotificationReported& isReported)
+{
+    const Json data = reply[Keys::Data];
+    NotificationList notifications;
+    size_t kept = 0, leftOut = 0;
+    for (size_t i = 0; i < data.Size(); ++i) {
+        const Json& element = ReturnValues::ElementAt(data, i);
+        // Only the id of each is read before it is known to be kept.
+        const OptionalText id = ReturnValues::ReadText(element[Keys::NotificationId]);
+        const bool isNew = !id || !isReported || !isReported(*id);
+        if (isNew && kept == MostNotifications)
+            ++leftOut;
+        else if (Guarded([&] { notifications.push_back(std::make_shared<OrbiqNotificationDataInternal>(element)); }))
+            kept += isNew;
+    }
+    if (leftOut > 0)
+        LogUtils::Warning("OrbiqServerAPI",
+                          fmt::format("A notifications reply lists {} new entries: the first {} are kept, and the "
+                                      "others left for a later poll.",
+                                      kept + leftOut, kept));
+    return notifications;
+}
+
+bool MayHaveLeftOut(const NotificationList& notifications, const IsNotificationReported& isReported)
+{
+    const auto isNew = [&](const NotificationPtr& notification) {
+        return !notification->id() || !isReported || !isReported(*notification->id());
+    };
+    return static_cast<size_t>(std::ranges::count_if(notifications, isNew)) >= MostNotifications;
 }
 
 HistoryList ReadHistory(const Json& reply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/client/api/IOrbiqAPI.h"
 #include "campaign/client/records/OrbiqCampaign.h"
 #include "campaign/client/records/OrbiqCampaignHistory.h"
 #include "campaign/client/records/OrbiqCampaignShowcaseData.h"
@@ -17,6 +18,11 @@ inline constexpr size_t MostCampaigns = 100;
 inline constexpr size_t MostHistoryEntries = 200;
 /// The first ones. The game asks for a texture for each kind of board, and keeps those whose ids it asked for.
 inline constexpr size_t MostAdTextures = 100;
+/// The first new ones, those that the asker has not been told of yet: as many in-game rewards as wait for their popups
+/// at most. The others are left to the server, which announces them again until they are claimed, and are read at a
+/// later poll. Those that the asker has been told of take no place, so that a server that goes on announcing claimed
+/// rewards never keeps newer ones out.
+inline constexpr size_t MostNotifications = 100;
 
 /// Each reads the "data" of a reply. An element that cannot be read is logged and left out, and counts against no
 /// limit.
@@ -24,5 +30,9 @@ ShowcaseList ReadShowcase(const Json& reply);
 CampaignList ReadCampaigns(const Json& reply);
 HistoryList ReadHistory(const Json& reply);
 AdTextureInfoList ReadAdTextures(const Json& reply, const OptionalText& sessionId, OrbiqInGameAdType adType);
+NotificationList ReadNotifications(const Json& reply, const IsNotificationReported& isReported);
+/// Whether a list that `ReadNotifications` gave may lack some that its reply listed, which that reply then says nothing
+/// of: it holds as many new ones as are kept.
+bool MayHaveLeftOut(const NotificationList& notifications, const IsNotificationReported& isReported);
 
 } // namespace VantrixOrbiqSDK::ReplyLists

@@ -71,6 +71,13 @@ std::vector<Json> ReadElements(const Json& node)
     return node.IsArray() ? node.Elements() : std::vector<Json>();
 }
 
+const Json& ElementAt(const Json& node, size_t position)
+{
+    if (position >= node.Size())
+        throw JsonError(fmt::format("This JSON {} has nothing at position {}", node.KindName(), position));
+    return node.IsObject() ? (node.Members().begin() + position)->second : node.Elements()[position];
+}
+
 Json ToJson(const OptionalText& text)
 {
     return text ? Json(*text) : Json();

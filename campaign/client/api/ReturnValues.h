@@ -35,6 +35,8 @@ int64_t ReadTicks(const Json& node, int64_t fallback = 0);
 
 /// An array's elements or an object's member values, in order.
 std::vector<Json> ReadElements(const Json& node);
+/// The one at that place among them, which are `node.Size()`, without a copy of the others.
+const Json& ElementAt(const Json& node, size_t position);
 
 /// A text, or JSON null for none.
 Json ToJson(const OptionalText& text);

@@ -45,7 +45,9 @@ public:
     using OnClaimInGameRewardsCompleted = Completion<UserId, std::vector<std::string> /*campaignIDs*/>;
     using OnRefreshRedemptionsCompleted = Completion<UserId>;
     using OnRequestInGameAdsCompleted = Completion<UserId, std::optional<AdTextureInfoList>>;
-    using OnNotificationsPolled = Callback<const std::string& /*userId*/, const NotificationList&>;
+    /// `isWhole` is false after a reply that may have listed more than are read, which says nothing of those that it
+    /// leaves out.
+    using OnNotificationsPolled = Callback<const std::string& /*userId*/, const NotificationList&, bool /*isWhole*/>;
 
     static constexpr float NotificationPollingIntervalSecondsMin = 30;
     static constexpr std::string_view Version = SdkVersion::Version;

@@ -167,7 +167,7 @@ void OrbiqConnectInternal::ClearRewards(const OptionalText& userID, OnClearRewar
 void OrbiqConnectInternal::RequestNotifications(const OptionalText& userID, const NotificationTypeFilter& typeFilter,
                                                 OnRequestNotificationsCompleted onCompleted)
 {
-    InternalRequestNotifications(userID, typeFilter, OrbiqAPIRequestType::Single, std::move(onCompleted));
+    InternalRequestNotifications(userID, typeFilter, OrbiqAPIRequestType::Single, std::move(onCompleted), {});
 }
 
 void OrbiqConnectInternal::ClaimInGameRewards(const OptionalText& userID, const std::vector<std::string>& campaignIDs,

@@ -120,7 +120,8 @@ protected:
                                        OnRequestQRCodeCompleted onCompleted);
     virtual void InternalClearRewards(const OptionalText& userID, OnClearRewardsCompleted onCompleted);
     virtual void InternalRequestNotifications(const OptionalText& userID, const NotificationTypeFilter& typeFilter,
-                                              OrbiqAPIRequestType type, OnRequestNotificationsCompleted onCompleted);
+                                              OrbiqAPIRequestType type, OnRequestNotificationsCompleted onCompleted,
+                                              IsNotificationReported isReported);
     virtual void InternalClaimInGameRewards(const OptionalText& userID, const std::vector<std::string>& campaignIDs,
                                             OnClaimInGameRewardsCompleted onCompleted);
     virtual void InternalRequestInGameAds(const OptionalText& userID, OrbiqInGameAdType adType,
@@ -142,6 +143,9 @@ protected:
     /// announces is forgotten, so the memory is never more than one reply.
     virtual void UpdatePolledNotifications(const std::string& userId, NotificationList& notifications);
     virtual std::set<std::string>& GetOrCreatePreviouslyPolledNotificationIds(const std::string& userId);
+    /// Whether polling has reported it to the user's listener, asked when a reply is read: polling may have stopped by
+    /// then, and this connection may be gone.
+    IsNotificationReported ReportedTo(const std::string& userId);
 
 private:
     OrbiqEnvironment _environment = OrbiqEnvironment::LocalTest;

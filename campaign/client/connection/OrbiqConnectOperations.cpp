@@ -146,9 +146,10 @@ void OrbiqConnectInternal::InternalClearRewards(const OptionalText& userID, OnCl
 void OrbiqConnectInternal::InternalRequestNotifications(const OptionalText& userID,
                                                         const NotificationTypeFilter& typeFilter,
                                                         OrbiqAPIRequestType type,
-                                                        OnRequestNotificationsCompleted onCompleted)
+                                                        OnRequestNotificationsCompleted onCompleted,
+                                                        IsNotificationReported isReported)
 {
-    WhenAnswered(GetAPI().RequestNotifications(userID, typeFilter, type),
+    WhenAnswered(GetAPI().RequestNotifications(userID, typeFilter, type, std::move(isReported)),
                  std::bind_front(std::move(onCompleted), userID));
 }
 

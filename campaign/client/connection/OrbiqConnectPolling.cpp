@@ -1,4 +1,5 @@
 #include "campaign/client/LogUtils.h"
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/connection/OrbiqConnectInternal.h"
 
 namespace VantrixOrbiqSDK {
@@ -57,7 +58,7 @@ Routine OrbiqConnectInternal::HandlePollingNotifications(std::string userId, Not
 {
     for (;;) {
         InternalRequestNotifications(userId, typeFilter, OrbiqAPIRequestType::Concurrent,
-                                     {this, &OrbiqConnectInternal::InternalOnNotificationsPolled});
+                                     {this, &OrbiqConnectInternal::InternalOnNotificationsPolled}, ReportedTo(userId));
         co_await RealSeconds(intervalSeconds);
     }
 }
@@ -71,6 +72,7 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
         return Log::Error(LogUtils::ServerSays(message));
 
     NotificationList unseen = notifications.value();
+    const bool isWhole = !ReplyLists::MayHaveLeftOut(unseen, ReportedTo(*userId));
     UpdatePolledNotifications(*userId, unseen);
     const auto listener = _pollNotificationsCallbacksByUserId.find(*userId);
     // Told also of a reply with nothing new: that the server has left something out says something too.
@@ -78,7 +80,7 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
         return;
     // A copy, because it may stop the polling.
     const OnNotificationsPolled onPolled = listener->second;
-    onPolled(*userId, unseen);
+    onPolled(*userId, unseen, isWhole);
 }
 
 void OrbiqConnectInternal::UpdatePolledNotifications(const std::string& userId, NotificationList& notifications)
@@ -101,6 +103,16 @@ void OrbiqConnectInternal::UpdatePolledNotifications(const std::string& userId, 
 std::set<std::string>& OrbiqConnectInternal::GetOrCreatePreviouslyPolledNotificationIds(const std::string& userId)
 {
     return _previouslyPolledNotificationIdsByUserId[userId];
+}
+
+IsNotificationReported OrbiqConnectInternal::ReportedTo(const std::string& userId)
+{
+    return [self = Handle(this), userId](const std::string& notificationId) {
+        if (!self)
+            return false;
+        const auto seen = self->_previouslyPolledNotificationIdsByUserId.find(userId);
+        return seen != self->_previouslyPolledNotificationIdsByUserId.end() && seen->second.contains(notificationId);
+    };
 }
 
 } // namespace VantrixOrbiqSDK

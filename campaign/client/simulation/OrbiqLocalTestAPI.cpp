@@ -238,8 +238,10 @@ Reply<OptionalText> OrbiqLocalTestAPI::RequestQRCode(const OptionalText& userId,
 
 Reply<std::optional<NotificationList>> OrbiqLocalTestAPI::RequestNotifications(const OptionalText& userId,
                                                                                const NotificationTypeFilter& typeFilter,
-                                                                               OrbiqAPIRequestType type)
+                                                                               OrbiqAPIRequestType type,
+                                                                               IsNotificationReported)
 {
+    // One for each prize of the user with an in-game reward not yet claimed: a handful.
     const std::string description =
         Description("RequestNotifications", userId, {{"types", Quote(NotificationUtils::GetTypeNames(typeFilter))}});
     return Answer<std::optional<NotificationList>>(

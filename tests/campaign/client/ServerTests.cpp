@@ -579,7 +579,7 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
     std::vector<std::string> reported;
     const auto start = [&](StartPollingNotificationsFlags flags) {
         connection->StartPollingNotifications("u", {}, 10, flags,
-                                              [&](const std::string&, const NotificationList& list) {
+                                              [&](const std::string&, const NotificationList& list, bool) {
                                                   reported.emplace_back();
                                                   for (const NotificationPtr& notification : list)
                                                       reported.back() += notification->id().value_or("?");
@@ -613,6 +613,46 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
     EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
 }
 
+TEST_F(Server,
+       APollOfMoreNewNotificationsThanAreReadReportsTheFirstAndTheOthersAtTheNextWhateverTheServerGoesOnAnnouncing)
+{
+    constexpr size_t MOST = ReplyLists::MostNotifications;
+    const auto ids = [](size_t first, size_t count) {
+        std::vector<std::string> ids;
+        for (size_t i = first; i < first + count; ++i)
+            ids.push_back(fmt::format("n{}", i));
+        return ids;
+    };
+    std::vector<std::string> notifications;
+    for (const std::string& id : ids(0, MOST + 5))
+        notifications.push_back(fmt::format("{{'notification_id':'{}'}}", id));
+    // As a server does that announces rewards after their claims: the reported ones stay ahead of the others.
+    Serve("{'response_code':1000,'data':[" + Text::Join(notifications, ",") + "]}");
+    struct Heard {
+        std::vector<std::string> ids;
+        bool isWhole;
+    };
+    std::vector<Heard> heard;
+    connection->StartPollingNotifications("u", {}, 30, {},
+                                          [&](const std::string&, const NotificationList& list, bool isWhole) {
+                                              heard.push_back({IdsOf(list), isWhole});
+                                          });
+    Pass(65);
+
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].ids, ids(0, MOST));
+    EXPECT_EQ(heard[1].ids, ids(MOST, 5));
+    EXPECT_THAT(heard[2].ids, IsEmpty());
+    // The first reply says nothing of what it left out; the later ones left out nothing.
+    EXPECT_FALSE(heard[0].isWhole);
+    EXPECT_TRUE(heard[1].isWhole);
+    EXPECT_TRUE(heard[2].isWhole);
+    EXPECT_THAT(log.Warnings(), ElementsAre(fmt::format("OrbiqServerAPI: A notifications reply lists {} new entries: "
+                                                        "the first {} are kept, and the others left for a later poll.",
+                                                        MOST + 5, MOST)));
+    connection->StopPollingNotifications("u");
+}
+
 TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServersWhateverItsCodeOrText)
 {
     LogCapture::AllowException("WebError");
@@ -630,7 +670,7 @@ TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServers
           .contentType = "application/json"},
          "The campaign server says: RequestNotifications failed due to a network error!"},
     };
-    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&) {});
+    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&, bool) {});
     Pass(5);
     for (const auto& [reply, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -658,7 +698,7 @@ TEST_F(Server, AServersTextsReachTheLogAndTheTerminalCutAndEscapedWithinOneLine)
         {200, R"(id\u0000tail)", R"(id\x00tail)"},
         {200, huge, std::string(160, 'x') + "... (1900000 bytes in all)"},
     };
-    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&) {});
+    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&, bool) {});
     Pass(5);
     testing::internal::CaptureStderr();
     for (const auto& [status, sent, logged] : cases) {

@@ -1,4 +1,5 @@
 #include "campaign/client/LogUtils.h"
+#include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/web/OrbiqWeb.h"
 #include "campaign/integration/OrbiqInGameRewardHandler.h"
 #include "platform/base/Files.h"
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -164,18 +166,63 @@ TEST(InGameRewards, ArePaidOnceThoughTheServerAnnouncesThemAgainAtEveryLaunch)
     });
 }
 
-/// Presses Ok on each reward popup as soon as it can, until none has come for five seconds. Answers how many came.
-int TakeRewardPopups(CampaignPark& park)
+/// Presses Ok on each reward popup as soon as it can, until none has come for five seconds or `isEnough` holds. Answers
+/// how many came.
+int TakeRewardPopups(CampaignPark& park, const std::function<bool()>& isEnough = {})
 {
     const auto canTakeOne = [] {
         return CampaignPark::Popup() == REWARD_POPUP && CampaignPark::CanTapButton("Campaigns/", "Ok");
     };
     int count = 0;
-    for (; park.WaitUntil(canTakeOne, 5); ++count) {
+    for (; !(isEnough && isEnough()) && park.WaitUntil(canTakeOne, 5); ++count) {
         park.TapButton("Campaigns/", "Ok");
         EXPECT_TRUE(park.WaitUntil([] { return CampaignPark::Popup().empty(); }, 5));
     }
     return count;
+}
+
+TEST(InGameRewards, ThatALongReplyLeavesOutArePaidOnceAtALaterPollAsTheServerStopsAnnouncingTheClaimedOnes)
+{
+    constexpr size_t REWARDS = 20'000, MOST = ReplyLists::MostNotifications;
+    CampaignServer server;
+    std::mutex mutex;
+    std::vector<int> claims(REWARDS);
+    server.On(CampaignServer::REWARD_CLAIMS, [&](const LoopbackServer::Request& request) {
+        const Json ids = Json::Parse(request.body)["campaign_ids"];
+        const std::lock_guard lock(mutex);
+        for (const Json& id : ids.Elements())
+            ++claims.at(std::stoul(id.AsString().substr(1)));
+        return LoopbackServer::Reply{.body = R"({"response_code":1000})", .contentType = "application/json"};
+    });
+    // It announces each reward until it is claimed, as many as fit in a reply.
+    server.On(CampaignServer::NOTIFICATIONS, [&](const LoopbackServer::Request&) {
+        const std::lock_guard lock(mutex);
+        std::string data;
+        for (size_t reward = 0; reward < REWARDS; ++reward) {
+            const std::string next = CampaignServer::Reward(fmt::format("r{}", reward), "Gems", 1);
+            if (claims[reward] == 0 && data.size() + next.size() < OrbiqWebRequest::MaxResponseBytes - 1000)
+                data += (data.empty() ? "" : ",") + next;
+        }
+        const std::string body = "{'response_code':1000,'user_id':'player','data':[" + data + "]}";
+        return LoopbackServer::Reply{.body = Text::Replace(body, "'", "\""), .contentType = "application/json"};
+    });
+    const auto isClaimed = [&](size_t reward) {
+        const std::lock_guard lock(mutex);
+        return claims[reward] > 0;
+    };
+    CampaignPark park(server.Url(), {}, BeKnownToTheServer);
+    ASSERT_TRUE(park.WaitForPopup(REWARD_POPUP, 31));
+    EXPECT_TRUE(park.log.Has(fmt::format("the first {} are kept, and the others left for a later poll", MOST)));
+    // The first reward is paid as its popup shows.
+    const double gems = park.Gems() - 1;
+
+    // The first one that the first reply left out waits for all those before it to be claimed.
+    const int shown = TakeRewardPopups(park, [&] { return isClaimed(MOST); });
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(shown, MOST + 1);
+    EXPECT_EQ(std::ranges::count(claims, 1), shown);
+    EXPECT_EQ(std::ranges::count_if(claims, [](int count) { return count > 1; }), 0);
+    EXPECT_EQ(park.Gems(), gems + shown);
 }
 
 /// A launch that many days after the first by the device's clock (before it, for fewer than none), against a server
@@ -263,7 +310,9 @@ TEST(InGameRewards, ThousandsOfNewOnesAtEveryPollThatNobodyTakesGrowNeitherTheMe
 
 TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhereverThePlayerSetsTheClock)
 {
-    enum class EPolls { ANNOUNCE, LEAVE_OUT, LEAVE_OUT_THEN_ANNOUNCE };
+    /// `BEHIND_THE_CUT`: announced behind more notifications without an id, which are new at every poll, than a reply
+    /// keeps.
+    enum class EPolls { ANNOUNCE, LEAVE_OUT, LEAVE_OUT_THEN_ANNOUNCE, BEHIND_THE_CUT };
     struct Launch {
         /// After the first launch, by the device's clock.
         double days;
@@ -278,14 +327,17 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
         std::vector<Launch> laterLaunches;
         bool isForgotten;
     };
-    std::vector<Launch> thirtyDays, thirtyDaysOfAnother;
+    std::vector<Launch> thirtyDays, thirtyDaysOfAnother, thirtyDaysBehindTheCut;
     for (int day = 1; day <= InGameRewardGrants::FORGET_AFTER_DAYS; ++day) {
         thirtyDays.push_back({static_cast<double>(day), EPolls::LEAVE_OUT});
         thirtyDaysOfAnother.push_back({static_cast<double>(day), EPolls::LEAVE_OUT, "another"});
+        thirtyDaysBehindTheCut.push_back({static_cast<double>(day), EPolls::BEHIND_THE_CUT});
     }
     const std::vector<Case> cases = {
         {"confirmed, then left out on 30 days of play", true, thirtyDays, true},
         {"confirmed, then another player plays on 30 days", true, thirtyDaysOfAnother, false},
+        {"confirmed, then announced on 30 days behind more new ones than a reply keeps", true, thirtyDaysBehindTheCut,
+         false},
         {"confirmed, then left out at a launch with the clock 32 days ahead, and at one with it put right",
          true,
          {{32, EPolls::LEAVE_OUT}, {1, EPolls::LEAVE_OUT}},
@@ -303,6 +355,9 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
         {"never confirmed, and left out for a year", false, {{365, EPolls::LEAVE_OUT}}, false},
     };
     const std::string first = CampaignServer::Reward("n0", "Gems", 777);
+    std::string aheadOfTheCut;
+    for (size_t other = 0; other < ReplyLists::MostNotifications; ++other)
+        aheadOfTheCut += "{},";
     for (const auto& [name, isConfirmed, laterLaunches, isForgotten] : cases) {
         SCOPED_TRACE(name);
         Restarts restarts;
@@ -320,9 +375,10 @@ TEST(InGameRewards, AreForgottenOnlyOnceConfirmedAndLeftOutOnThirtyDaysOfPlayWhe
                             [&] { return server.Bodies(CampaignServer::NOTIFICATIONS).size() > polled; }, 40));
                         EXPECT_EQ(TakeRewardPopups(park), 0);
                     };
-                EXPECT_EQ(LaunchDaysLater(restarts.Folder(), days, polls == EPolls::ANNOUNCE ? first + "," + own : own,
-                                          isConfirmed, announceNext, userId),
-                          1);
+                const std::string announced = polls == EPolls::ANNOUNCE         ? first + "," + own
+                                              : polls == EPolls::BEHIND_THE_CUT ? own + "," + aheadOfTheCut + first
+                                                                                : own;
+                EXPECT_EQ(LaunchDaysLater(restarts.Folder(), days, announced, isConfirmed, announceNext, userId), 1);
             });
         restarts.Run([&] {
             // Only the record keeps it from being paid now: a claim still pending would keep it too.
