@@ -14,6 +14,7 @@ JsonReader::JsonReader(std::string text, size_t mostValues) : _text(std::move(te
 bool JsonReader::Read()
 {
     _value = nullptr;
+    _name.clear();
     _token = NextToken();
     return _token != Token::None;
 }
@@ -23,9 +24,9 @@ Json JsonReader::ReadTree()
     if (_token == Token::ObjectStart) {
         Json object = Json::Object();
         while (Read() && _token != Token::ObjectEnd) {
-            const Json name = _value;
+            const std::string name = std::move(_name);
             Read();
-            object.Set(name.AsString(), ReadTree());
+            object.Set(name, ReadTree());
         }
         return object;
     }
@@ -35,6 +36,14 @@ Json JsonReader::ReadTree()
             array.Add(ReadTree());
         return array;
     }
+    // The next `Read` would drop it: it moves, rather than be counted twice more.
+    return std::move(_value);
+}
+
+const Json& JsonReader::Value() const
+{
+    if (_token == Token::PropertyName && !_value)
+        _value = _name;
     return _value;
 }
 
@@ -52,24 +61,24 @@ JsonReader::Token JsonReader::NextToken()
         return _position == _text.size() ? Token::None : ReadValue();
 
     if (_token == Token::PropertyName) {
-        if (!Accept(":"))
+        if (!Accept(':'))
             Fail("Expected ':'");
         return ReadValue();
     }
 
     const bool inObject = _closers.back() == '}';
-    if (Accept(inObject ? "}" : "]")) {
+    if (Accept(inObject ? '}' : ']')) {
         _closers.pop_back();
         return inObject ? Token::ObjectEnd : Token::ArrayEnd;
     }
-    if (_token != Token::ObjectStart && _token != Token::ArrayStart && !Accept(","))
+    if (_token != Token::ObjectStart && _token != Token::ArrayStart && !Accept(','))
         Fail(inObject ? "Expected ',' or '}'" : "Expected ',' or ']'");
     if (!inObject)
         return ReadValue();
 
     SkipBlanks();
     CountValue();
-    _value = ReadString();
+    _name = ReadString();
     return Token::PropertyName;
 }
 
@@ -78,7 +87,7 @@ JsonReader::Token JsonReader::ReadValue()
     SkipBlanks();
     CountValue();
     const char first = Peek();
-    if (Accept("{") || Accept("[")) {
+    if (Accept('{') || Accept('[')) {
         if (_closers.size() == Json::MaxDepth)
             Fail("Nested too deeply");
         _closers += first == '{' ? '}' : ']';
@@ -106,14 +115,14 @@ JsonReader::Token JsonReader::ReadNumber()
             Fail("Expected a value");
     };
 
-    Accept("-");
-    if (!Accept("0"))
+    Accept('-');
+    if (!Accept('0'))
         skipDigits();
-    if (Accept("."))
+    if (Accept('.'))
         skipDigits();
-    if (Accept("e") || Accept("E")) {
-        if (!Accept("-"))
-            Accept("+");
+    if (Accept('e') || Accept('E')) {
+        if (!Accept('-'))
+            Accept('+');
         skipDigits();
     }
 
@@ -132,19 +141,24 @@ JsonReader::Token JsonReader::ReadNumber()
 std::string JsonReader::ReadString()
 {
     const char quote = Peek();
-    if (!Accept("\"") && !Accept("'"))
+    if (!Accept('"') && !Accept('\''))
         Fail("Expected a string");
 
     constexpr std::string_view escapes = "\"'\\/bfnrt";
     constexpr std::string_view meanings = "\"'\\/\b\f\n\r\t";
     std::string text;
     while (_position < _text.size()) {
-        const char character = _text[_position++];
-        if (character == quote)
+        // The plain characters up to the next quote or escape, at once.
+        size_t plain = _position;
+        while (plain < _text.size() && _text[plain] != quote && _text[plain] != '\\')
+            ++plain;
+        text.append(_text, _position, plain - _position);
+        _position = plain;
+        if (_position == _text.size())
+            break;
+        if (_text[_position++] == quote)
             return text;
-        if (character != '\\') {
-            text += character;
-        } else if (Accept("u")) {
+        if (Accept('u')) {
             text += Text::ToUtf8(std::u32string(1, ReadEscapedCodePoint()));
         } else if (const size_t escape = escapes.find(Peek()); escape != escapes.npos) {
             text += meanings[escape];
@@ -186,8 +200,14 @@ void JsonReader::CountValue()
 
 void JsonReader::SkipBlanks()
 {
+    // Those of `Text::Blanks`, tested here one character at a time: a reply of many small values has a blank or a
+    // comment before each.
+    const auto isBlank = [](char character) { return character == ' ' || (character >= '\t' && character <= '\r'); };
     for (;;) {
-        _position = std::min(_text.find_first_not_of(Text::Blanks, _position), _text.size());
+        while (_position < _text.size() && isBlank(_text[_position]))
+            ++_position;
+        if (Peek() != '/')
+            return;
         if (Accept("//")) {
             _position = std::min(_text.find('\n', _position), _text.size());
         } else if (Accept("/*")) {
@@ -199,6 +219,14 @@ void JsonReader::SkipBlanks()
             return;
         }
     }
+}
+
+bool JsonReader::Accept(char character)
+{
+    if (Peek() != character || _position == _text.size())
+        return false;
+    ++_position;
+    return true;
 }
 
 bool JsonReader::Accept(std::string_view literal)

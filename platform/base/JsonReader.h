@@ -30,8 +30,8 @@ public:
     bool Read();
     Token CurrentToken() const { return _token; }
     /// The current scalar or property name; null for the other tokens.
-    const Json& Value() const { return _value; }
-    /// The whole value that starts at the current token. The reader is left on its last token.
+    const Json& Value() const;
+    /// The whole value that starts at the current token. The reader is left on its last token, whose value it takes.
     Json ReadTree();
 
     static std::string_view NameOf(Token token);
@@ -45,6 +45,7 @@ private:
     char16_t ReadHexUnit();
     void CountValue();
     void SkipBlanks();
+    bool Accept(char character);
     bool Accept(std::string_view literal);
     char Peek() const { return _position < _text.size() ? _text[_position] : '\0'; }
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -54,7 +55,9 @@ private:
     /// The closing bracket of each open container.
     std::string _closers;
     Token _token = Token::None;
-    Json _value;
+    mutable Json _value;
+    /// A property name. A tree is built with it as it is, and `Value` makes a node of it only when asked.
+    std::string _name;
     size_t _mostValues;
     size_t _values = 0;
 };

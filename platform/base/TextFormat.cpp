@@ -234,8 +234,9 @@ std::string FillField(std::string_view field, std::span<const Argument> argument
 template <class T>
 std::optional<T> ParseNumber(std::string_view text)
 {
-    const std::string trimmed = Trim(text);
-    text = trimmed;
+    // Within the text, as the JSON reader parses every number that it meets.
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(Blanks) + 1));
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     T number{};
