@@ -1,12 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,9 @@ public:
     size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
 
-    iterator find(const KeyView& key) { return begin() + PositionOf(key); }
-    const_iterator find(const KeyView& key) const { return begin() + PositionOf(key); }
-    bool contains(const KeyView& key) const { return PositionOf(key) != size(); }
+    iterator find(const KeyView& key) { return begin() + PositionOf(key, HashIfIndexed(key)); }
+    const_iterator find(const KeyView& key) const { return begin() + PositionOf(key, HashIfIndexed(key)); }
+    bool contains(const KeyView& key) const { return find(key) != end(); }
 
     /// The value under that key, or null.
     Value* Find(const KeyView& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -69,10 +70,11 @@ public:
     template <class... Args>
     std::pair<iterator, bool> try_emplace(const KeyView& key, Args&&... args)
     {
-        if (const auto entry = find(key); entry != end())
-            return {entry, false};
+        const uint32_t hash = HashIfIndexed(key);
+        if (const size_t position = PositionOf(key, hash); position != size())
+            return {begin() + position, false};
         _entries.emplace_back(Key(key), Value(std::forward<Args>(args)...));
-        IndexNewEntries();
+        IndexNewEntry(hash);
         return {end() - 1, true};
     }
 
@@ -82,11 +84,11 @@ public:
     /// A key that is there already keeps its place.
     std::pair<iterator, bool> insert_or_assign(const KeyView& key, Value value)
     {
-        const auto entry = find(key);
-        if (entry == end())
-            return try_emplace(key, std::move(value));
-        entry->second = std::move(value);
-        return {entry, false};
+        // The value is moved only when the key is new.
+        const auto [entry, added] = try_emplace(key, std::move(value));
+        if (!added)
+            entry->second = std::move(value);
+        return {entry, added};
     }
 
     /// Adds a key that must be new.
@@ -104,17 +106,17 @@ public:
         if (contains(key))
             throw std::invalid_argument("The map already has that key");
         const auto entry = _entries.emplace(begin() + std::min(place, size()), Key(key), std::move(value));
-        _positions.clear();
-        IndexNewEntries();
-        return entry->second;
+        const size_t position = entry - begin();
+        Reindex();
+        return _entries[position].second;
     }
 
     iterator erase(const_iterator entry)
     {
-        const auto next = _entries.erase(entry);
-        _positions.clear();
-        IndexNewEntries();
-        return next;
+        const size_t position = entry - begin();
+        _entries.erase(entry);
+        Reindex();
+        return begin() + position;
     }
 
     size_t erase(const KeyView& key)
@@ -129,7 +131,7 @@ public:
     void clear()
     {
         _entries.clear();
-        _positions.clear();
+        Reindex();
     }
 
     std::vector<Key> Keys() const
@@ -153,31 +155,84 @@ public:
 private:
     /// Up to this size a plain search is faster than hashing, and no index is kept.
     static constexpr size_t SmallSize = 12;
+    /// A place in the index: the hash of a key, and where its entry is. A document from outside may have a map of
+    /// a hundred thousand keys, so the index is one array, probed from the slot that the hash gives, rather than a
+    /// node for each key; and a slot takes 8 bytes, as a map has far fewer than 2^32 entries.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t position = NoPosition;
+    };
+    static constexpr uint32_t NoPosition = UINT32_MAX;
 
-    size_t PositionOf(const KeyView& key) const
+    static uint32_t HashOf(const KeyView& key) { return static_cast<uint32_t>(std::hash<KeyView>()(key)); }
+    /// Only an indexed map looks at a key's hash.
+    uint32_t HashIfIndexed(const KeyView& key) const { return _slots.empty() ? 0 : HashOf(key); }
+
+    /// The hash, mixed, chooses the first slot: some keys, such as enumerators, are their own hash.
+    size_t FirstSlotOf(uint32_t hash) const
     {
-        if (_positions.empty()) {
+        return static_cast<size_t>((hash * uint64_t{0x9E3779B97F4A7C15}) >> (64 - std::countr_zero(_slots.size())));
+    }
+
+    size_t PositionOf(const KeyView& key, uint32_t hash) const
+    {
+        if (_slots.empty()) {
             size_t position = 0;
             while (position < size() && !(_entries[position].first == key))
                 ++position;
             return position;
         }
-        for (auto [candidate, last] = _positions.equal_range(std::hash<KeyView>()(key)); candidate != last; ++candidate)
-            if (_entries[candidate->second].first == key)
-                return candidate->second;
-        return size();
+        for (size_t slot = FirstSlotOf(hash);; slot = (slot + 1) & (_slots.size() - 1)) {
+            const Slot& candidate = _slots[slot];
+            if (candidate.position == NoPosition)
+                return size();
+            if (candidate.hash == hash && _entries[candidate.position].first == key)
+                return candidate.position;
+        }
     }
 
-    void IndexNewEntries()
+    void Index(Slot entry)
     {
-        if (size() > SmallSize)
-            for (size_t position = _positions.size(); position < size(); ++position)
-                _positions.emplace(std::hash<KeyView>()(_entries[position].first), position);
+        size_t slot = FirstSlotOf(entry.hash);
+        while (_slots[slot].position != NoPosition)
+            slot = (slot + 1) & (_slots.size() - 1);
+        _slots[slot] = entry;
+    }
+
+    /// Indexes the entry added at the end, whose key has that hash if the map was indexed before.
+    void IndexNewEntry(uint32_t hash)
+    {
+        if (size() <= SmallSize)
+            return;
+        if (_slots.empty())
+            return Reindex();
+        if (_slots.size() < 2 * size())
+            Grow();
+        Index({hash, static_cast<uint32_t>(size() - 1)});
+    }
+
+    /// Twice the slots. The entries' hashes are kept, as a long map grows many times.
+    void Grow()
+    {
+        const std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(2 * _slots.size()));
+        for (const Slot& entry : old)
+            if (entry.position != NoPosition)
+                Index(entry);
+    }
+
+    /// After the places of entries have changed. At most half of the slots are taken, so that a probe ends soon.
+    void Reindex()
+    {
+        _slots.clear();
+        if (size() <= SmallSize)
+            return;
+        _slots.resize(std::bit_ceil(4 * size()));
+        for (size_t position = 0; position < size(); ++position)
+            Index({HashOf(_entries[position].first), static_cast<uint32_t>(position)});
     }
 
     std::vector<value_type> _entries;
-    /// From the hash of a key to its place in `_entries`.
-    std::unordered_multimap<size_t, size_t> _positions;
+    std::vector<Slot> _slots;
 };
 
 } // namespace Platform

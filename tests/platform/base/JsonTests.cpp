@@ -145,6 +145,34 @@ TEST(OrderedMap, KeepsInsertionOrderAtEverySize)
     }
 }
 
+// A document from outside may hold an object of a hundred thousand members. Whole numbers are their own hash, and
+// these, multiples of a power of two, share their low bits.
+TEST(OrderedMap, FindsEveryKeyOfALongMapAsItGrowsAndLosesKeys)
+{
+    constexpr int COUNT = 100'000;
+    OrderedMap<int, int> numbers;
+    OrderedMap<std::string, int> texts;
+    for (int i = 0; i < COUNT; ++i) {
+        numbers[i * 1024] = i;
+        texts.insert_or_assign(std::to_string(i), i);
+    }
+    texts.insert_or_assign("5", -5);
+    numbers.erase(0);
+    texts.erase("0");
+
+    ASSERT_EQ(numbers.size(), COUNT - 1u);
+    ASSERT_EQ(texts.size(), COUNT - 1u);
+    for (int i = 1; i < COUNT; ++i) {
+        ASSERT_EQ(numbers.at(i * 1024), i);
+        ASSERT_EQ(texts.at(std::to_string(i)), i == 5 ? -5 : i);
+    }
+    EXPECT_FALSE(numbers.contains(0));
+    EXPECT_FALSE(numbers.contains(1));
+    EXPECT_FALSE(texts.contains("0"));
+    EXPECT_EQ((texts.begin() + 4)->first, "5");
+    EXPECT_EQ((texts.end() - 1)->first, std::to_string(COUNT - 1));
+}
+
 // Below and above the size at which it keeps an index.
 TEST(OrderedMap, AddsAKeyInThePlaceThatAnotherLeft)
 {
