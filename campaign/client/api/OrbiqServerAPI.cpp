@@ -1,6 +1,7 @@
 #include "campaign/client/api/OrbiqServerAPI.h"
 
 #include "campaign/client/LogUtils.h"
+#include "campaign/client/api/ReadingTurns.h"
 #include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
@@ -252,6 +253,7 @@ Task<OrbiqServerAPIResponse> OrbiqServerAPI::SendRequest(std::string requestName
 Task<OrbiqServerAPIResponse> OrbiqServerAPI::DoSendRequest(std::string requestName, OrbiqWebRequest request)
 {
     const OrbiqWebResponse response = co_await OrbiqWeb::SendWebRequest(std::move(request));
+    co_await ReadingTurns::Take(response.Data.size());
     if (response.IsNetworkError())
         co_return SignalNetworkError(requestName, response.StatusDescription);
 

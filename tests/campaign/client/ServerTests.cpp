@@ -1,5 +1,6 @@
 #include "campaign/client/LogUtils.h"
 #include "campaign/client/PresentationHooks.h"
+#include "campaign/client/api/ReadingTurns.h"
 #include "campaign/client/api/ReplyLists.h"
 #include "campaign/client/events/OrbiqEvents.h"
 #include "campaign/client/text/TextBible.h"
@@ -7,6 +8,9 @@
 #include "platform/device/Device.h"
 #include "platform/device/Journal.h"
 #include "tests/campaign/client/ClientWorld.h"
+
+#include <condition_variable>
+#include <mutex>
 
 namespace VantrixOrbiqSDK {
 namespace {
@@ -433,6 +437,39 @@ TEST_F(Server, ALongListThatKeepsFewerThanItsLimitSaysHowManyItKept)
                     ElementsAre(HasSubstr(fmt::format("A {} reply lists {} entries: the {} {} are kept.", each.list,
                                                       each.most + 50, each.kept, each.most - 10))));
     }
+}
+
+TEST_F(Server, LongRepliesThatArriveTogetherAreReadOneAFrame)
+{
+    // Far more textures than are kept, so that each reply takes some 300 KB.
+    std::vector<std::string> textures;
+    for (size_t i = 0; i < 15'000; ++i)
+        textures.push_back(fmt::format("{{'texture_id':'t{}'}}", i));
+    const std::string reply =
+        Text::Replace("{'response_code':1000,'session_id':'s','data':[" + Text::Join(textures, ",") + "]}", "'", "\"");
+    ASSERT_GT(reply.size(), ReadingTurns::FrameBytes);
+    // Both are answered at once, when both have been asked.
+    std::mutex mutex;
+    std::condition_variable asked;
+    int requests = 0;
+    server.On("/ad_distribution/in_game_ads", [&](const LoopbackServer::Request&) {
+        std::unique_lock lock(mutex);
+        ++requests;
+        asked.notify_all();
+        asked.wait_for(lock, std::chrono::seconds(5), [&] { return requests == 2; });
+        return LoopbackServer::Reply{.body = reply, .contentType = "application/json"};
+    });
+    std::vector<int64_t> frames;
+    for (int request = 0; request < 2; ++request)
+        connection->RequestInGameAds(
+            "u", OrbiqInGameAdType::Server, {"t0"},
+            [&](const OptionalText&, const std::optional<AdTextureInfoList>& infos, Code, const std::string&) {
+                EXPECT_THAT(infos, Optional(SizeIs(ReplyLists::MostAdTextures)));
+                frames.push_back(Clock::Frame());
+            });
+    StepUntil([&] { return frames.size() == 2; });
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
 }
 
 TEST_F(Server, OneSingleRequestAtATimeInEachEnvironment)
