@@ -31,13 +31,13 @@ std::string ListOf(const std::function<std::string(size_t)>& element, size_t cou
 
 std::string Zeros()
 {
-    return ListOf([](size_t) { return "0"; }, OrbiqServerAPIResponse::MostValues - 100);
+    return ListOf([](size_t) { return "0"; }, Json::MostValuesFromOutside - 100);
 }
 
 std::string DistinctMembers()
 {
     std::vector<std::string> members;
-    for (size_t i = 0; i < OrbiqServerAPIResponse::MostValues / 2 - 1000; ++i)
+    for (size_t i = 0; i < Json::MostValuesFromOutside / 2 - 1000; ++i)
         members.push_back(fmt::format(R"("m{:06}":0)", i));
     return Reply("{" + Text::Join(members, ",") + "}");
 }
@@ -78,7 +78,7 @@ void ReadEnvelope(benchmark::State& state, const std::function<std::string()>& r
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 
     const size_t before = HeapBytesInUse();
-    const Json document = Json::Parse(text, OrbiqServerAPIResponse::MostValues);
+    const Json document = Json::Parse(text, Json::MostValuesFromOutside);
     state.counters["bytes_a_value"] = static_cast<double>(HeapBytesInUse() - before) / JsonShapes::ValuesOf(document);
 }
 

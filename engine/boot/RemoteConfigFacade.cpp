@@ -74,7 +74,8 @@ void RemoteConfigFacade::Destroyed()
 std::string RemoteConfigFacade::RefusalOf(std::string_view text)
 {
     try {
-        const Json document = Json::Parse(Text::WithoutByteOrderMark(text), MOST_VALUES);
+        // The whole configuration of the parks holds a few thousand values.
+        const Json document = Json::Parse(Text::WithoutByteOrderMark(text), Json::MostValuesFromOutside);
         if (document.IsObject())
             return "";
         return fmt::format("Expected a JSON Object, but found {}", document.KindName());

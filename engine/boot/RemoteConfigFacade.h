@@ -16,10 +16,6 @@ class RemoteConfigFacade : public Component, public InitialisationProxy::ITarget
 public:
     /// The most that a file of the configuration may hold once unpacked: many times what all the texts need.
     static constexpr size_t LARGEST_FILE_BYTES = size_t{4} << 20;
-    /// The most values that a file of the configuration may hold, each member's name counted as one more: a document
-    /// costs some 60 bytes a value in memory, so that a file of numbers within the byte limit would take 120 MB. The
-    /// whole configuration of the parks holds a few thousand.
-    static constexpr size_t MOST_VALUES = size_t{1} << 18;
 
     template <class T>
     using DOnProcessArrayElement = std::function<bool(const T& elementId, const Json& elementData)>;

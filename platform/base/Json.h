@@ -37,6 +37,11 @@ public:
     /// A reader's leave when it is given none: the game's own files (saves, content, records) are never refused for
     /// their size.
     static constexpr size_t AnyNumberOfValues = std::numeric_limits<size_t>::max();
+    /// The leave of text from outside, a server's reply or a file of the remote configuration: far more values than a
+    /// real one holds. A document takes some 50 to 75 bytes a value in memory besides its long texts, 56 in a list of
+    /// numbers and 72 in a list of objects of one member, so that one at the bound takes some 20 MB, where a few
+    /// megabytes of text could hold ten times as many values.
+    static constexpr size_t MostValuesFromOutside = size_t{1} << 18;
 
     Json() = default;
     Json(std::nullptr_t) {}

@@ -11,12 +11,12 @@ OrbiqServerAPIResponse::OrbiqServerAPIResponse(std::string_view text)
     if (!Text::IsBlank(text))
         Guarded([&] {
             try {
-                Json = Platform::Json::Parse(text, MostValues);
+                Json = Platform::Json::Parse(text, Platform::Json::MostValuesFromOutside);
             } catch (const Platform::JsonTooLarge&) {
                 LogUtils::Warning("OrbiqServerAPI",
                                   fmt::format("A reply of {} bytes holds more than {} values, far more than any real "
                                               "one: it is taken as no reply.",
-                                              text.size(), MostValues));
+                                              text.size(), Platform::Json::MostValuesFromOutside));
             }
         });
     if (!Json)

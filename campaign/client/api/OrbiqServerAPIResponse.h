@@ -12,14 +12,10 @@ struct OrbiqServerAPIResponse {
     OrbiqServerAPIResponse(OrbiqConnectResponseCode responseCode, std::string message)
         : ResponseCode(responseCode), Message(std::move(message)), MessageSource(OrbiqMessageSource::Sdk)
     {}
-    /// A text that is blank or not JSON leaves the defaults, and so does one that holds more than `MostValues`.
+    /// A text that is blank or not JSON leaves the defaults, and so does one that holds more than
+    /// `Json::MostValuesFromOutside`. Realistic replies, even one that lists 20,000 small campaigns, hold well under
+    /// it.
     explicit OrbiqServerAPIResponse(std::string_view text);
-
-    /// The most values that a reply may hold, each member's name counted as one more. A document in memory costs some
-    /// 60 bytes a value, 30 times the text of a list of numbers, so that a reply within the size limit could take
-    /// 60 MB. Realistic replies, even one that lists 20,000 small campaigns, hold well under this; a document at it
-    /// takes some 16 MB.
-    static constexpr size_t MostValues = size_t{1} << 18;
 
     /// Reads a name in any letter case, with or without underscores, or a number.
     static OrbiqConnectResponseCode ParseResponseCode(const Platform::Json& node);

@@ -1,5 +1,5 @@
-#include "campaign/client/api/OrbiqServerAPIResponse.h"
 #include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "platform/base/Text.h"
 #include "tests/campaign/integration/CampaignPark.h"
 #include "tests/support/JsonShapes.h"
@@ -65,7 +65,7 @@ std::string RealisticCampaign(size_t i)
 
 TEST(CampaignReplies, OfAnyShapeWithinTheSizeLimitTakeUnderFortyMegabytesAndGiveThemBackOnceRead)
 {
-    const size_t atTheBound = VantrixOrbiqSDK::OrbiqServerAPIResponse::MostValues - 20;
+    const size_t atTheBound = Json::MostValuesFromOutside - 20;
     const auto constant = [](std::string text) { return [text](size_t) { return text; }; };
     const std::vector<std::pair<std::string, std::string>> shapes = {
         {"nothing", "'data':[]"},

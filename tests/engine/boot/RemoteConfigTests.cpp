@@ -177,7 +177,7 @@ TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndFetchedOnce
 {
     const std::string tooLarge(RemoteConfigFacade::LARGEST_FILE_BYTES + 1, ' ');
     std::string manyValues = R"({"Price": [0)";
-    for (size_t value = 1; value < RemoteConfigFacade::MOST_VALUES; ++value)
+    for (size_t value = 1; value < Json::MostValuesFromOutside; ++value)
         manyValues += ",0";
     manyValues += "]}";
     const std::vector<std::pair<Reply, std::string>> replies{
@@ -186,7 +186,7 @@ TEST(RemoteConfigRestart, EveryRefusedFileIsNamedOnceWithItsReasonAndFetchedOnce
         {{.body = std::string(100'000, '[')}, "Nested too deeply at line 1, column "},
         {{.body = R"({"Price": 1e400})"}, "Number out of range at line 1, column "},
         {{.body = tooLarge}, fmt::format(" passed its limit of {} bytes", tooLarge.size() - 1)},
-        {{.body = manyValues}, fmt::format("holds more than {} values", RemoteConfigFacade::MOST_VALUES)},
+        {{.body = manyValues}, fmt::format("holds more than {} values", Json::MostValuesFromOutside)},
         {{404}, ""},
         {{.body = R"({"Price": 7})", .delivery = Delivery::CUT}, ""},
     };
