@@ -16,7 +16,10 @@ struct Json::Node {
     using Value = std::variant<std::monostate, std::unique_ptr<MemberMap>, std::vector<Json>, std::string, int, int64_t,
                                double, bool>;
 
-    /// The count lies in what the variant leaves unused at its end.
+    /// The count lies in what the variant leaves unused at its end. Each document is made, used and dropped on one
+    /// thread, the game's on its main thread and a test server's on the thread that answers: the count is atomic only
+    /// so that a finished document may be handed to another thread. Nothing else is guarded, and two threads never use
+    /// one tree while either changes it.
     [[no_unique_address]] Value value;
     std::atomic<uint32_t> references = 1;
 };
@@ -156,6 +159,7 @@ Json Json::At(size_t position) const
 
 void Json::RemoveAt(size_t position) const
 {
+    // Keeps the element until the end of the call: this reference may lie within it, and would go with it.
     const Json removed = At(position);
     if (IsObject())
         MutableMembers().erase(Members().begin() + position);

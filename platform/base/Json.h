@@ -25,7 +25,8 @@ public:
 };
 
 /// A shared reference to a node of a JSON document, or null. Copies refer to the same node; `Clone` makes a new tree.
-/// JSON's own null is the null reference, which tests false.
+/// JSON's own null is the null reference, which tests false. As with a pointer, a const reference's node is not const:
+/// `Set`, `Add`, `Remove` and `RemoveAt` change it for every reference.
 class Json {
 public:
     /// `None` is a node that has no kind yet: its first `Set` or `Add` gives it one.
