@@ -187,7 +187,11 @@ void Json::Set(std::string_view key, Json value) const
 
 bool Json::Remove(std::string_view key) const
 {
-    return Expect<std::unique_ptr<MemberMap>>(Kind::Object) && MutableMembers().erase(key) > 0;
+    if (!Expect<std::unique_ptr<MemberMap>>(Kind::Object))
+        return false;
+    // Keeps the member until the end of the call, as `RemoveAt` does.
+    const Json removed = Get(key);
+    return MutableMembers().erase(key) > 0;
 }
 
 void Json::Add(Json element) const

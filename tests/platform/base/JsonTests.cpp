@@ -50,6 +50,36 @@ TEST(Json, CopiesShareNodesAndClonesDoNot)
     EXPECT_EQ(clone.Dump(), R"({"a":1,"list":[1,0.1]})");
 }
 
+// A reference within the value that a change drops may hold the last count of its own node: the change is done before
+// either goes. The circle holds itself first, so that what comes after it moves into its place.
+TEST(Json, ChangesThroughAReferenceWithinTheValueThatTheyDrop)
+{
+    struct Case {
+        std::string_view change;
+        Json::Kind kind;
+        void (*make)(const Json& inside);
+    };
+    for (const auto& [change, kind, make] : {
+             Case{"Remove", Json::Kind::Object, [](const Json& inside) { EXPECT_TRUE(inside.Remove("self")); }},
+             Case{"RemoveAt a member", Json::Kind::Object, [](const Json& inside) { inside.RemoveAt(0); }},
+             Case{"RemoveAt an element", Json::Kind::Array, [](const Json& inside) { inside.RemoveAt(0); }},
+             Case{"Set", Json::Kind::Object, [](const Json& inside) { inside.Set("self", 1); }},
+         }) {
+        SCOPED_TRACE(change);
+        Json circle = Json::OfKind(kind);
+        if (kind == Json::Kind::Object) {
+            circle.Set("self", circle);
+            circle.Set("after", 1);
+        } else {
+            circle.Add(circle);
+            circle.Add(1);
+        }
+        const Json& inside = kind == Json::Kind::Object ? circle.Members().begin()->second : circle.Elements()[0];
+        circle = nullptr;
+        make(inside);
+    }
+}
+
 TEST(Json, MisuseThrows)
 {
     EXPECT_THROW(Json("1").AsInt(), JsonError);
