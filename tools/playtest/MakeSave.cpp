@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 #include "game/park/areas/Area.h"
 #include "game/park/areas/items/AreaItemBase.h"
+#include "game/park/hub/GameController.h"
 #include "game/park/hub/ParkManager.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Application.h"
@@ -26,10 +27,19 @@ void BuyHalf(Player& player)
     }
 }
 
+/// The parks that a save can be made in, as the option names them.
+std::string ParkNames()
+{
+    std::vector<std::string> names;
+    for (int park = 0; park < static_cast<int>(EPark::NUM_PARKS); ++park)
+        names.push_back(EnumName(static_cast<EPark>(park)));
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 int MakeSave(const Options& options, const std::string& parkName, const std::string& built)
 {
     EPark park{};
-    if (!Ref::To(park).SetFromText(parkName))
+    if (!Ref::To(park).SetFromText(parkName) || park == EPark::NUM_PARKS)
         throw std::invalid_argument(fmt::format("--park: there is no park '{}'", parkName));
     if (built != "new" && built != "half" && built != "full")
         throw std::invalid_argument("--built: new, half or full");
@@ -59,12 +69,13 @@ int MakeSave(const Options& options, const std::string& parkName, const std::str
 int main(int argc, char** argv)
 {
     return Launch::Reporting(PROGRAM, [&] {
-        std::string park = "OCEAN_BAY";
+        // By default the park in which the game starts.
+        std::string park = EnumName(GameController::FIRST_PARK);
         std::string built = "full";
+        const std::string parkHelp = fmt::format("{} ({})", ParkNames(), park);
         const std::optional<Options> options =
             ParseOptions(argc, argv, "Makes a save in which a park is built and the lessons are done.",
-                         {{"--park", "OCEAN_BAY, RAINFOREST or ARCTIC_ICE (OCEAN_BAY)", &park},
-                          {"--built", "new, half or full (full)", &built}});
+                         {{"--park", parkHelp, &park}, {"--built", "new, half or full (full)", &built}});
         return options ? MakeSave(*options, park, built) : EXIT_SUCCESS;
     });
 }
