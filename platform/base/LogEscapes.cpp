@@ -132,18 +132,18 @@ public:
         const Known& known = KnownFromTheStart();
         const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
         const auto* const end = bytes + text.size();
-        while (bytes != end) {
+        // The bytes that tell all alone are gone past by a search, which the library unrolls.
+        const auto needsMore = [&](unsigned char byte) { return known.looks[byte] > Look::PlainLeadOfTwo; };
+        while ((bytes = std::find_if(bytes, end, needsMore)) != end) {
             const Look look = known.looks[*bytes];
-            if (look <= Look::PlainLeadOfTwo) [[likely]] {
-                ++bytes;
-                continue;
-            }
             if (look == Look::NotPlain)
                 return true;
             if (look == Look::LeadOfTwo) {
-                bytes = PastAPlainRunOfTwos(known, bytes, end);
-                if (!bytes)
+                const unsigned char* const past = PastAPlainRunOfTwos(known, bytes, end);
+                if (!past)
                     return true;
+                // A byte that begins a code point of two bytes without its second byte is written as it came.
+                bytes = past == bytes ? bytes + 1 : past;
                 continue;
             }
             const unsigned char byte = *bytes++;
@@ -206,20 +206,18 @@ private:
     }
 
     /// Goes along a run of code points of two bytes, as letters of Greek or Hebrew come, to its end; none where one of
-    /// them is not plain. A byte that begins one without its second byte is gone past: it is written as it came.
+    /// them is not plain. Told by their bits alone, as the bytes that begin none, C0 and C1, have no code point that is
+    /// not plain.
     static const unsigned char* PastAPlainRunOfTwos(const Known& known, const unsigned char* bytes,
                                                     const unsigned char* end)
     {
+        // Bit 0 tells of each code point, and so of them all; the bits above it tell nothing.
         uint64_t isNotPlain = 0;
-        do {
-            if (end - bytes < 2 || (bytes[1] & 0xC0) != 0x80) {
-                ++bytes;
-                break;
-            }
-            isNotPlain |= known.twoBytes[bytes[0] & 0x1F] >> (bytes[1] & 0x3F) & 1;
+        while (end - bytes >= 2 && (bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
+            isNotPlain |= known.twoBytes[bytes[0] & 0x1F] >> (bytes[1] & 0x3F);
             bytes += 2;
-        } while (bytes != end && IsLeadOfTwo(known.looks[*bytes]));
-        return isNotPlain ? nullptr : bytes;
+        }
+        return isNotPlain & 1 ? nullptr : bytes;
     }
 
     /// None where the bytes begin no UTF-8.
