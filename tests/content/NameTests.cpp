@@ -29,15 +29,17 @@ namespace {
 
 using Names = std::set<std::string>;
 
-/// Who asks for each name: a line of the game's sources, a record's file and line, or an object.
+/// Who asks for each name: a line of the sources, a record's file and line, or an object.
 using Askers = std::map<std::string, std::string>;
 
-/// What the pattern's group matches in the lines of the game's sources. To find nothing is a failure.
-Names InCode(const std::string& pattern, Askers* askers = nullptr)
+/// What the pattern's group matches in the lines of the sources in a folder, the game's by default. To find nothing is
+/// a failure.
+Names InCode(const std::string& pattern, Askers* askers = nullptr, const std::string& folder = "game")
 {
     const std::regex expression(pattern);
+    const std::filesystem::path root = std::filesystem::path(SOURCES) / folder;
     Names names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCES)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file())
             continue;
         std::istringstream source(Files::ReadText(entry.path()));
@@ -50,9 +52,8 @@ Names InCode(const std::string& pattern, Askers* askers = nullptr)
                 names.insert((*match)[1]);
                 if (askers)
                     askers->emplace((*match)[1],
-                                    fmt::format("game/{}:{}",
-                                                std::filesystem::relative(entry.path(), GAME_SOURCES).string(),
-                                                number));
+                                    fmt::format("{}/{}:{}", folder,
+                                                std::filesystem::relative(entry.path(), root).string(), number));
             }
         }
     }
@@ -428,6 +429,11 @@ protected:
             walked.insert(Scenes::CurrentName());
             asked.Gather(components, ParkManager::_pParkInfo()->_park, campaignTable);
         });
+        // The campaign screens' code asks the table of the game's connection for texts by name, and a text of capitals
+        // joined by underscores is nothing else there.
+        Askers campaignInCode;
+        InCode(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re", &campaignInCode, "campaign/presentation");
+        asked.campaign[campaignTable].Add(campaignInCode, std::nullopt);
         // Screens that are loaded only when they are needed, as the forced update is, are in no scene.
         for (const Handle<SceneObject>& screen : ScreenTemplates())
             asked.Gather(screen->GetComponentsInChildren<Component>(EInactive::INCLUDE), std::nullopt, campaignTable);
@@ -466,7 +472,7 @@ TEST_F(ContentPackNames, EveryFileLoadsByItselfOrThroughItsUsers)
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
+TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInEachLanguageOfItsTable)
 {
     const AskedTexts asked = AskEveryTable();
     EXPECT_THAT(asked.game.keys,
@@ -474,8 +480,10 @@ TEST_F(ContentPackNames, EveryTextKeyOfCodeAndContentIsThereInBothLanguages)
     Names campaignKeys;
     for (const AskedKeys& ofTable : asked.campaign | std::views::values)
         campaignKeys.insert(ofTable.keys.begin(), ofTable.keys.end());
-    // The legacy popups of a sample scene alone ask for EMAIL_FAILED.
-    EXPECT_THAT(campaignKeys, testing::IsSupersetOf({"EMAIL_OR", "HISTORY_ITEM_ENDS", "EMAIL_FAILED"}));
+    // The legacy popups of a sample scene alone ask for EMAIL_FAILED, and the code of the redemption screen for
+    // CLAIM_URL_INFO.
+    EXPECT_THAT(campaignKeys,
+                testing::IsSupersetOf({"EMAIL_OR", "HISTORY_ITEM_ENDS", "EMAIL_FAILED", "CLAIM_URL_INFO"}));
     for (const std::string& fault : MissingTexts(asked.game, GameTexts()))
         ADD_FAILURE() << fault;
     for (const auto& [file, keys] : asked.campaign)
