@@ -255,7 +255,8 @@ private:
     [[gnu::noinline]] static bool Judge(std::atomic<Verdict>& verdict, unsigned char byte, unsigned char next)
     {
         const bool isNotPlain = IsNotPlain(BlockOf(byte, next));
-        // Where lines are written on two threads at once, both come to the same verdict.
+        // The log is written on the main thread. Relaxed atomics cost what plain bytes do here, and keep the verdicts
+        // sound should a line ever be written on another: a verdict is the same whoever comes to it.
         verdict.store(isNotPlain ? Verdict::NotPlain : Verdict::Plain, std::memory_order_relaxed);
         return isNotPlain;
     }
