@@ -155,9 +155,15 @@ void OrbiqBridge::TriggerNotificationPolling()
 
 void OrbiqBridge::StartPollingNotifications(const OptionalText& userID)
 {
+    // The rewards that the record holds are read from every reply, so that a reply which leaves others out still tells
+    // which of them the server announces.
+    const auto isPaid = [handler = _inGameRewardHandler, userId = userID.value_or("")](const std::string& id) {
+        return handler && handler->Knows(userId, id);
+    };
     OrbiqConnect::instance()->StartPollingNotifications(
         userID, {OrbiqNotificationType::IN_GAME_REWARD}, POLLING_INTERVAL_SECONDS,
-        StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications, {this, &OrbiqBridge::HandleNotifications});
+        StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications, {this, &OrbiqBridge::HandleNotifications},
+        isPaid);
     _notificationPollingUserID = userID;
 }
 
@@ -179,9 +185,7 @@ void OrbiqBridge::HandleNotifications(const std::string& userID, const Notificat
             Log::Warning("Notification '{}' has no reward, and is skipped.",
                          Log::Outside(notification->id().value_or("")));
     }
-    // A reply that left some out says nothing of those.
-    if (isWhole)
-        _inGameRewardHandler->NotifyPollAnswered(userID);
+    _inGameRewardHandler->NotifyPollAnswered(userID, isWhole);
 }
 
 } // namespace Velmor

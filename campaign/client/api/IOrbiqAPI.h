@@ -52,10 +52,6 @@ struct IOrbiqAPIRequestQRCode {
                                               bool generateCode) = 0;
 };
 
-/// Whether the asker has been told of the notification with that id already, when its reply is read. None tells that
-/// it has been told of none.
-using IsNotificationReported = Function<bool(const std::string& notificationId)>;
-
 struct IOrbiqAPIRequestNotifications {
     /// A long reply keeps its first new notifications, and every one that `isReported` knows.
     virtual Reply<std::optional<NotificationList>> RequestNotifications(const OptionalText& userId,

@@ -46,7 +46,7 @@ public:
     using OnRefreshRedemptionsCompleted = Completion<UserId>;
     using OnRequestInGameAdsCompleted = Completion<UserId, std::optional<AdTextureInfoList>>;
     /// `isWhole` is false after a reply that may have listed more than are read, which says nothing of those that it
-    /// leaves out.
+    /// leaves out but that each was neither reported before nor known to the listener.
     using OnNotificationsPolled = Callback<const std::string& /*userId*/, const NotificationList&, bool /*isWhole*/>;
 
     static constexpr float NotificationPollingIntervalSecondsMin = 30;
@@ -96,10 +96,12 @@ public:
 
     /// Asks at once and then at the interval, in real time, and reports each notification once for as long as the
     /// server goes on announcing it. The listener hears of every reply that the server gives, with only the
-    /// notifications that it brings anew: none, when the server announces only what was reported before.
+    /// notifications that it brings anew: none, when the server announces only what was reported before. A long reply
+    /// is read in full for each notification that was reported before or that `isKnown` tells of, as one that the
+    /// listener keeps a record of: those take no place among the new ones that it reads.
     virtual void StartPollingNotifications(const OptionalText& userId, const NotificationTypeFilter& typeFilter,
                                            float intervalSeconds, StartPollingNotificationsFlags flags,
-                                           OnNotificationsPolled onPolled) = 0;
+                                           OnNotificationsPolled onPolled, IsNotificationReported isKnown = {}) = 0;
     virtual void StopPollingNotifications(const OptionalText& userId) = 0;
     /// A notification that its listener could not take yet: the next poll reports it again, if the server still
     /// announces it.

@@ -73,7 +73,7 @@ public:
     void RefreshRedemptions(const OptionalText& userID, OnRefreshRedemptionsCompleted onCompleted) override;
     void StartPollingNotifications(const OptionalText& userId, const NotificationTypeFilter& typeFilter,
                                    float intervalSeconds, StartPollingNotificationsFlags flags,
-                                   OnNotificationsPolled onPolled) override;
+                                   OnNotificationsPolled onPolled, IsNotificationReported isKnown = {}) override;
     void StopPollingNotifications(const OptionalText& userId) override;
     void ForgetPolledNotification(const std::string& userId, const std::string& notificationId) override;
     void RedeemPrizeCode(const RewardPtr& reward) override;
@@ -169,6 +169,8 @@ private:
 
     std::map<std::string, Routine> _pollNotificationsRoutinesByUserId;
     std::map<std::string, OnNotificationsPolled> _pollNotificationsCallbacksByUserId;
+    /// What each listener knows of, if it says.
+    std::map<std::string, IsNotificationReported> _knownNotificationsByUserId;
     std::map<std::string, std::set<std::string>> _previouslyPolledNotificationIdsByUserId;
 };
 

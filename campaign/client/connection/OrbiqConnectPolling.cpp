@@ -7,7 +7,7 @@ namespace VantrixOrbiqSDK {
 void OrbiqConnectInternal::StartPollingNotifications(const OptionalText& userId,
                                                      const NotificationTypeFilter& typeFilter, float intervalSeconds,
                                                      StartPollingNotificationsFlags flags,
-                                                     OnNotificationsPolled onPolled)
+                                                     OnNotificationsPolled onPolled, IsNotificationReported isKnown)
 {
     RequireArgument(userId, "userId");
     RequireArgument(onPolled, "onPolled");
@@ -16,6 +16,7 @@ void OrbiqConnectInternal::StartPollingNotifications(const OptionalText& userId,
     if (HasAnyFlag(flags, StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications))
         ResetPreviouslyPolledNotifications(*userId);
     _pollNotificationsCallbacksByUserId[*userId] = std::move(onPolled);
+    _knownNotificationsByUserId[*userId] = std::move(isKnown);
 
     const Routine polling = HandlePollingNotifications(*userId, typeFilter, interval);
     std::exchange(_pollNotificationsRoutinesByUserId[*userId], polling).Stop();
@@ -27,6 +28,7 @@ void OrbiqConnectInternal::StopPollingNotifications(const OptionalText& userId)
 {
     RequireArgument(userId, "userId");
     _pollNotificationsCallbacksByUserId.erase(*userId);
+    _knownNotificationsByUserId.erase(*userId);
     if (const auto polling = _pollNotificationsRoutinesByUserId.extract(*userId))
         polling.mapped().Stop();
     Log::Info("Stopped polling notifications.");
@@ -111,7 +113,10 @@ IsNotificationReported OrbiqConnectInternal::ReportedTo(const std::string& userI
         if (!self)
             return false;
         const auto seen = self->_previouslyPolledNotificationIdsByUserId.find(userId);
-        return seen != self->_previouslyPolledNotificationIdsByUserId.end() && seen->second.contains(notificationId);
+        if (seen != self->_previouslyPolledNotificationIdsByUserId.end() && seen->second.contains(notificationId))
+            return true;
+        const auto known = self->_knownNotificationsByUserId.find(userId);
+        return known != self->_knownNotificationsByUserId.end() && known->second && known->second(notificationId);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "campaign/client/Enumerations.h"
 #include "campaign/client/records/OrbiqInGameRewardData.h"
+#include "platform/base/Function.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -50,6 +51,9 @@ public:
 
 using NotificationPtr = std::shared_ptr<const OrbiqNotificationData>;
 using NotificationList = std::vector<NotificationPtr>;
+/// Whether the asker has been told of the notification with that id already, when its reply is read. None tells that
+/// it has been told of none.
+using IsNotificationReported = Function<bool(const std::string& notificationId)>;
 /// The types to ask for; empty asks for all.
 using NotificationTypeFilter = std::vector<OrbiqNotificationType>;
 

@@ -162,12 +162,12 @@ bool InGameRewardGrants::IsNewDayUnannounced(const Entry& entry, DateTime now)
     return now.Date() > std::max(entry.announced, entry.unannouncedOn).Date();
 }
 
-bool InGameRewardGrants::Forget(const std::string& userId, DateTime now)
+bool InGameRewardGrants::Forget(const std::string& userId, DateTime now, bool isWhole)
 {
     bool hasChanged = false;
     for (Entry& entry : _entries)
         if (entry.grant.userId == userId && entry.isClaimed && !entry.isAnnouncedSinceRead &&
-            IsNewDayUnannounced(entry, now)) {
+            (isWhole || entry.grant.notificationId) && IsNewDayUnannounced(entry, now)) {
             ++entry.unannouncedDays;
             entry.unannouncedOn = now;
             hasChanged = true;
@@ -179,6 +179,17 @@ bool InGameRewardGrants::Forget(const std::string& userId, DateTime now)
     if (hasChanged)
         Changed();
     return hasChanged;
+}
+
+bool InGameRewardGrants::Knows(const std::string& userId, const std::string& notificationId) const
+{
+    if (!_notificationIds) {
+        _notificationIds.emplace();
+        for (const Entry& entry : _entries)
+            if (entry.grant.notificationId)
+                _notificationIds->emplace(entry.grant.userId, *entry.grant.notificationId);
+    }
+    return _notificationIds->contains({userId, notificationId});
 }
 
 bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const

@@ -5,6 +5,8 @@
 #include "platform/base/DateTime.h"
 
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace VantrixOrbiqSDK {
@@ -69,8 +71,11 @@ public:
     ///
     /// Ask only once every notification of the server's last reply has been announced: a poll reports each one once
     /// after it starts, so what the server still announces has by then been told to this record, or was last
-    /// announced when the record was written.
-    bool Forget(const std::string& userId, DateTime now);
+    /// announced when the record was written. A reply that is not `isWhole` may have left out notifications that were
+    /// not announced, though none whose id the record `Knows`: its grants without a notification id are not counted.
+    bool Forget(const std::string& userId, DateTime now, bool isWhole = true);
+    /// Whether a grant of the user was announced by the notification with that id.
+    bool Knows(const std::string& userId, const std::string& notificationId) const;
     /// Whether the written record would stay within `MAX_BYTES` with the grant added, however many days each grant
     /// then counts: a record that grew past it would read as damaged.
     bool HasRoomFor(const InGameRewardGrant& grant) const;
@@ -100,12 +105,19 @@ private:
     /// What the written record would take with every grant left out on `FORGET_AFTER_DAYS`. Worked out again only
     /// after a change: a full record holds thousands of grants, and a reward that waits for room asks at every poll.
     size_t LargestBytes() const;
-    void Changed() { _largestBytes.reset(); }
+    void Changed()
+    {
+        _largestBytes.reset();
+        _notificationIds.reset();
+    }
     /// Whether `now` falls on a day after the announcement and after the last day counted.
     static bool IsNewDayUnannounced(const Entry& entry, DateTime now);
 
     std::vector<Entry> _entries;
     mutable std::optional<size_t> _largestBytes;
+    /// Of each grant that has one, by user: worked out again only after a change, as a long reply asks for each of its
+    /// notifications.
+    mutable std::optional<std::set<std::pair<std::string, std::string>>> _notificationIds;
     bool _isDamaged = false;
 };
 

@@ -45,9 +45,9 @@ void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardP
     ++_queuedCount;
 }
 
-void RewardHandler::NotifyPollAnswered(const std::string& userId)
+void RewardHandler::NotifyPollAnswered(const std::string& userId, bool isWhole)
 {
-    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now());
+    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now(), isWhole);
 }
 
 void RewardHandler::LeaveToTheServer(const std::string& userId, const OptionalText& notificationId)

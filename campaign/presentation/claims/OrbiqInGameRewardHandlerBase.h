@@ -22,10 +22,17 @@ public:
     /// announced the reward tells a new grant from one that the server announces again.
     void NotifyReward(const OptionalText& userId, const InGameRewardPtr& reward,
                       const OptionalText& notificationId = {});
-    /// A reply of the server to a poll of the user's notifications has been told whole, each reward that the poll
-    /// reported through `NotifyReward`. So every day of play counts, however long a run lasts, towards forgetting the
-    /// user's confirmed grants that no reply has announced since the record was read.
-    void NotifyPollAnswered(const std::string& userId);
+    /// A reply of the server to a poll of the user's notifications has been told, each reward that the poll reported
+    /// through `NotifyReward`. So every day of play counts, however long a run lasts, towards forgetting the user's
+    /// confirmed grants that no reply has announced since the record was read. A reply that is not `isWhole` left out
+    /// notifications, though none that the record `Knows`.
+    void NotifyPollAnswered(const std::string& userId, bool isWhole = true);
+    /// Whether the record of paid rewards holds the one that the notification with that id announced: a long reply is
+    /// read in full for those, so that it tells whether the server still announces them.
+    bool Knows(const std::string& userId, const std::string& notificationId) const
+    {
+        return _grants.Knows(userId, notificationId);
+    }
 
 protected:
     /// The record as `InGameRewardGrants` writes it; the empty text when there is none.

@@ -473,15 +473,24 @@ TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenA
         std::string notificationId = "fresh reward";
         /// What the record then holds of it.
         std::string recorded = "fresh reward";
+        /// Of a gem each, announced after it, which wait as well: more than a reply is read for.
+        int othersWaiting = 0;
     };
     const std::vector<Case> cases = {{"in one run", {32}},
                                      {"in two runs", {16, 16}},
                                      // Known by its campaign, as an empty id tells no grant from another.
-                                     {"in one run, announced with an empty id", {32}, "", R"("campaign":"fresh")"}};
-    for (const auto& [name, daysAway, notificationId, recorded] : cases) {
+                                     {"in one run, announced with an empty id", {32}, "", R"("campaign":"fresh")"},
+                                     {"in one run, with more waiting than a reply is read for",
+                                      {32},
+                                      "fresh reward",
+                                      "fresh reward",
+                                      static_cast<int>(ReplyLists::MostNotifications)}};
+    for (const auto& [name, daysAway, notificationId, recorded, othersWaiting] : cases) {
         SCOPED_TRACE(name);
-        const std::string fresh = Text::Replace(CampaignServer::Reward("fresh", "Gems", 5000, "fresh reward"),
-                                                "'fresh reward'", "'" + notificationId + "'");
+        std::string fresh = Text::Replace(CampaignServer::Reward("fresh", "Gems", 5000, "fresh reward"),
+                                          "'fresh reward'", "'" + notificationId + "'");
+        for (int other = 0; other < othersWaiting; ++other)
+            fresh += "," + CampaignServer::Reward(fmt::format("waiting {}", other), "Gems", 1);
         Restarts restarts;
         int daysBefore = 0;
         for (const int days : daysAway) {
@@ -504,12 +513,12 @@ TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenA
                 EXPECT_EQ(park.log.Count("The record of paid in-game rewards is full"), 1);
                 const double gems = park.Gems();
 
-                EXPECT_EQ(PlayDaysAway(park, server, days), pays ? 1 : 0);
-                EXPECT_NEAR(park.Gems(), gems + (pays ? 5000 : 0), 100);
+                EXPECT_EQ(PlayDaysAway(park, server, days), pays ? 1 + othersWaiting : 0);
+                EXPECT_NEAR(park.Gems(), gems + (pays ? 5000 + othersWaiting : 0), 100);
                 const std::string record = SaveDataFacade::GetString("OcM_PdR");
                 EXPECT_EQ(Text::Contains(record, "old "), !pays);
                 EXPECT_EQ(Text::Contains(record, recorded), pays);
-                EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), pays ? 1u : 0u);
+                EXPECT_EQ(server.Bodies(CampaignServer::REWARD_CLAIMS).size(), pays ? 1u + othersWaiting : 0u);
             });
             daysBefore += days;
         }
@@ -865,6 +874,24 @@ size_t PeakBytesAbove(const std::function<void()>& action)
     const int64_t before = kilobytes("VmHWM:");
     action();
     return static_cast<size_t>(std::max<int64_t>(kilobytes("VmHWM:") - before, 0)) * 1024;
+}
+
+// A reply that is not whole leaves out only notifications whose ids the record does not know: a grant known by its
+// campaign alone may be among them, and counts no day.
+TEST(RewardGrants, CountTheDaysOfAReplyThatIsNotWholeOnlyWhereTheRecordKnowsTheirNotification)
+{
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    const std::string record = R"([{"user":"ann","campaign":"hat","notification":"n1","claimed":true},)"
+                               R"({"user":"ann","campaign":"cap","claimed":true}])";
+    InGameRewardGrants run = InGameRewardGrants::Read(record, read);
+    EXPECT_TRUE(run.Knows("ann", "n1"));
+    EXPECT_FALSE(run.Knows("bob", "n1"));
+    EXPECT_FALSE(run.Knows("ann", "cap"));
+    for (const double day : Days(1, InGameRewardGrants::FORGET_AFTER_DAYS))
+        run.Forget("ann", read.AddDays(day), false);
+    EXPECT_EQ(run.ProgressOf({"ann", "hat", "n1"}), InGameRewardGrants::EProgress::NEW);
+    EXPECT_FALSE(run.Knows("ann", "n1")) << "forgotten";
+    EXPECT_EQ(run.ProgressOf({"ann", "cap", std::nullopt}), InGameRewardGrants::EProgress::CLAIMED);
 }
 
 TEST(RewardGrants, AreNotReadFromARecordLongerThanAStartReadsButTakeItAsDamagedBeforeItTakesMemory)
