@@ -187,9 +187,10 @@ bool InGameRewardGrants::Knows(const std::string& userId, const std::string& not
         _notificationIds.emplace();
         for (const Entry& entry : _entries)
             if (entry.grant.notificationId)
-                _notificationIds->emplace(entry.grant.userId, *entry.grant.notificationId);
+                (*_notificationIds)[entry.grant.userId].insert(*entry.grant.notificationId);
     }
-    return _notificationIds->contains({userId, notificationId});
+    const auto ofUser = _notificationIds->find(userId);
+    return ofUser != _notificationIds->end() && ofUser->second.contains(notificationId);
 }
 
 bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const

@@ -4,9 +4,9 @@
 #include "campaign/client/Prelude.h"
 #include "platform/base/DateTime.h"
 
+#include <map>
 #include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace VantrixOrbiqSDK {
@@ -117,7 +117,7 @@ private:
     mutable std::optional<size_t> _largestBytes;
     /// Of each grant that has one, by user: worked out again only after a change, as a long reply asks for each of its
     /// notifications.
-    mutable std::optional<std::set<std::pair<std::string, std::string>>> _notificationIds;
+    mutable std::optional<std::map<std::string, std::set<std::string, std::less<>>, std::less<>>> _notificationIds;
     bool _isDamaged = false;
 };
 
