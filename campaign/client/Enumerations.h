@@ -64,6 +64,10 @@ enum class OrbiqRedemptionMethod { CODE, CODE_DYNAMIC, URL_CODE, URL_CODE_DYNAMI
 enum class OrbiqRedemptionDisplayFlags { None = 0, Visit = 1, Email = 2, Everything = 3 };
 enum class OrbiqNotificationType { UNKNOWN, IN_GAME_REWARD };
 enum class StartPollingNotificationsFlags { None = 0, ResetPreviouslyPolledNotifications = 1, Everything = 1 };
+/// What a reply to a poll of notifications may have left out of those that it listed: nothing; new ones, each with an
+/// id that was neither reported before nor known to the listener; or ones without an id, any of which may stand for any
+/// reward of its campaign.
+enum class NotificationsLeftOut { Nothing, SomeWithIds, SomeWithoutIds };
 
 /// Whether ad surfaces show the server's creatives or generated test pictures.
 enum class OrbiqInGameAdType { Server, LocalTest };

@@ -174,7 +174,8 @@ void OrbiqBridge::StopNotificationPolling()
         OrbiqConnect::instance()->StopPollingNotifications(userID);
 }
 
-void OrbiqBridge::HandleNotifications(const std::string& userID, const NotificationList& notifications, bool isWhole)
+void OrbiqBridge::HandleNotifications(const std::string& userID, const NotificationList& notifications,
+                                      NotificationsLeftOut leftOut)
 {
     for (const NotificationPtr& notification : notifications) {
         if (!notification || notification->type() != OrbiqNotificationType::IN_GAME_REWARD)
@@ -185,7 +186,7 @@ void OrbiqBridge::HandleNotifications(const std::string& userID, const Notificat
             Log::Warning("Notification '{}' has no reward, and is skipped.",
                          Log::Outside(notification->id().value_or("")));
     }
-    _inGameRewardHandler->NotifyPollAnswered(userID, isWhole);
+    _inGameRewardHandler->NotifyPollAnswered(userID, leftOut);
 }
 
 } // namespace Velmor

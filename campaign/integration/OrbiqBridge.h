@@ -41,7 +41,8 @@ private:
     void OnRequestCampaignHistoryCompleted(const std::optional<HistoryList>& history, Code code,
                                            const std::string& message);
     void StartPollingNotifications(const OptionalText& userID);
-    void HandleNotifications(const std::string& userID, const NotificationList& notifications, bool isWhole);
+    void HandleNotifications(const std::string& userID, const NotificationList& notifications,
+                             NotificationsLeftOut leftOut);
     void SetLoadingIndicatorActive(bool active);
 
     Handle<OrbiqCampaignShowcasePopup> _campaignShowcasePopup;

@@ -234,16 +234,18 @@ void Director::OnNotifications(const OptionalText& userID, const std::optional<N
         return ShowFailure(code);
     SetStatus(Texts::GetNNotificationsText(SampleUtils::CountOf(notifications)));
     if (notifications)
-        HandleNotifications(userID, *notifications, !ReplyLists::MayHaveLeftOut(*notifications, {}));
+        HandleNotifications(userID, *notifications, ReplyLists::LeftOutOf(*notifications, {}));
 }
 
-void Director::HandleNotifications(const OptionalText& userID, const NotificationList& notifications, bool isWhole)
+void Director::HandleNotifications(const OptionalText& userID, const NotificationList& notifications,
+                                   NotificationsLeftOut leftOut)
 {
     for (const NotificationPtr& notification : notifications) {
         if (notification->type() == OrbiqNotificationType::IN_GAME_REWARD && notification->data())
             _inGameRewardHandler->NotifyReward(userID, notification->data()->reward(), notification->id());
     }
-    if (userID && isWhole)
+    // It tells polling of no paid rewards, so a reply that left out some new ones may have left out those.
+    if (userID && leftOut == NotificationsLeftOut::Nothing)
         _inGameRewardHandler->NotifyPollAnswered(*userID);
 }
 

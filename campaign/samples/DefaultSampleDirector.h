@@ -86,7 +86,8 @@ private:
                    const std::string& message);
     void OnNotifications(const OptionalText& userID, const std::optional<NotificationList>& notifications,
                          OrbiqConnectResponseCode code, const std::string& message);
-    void HandleNotifications(const OptionalText& userID, const NotificationList& notifications, bool isWhole);
+    void HandleNotifications(const OptionalText& userID, const NotificationList& notifications,
+                             NotificationsLeftOut leftOut);
 
     Handle<TextField> _userIdInputField;
     Handle<TextField> _languageOverrideInputField;

@@ -58,31 +58,39 @@ NotificationList ReadNotifications(const Json& reply, const IsNotificationReport
 {
     const Json data = reply[Keys::Data];
     NotificationList notifications;
-    size_t kept = 0, leftOut = 0;
+    size_t kept = 0, keptWithoutId = 0, leftOut = 0;
     for (size_t i = 0; i < data.Size(); ++i) {
         const Json& element = ReturnValues::ElementAt(data, i);
         // Only the id of each is read before it is known to be kept.
         const OptionalText id = ReturnValues::ReadText(element[Keys::NotificationId]);
-        const bool isNew = !id || !isReported || !isReported(*id);
-        if (isNew && kept == MostNotifications)
+        const bool hasId = !IsNullOrEmpty(id), isNew = !hasId || !isReported || !isReported(*id);
+        size_t& keptOfItsKind = hasId ? kept : keptWithoutId;
+        if (isNew && keptOfItsKind == (hasId ? MostNotifications : MostNotificationsWithoutId))
             ++leftOut;
         else if (Guarded([&] { notifications.push_back(std::make_shared<OrbiqNotificationDataInternal>(element)); }))
-            kept += isNew;
+            keptOfItsKind += isNew;
     }
     if (leftOut > 0)
         LogUtils::Warning("OrbiqServerAPI",
                           fmt::format("A notifications reply lists {} new entries: the first {} are kept, and the "
                                       "others left for a later poll.",
-                                      kept + leftOut, kept));
+                                      kept + keptWithoutId + leftOut, kept + keptWithoutId));
     return notifications;
 }
 
-bool MayHaveLeftOut(const NotificationList& notifications, const IsNotificationReported& isReported)
+NotificationsLeftOut LeftOutOf(const NotificationList& notifications, const IsNotificationReported& isReported)
 {
-    const auto isNew = [&](const NotificationPtr& notification) {
-        return !notification->id() || !isReported || !isReported(*notification->id());
-    };
-    return static_cast<size_t>(std::ranges::count_if(notifications, isNew)) >= MostNotifications;
+    size_t newOnes = 0, withoutId = 0;
+    for (const NotificationPtr& notification : notifications) {
+        const OptionalText& id = notification->id();
+        if (IsNullOrEmpty(id))
+            ++withoutId;
+        else if (!isReported || !isReported(*id))
+            ++newOnes;
+    }
+    if (withoutId >= MostNotificationsWithoutId)
+        return NotificationsLeftOut::SomeWithoutIds;
+    return newOnes >= MostNotifications ? NotificationsLeftOut::SomeWithIds : NotificationsLeftOut::Nothing;
 }
 
 HistoryList ReadHistory(const Json& reply)

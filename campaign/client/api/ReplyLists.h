@@ -23,6 +23,9 @@ inline constexpr size_t MostAdTextures = 100;
 /// later poll. Those that the asker has been told of take no place, so that a server that goes on announcing claimed
 /// rewards never keeps newer ones out.
 inline constexpr size_t MostNotifications = 100;
+/// And as many new ones without an id, or with an empty one, which are new at every poll: they take no place among the
+/// others.
+inline constexpr size_t MostNotificationsWithoutId = 100;
 
 /// Each reads the "data" of a reply. An element that cannot be read is logged and left out, and counts against no
 /// limit.
@@ -31,8 +34,8 @@ CampaignList ReadCampaigns(const Json& reply);
 HistoryList ReadHistory(const Json& reply);
 AdTextureInfoList ReadAdTextures(const Json& reply, const OptionalText& sessionId, OrbiqInGameAdType adType);
 NotificationList ReadNotifications(const Json& reply, const IsNotificationReported& isReported);
-/// Whether a list that `ReadNotifications` gave may lack some that its reply listed, which that reply then says nothing
-/// of: it holds as many new ones as are kept.
-bool MayHaveLeftOut(const NotificationList& notifications, const IsNotificationReported& isReported);
+/// What a list that `ReadNotifications` gave may lack of those that its reply listed, which that reply then says
+/// nothing of: it holds as many new ones of a kind as are kept.
+NotificationsLeftOut LeftOutOf(const NotificationList& notifications, const IsNotificationReported& isReported);
 
 } // namespace VantrixOrbiqSDK::ReplyLists

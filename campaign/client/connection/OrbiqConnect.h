@@ -45,9 +45,9 @@ public:
     using OnClaimInGameRewardsCompleted = Completion<UserId, std::vector<std::string> /*campaignIDs*/>;
     using OnRefreshRedemptionsCompleted = Completion<UserId>;
     using OnRequestInGameAdsCompleted = Completion<UserId, std::optional<AdTextureInfoList>>;
-    /// `isWhole` is false after a reply that may have listed more than are read, which says nothing of those that it
-    /// leaves out but that each was neither reported before nor known to the listener.
-    using OnNotificationsPolled = Callback<const std::string& /*userId*/, const NotificationList&, bool /*isWhole*/>;
+    /// With what a reply may have listed beyond those that are read, of which it says nothing more.
+    using OnNotificationsPolled =
+        Callback<const std::string& /*userId*/, const NotificationList&, NotificationsLeftOut>;
 
     static constexpr float NotificationPollingIntervalSecondsMin = 30;
     static constexpr std::string_view Version = SdkVersion::Version;

@@ -74,7 +74,7 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
         return Log::Error(LogUtils::ServerSays(message));
 
     NotificationList unseen = notifications.value();
-    const bool isWhole = !ReplyLists::MayHaveLeftOut(unseen, ReportedTo(*userId));
+    const NotificationsLeftOut leftOut = ReplyLists::LeftOutOf(unseen, ReportedTo(*userId));
     UpdatePolledNotifications(*userId, unseen);
     const auto listener = _pollNotificationsCallbacksByUserId.find(*userId);
     // Told also of a reply with nothing new: that the server has left something out says something too.
@@ -82,7 +82,7 @@ void OrbiqConnectInternal::InternalOnNotificationsPolled(const OptionalText& use
         return;
     // A copy, because it may stop the polling.
     const OnNotificationsPolled onPolled = listener->second;
-    onPolled(*userId, unseen, isWhole);
+    onPolled(*userId, unseen, leftOut);
 }
 
 void OrbiqConnectInternal::UpdatePolledNotifications(const std::string& userId, NotificationList& notifications)

@@ -45,9 +45,11 @@ void RewardHandler::NotifyReward(const OptionalText& userId, const InGameRewardP
     ++_queuedCount;
 }
 
-void RewardHandler::NotifyPollAnswered(const std::string& userId, bool isWhole)
+void RewardHandler::NotifyPollAnswered(const std::string& userId, NotificationsLeftOut leftOut)
 {
-    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now(), isWhole);
+    if (leftOut == NotificationsLeftOut::SomeWithoutIds)
+        return;
+    _hasUnstoredGrants |= _grants.Forget(userId, Clock::Now(), leftOut == NotificationsLeftOut::Nothing);
 }
 
 void RewardHandler::LeaveToTheServer(const std::string& userId, const OptionalText& notificationId)

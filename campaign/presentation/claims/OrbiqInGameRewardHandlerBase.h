@@ -24,9 +24,10 @@ public:
                       const OptionalText& notificationId = {});
     /// A reply of the server to a poll of the user's notifications has been told, each reward that the poll reported
     /// through `NotifyReward`. So every day of play counts, however long a run lasts, towards forgetting the user's
-    /// confirmed grants that no reply has announced since the record was read. A reply that is not `isWhole` left out
-    /// notifications, though none that the record `Knows`.
-    void NotifyPollAnswered(const std::string& userId, bool isWhole = true);
+    /// confirmed grants that no reply has announced since the record was read. A reply that left out new notifications
+    /// with ids left out none that the record `Knows`; one that left out some without ids counts no day, as any of
+    /// those may stand for any grant of its campaign.
+    void NotifyPollAnswered(const std::string& userId, NotificationsLeftOut leftOut = NotificationsLeftOut::Nothing);
     /// Whether the record of paid rewards holds the one that the notification with that id announced: a long reply is
     /// read in full for those, so that it tells whether the server still announces them.
     bool Knows(const std::string& userId, const std::string& notificationId) const

@@ -615,12 +615,12 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
 {
     std::vector<std::string> reported;
     const auto start = [&](StartPollingNotificationsFlags flags) {
-        connection->StartPollingNotifications("u", {}, 10, flags,
-                                              [&](const std::string&, const NotificationList& list, bool) {
-                                                  reported.emplace_back();
-                                                  for (const NotificationPtr& notification : list)
-                                                      reported.back() += notification->id().value_or("?");
-                                              });
+        connection->StartPollingNotifications(
+            "u", {}, 10, flags, [&](const std::string&, const NotificationList& list, NotificationsLeftOut) {
+                reported.emplace_back();
+                for (const NotificationPtr& notification : list)
+                    reported.back() += notification->id().value_or("?");
+            });
     };
     Serve("{'response_code':1000,'data':[{'notification_id':'A'},{'notification_id':'B'},{'notification_id':'A'}]}");
     start(StartPollingNotificationsFlags::None);
@@ -667,13 +667,13 @@ TEST_F(Server,
     Serve("{'response_code':1000,'data':[" + Text::Join(notifications, ",") + "]}");
     struct Heard {
         std::vector<std::string> ids;
-        bool isWhole;
+        NotificationsLeftOut leftOut;
     };
     std::vector<Heard> heard;
-    connection->StartPollingNotifications("u", {}, 30, {},
-                                          [&](const std::string&, const NotificationList& list, bool isWhole) {
-                                              heard.push_back({IdsOf(list), isWhole});
-                                          });
+    connection->StartPollingNotifications(
+        "u", {}, 30, {}, [&](const std::string&, const NotificationList& list, NotificationsLeftOut leftOut) {
+            heard.push_back({IdsOf(list), leftOut});
+        });
     Pass(65);
 
     ASSERT_EQ(heard.size(), 3u);
@@ -681,9 +681,9 @@ TEST_F(Server,
     EXPECT_EQ(heard[1].ids, ids(MOST, 5));
     EXPECT_THAT(heard[2].ids, IsEmpty());
     // The first reply says nothing of what it left out; the later ones left out nothing.
-    EXPECT_FALSE(heard[0].isWhole);
-    EXPECT_TRUE(heard[1].isWhole);
-    EXPECT_TRUE(heard[2].isWhole);
+    EXPECT_EQ(heard[0].leftOut, NotificationsLeftOut::SomeWithIds);
+    EXPECT_EQ(heard[1].leftOut, NotificationsLeftOut::Nothing);
+    EXPECT_EQ(heard[2].leftOut, NotificationsLeftOut::Nothing);
     EXPECT_THAT(log.Warnings(), ElementsAre(fmt::format("OrbiqServerAPI: A notifications reply lists {} new entries: "
                                                         "the first {} are kept, and the others left for a later poll.",
                                                         MOST + 5, MOST)));
@@ -707,7 +707,8 @@ TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServers
           .contentType = "application/json"},
          "The campaign server says: RequestNotifications failed due to a network error!"},
     };
-    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&, bool) {});
+    connection->StartPollingNotifications("u", {}, 30, {},
+                                          [](const std::string&, const NotificationList&, NotificationsLeftOut) {});
     Pass(5);
     for (const auto& [reply, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -735,7 +736,8 @@ TEST_F(Server, AServersTextsReachTheLogAndTheTerminalCutAndEscapedWithinOneLine)
         {200, R"(id\u0000tail)", R"(id\x00tail)"},
         {200, huge, std::string(160, 'x') + "... (1900000 bytes in all)"},
     };
-    connection->StartPollingNotifications("u", {}, 30, {}, [](const std::string&, const NotificationList&, bool) {});
+    connection->StartPollingNotifications("u", {}, 30, {},
+                                          [](const std::string&, const NotificationList&, NotificationsLeftOut) {});
     Pass(5);
     testing::internal::CaptureStderr();
     for (const auto& [status, sent, logged] : cases) {

@@ -530,6 +530,31 @@ TEST(InGameRewards, WaitingForRoomInAFullRecordArePaidOnceOlderOnesAreForgottenA
     }
 }
 
+// A notification without an id stands for any reward of its campaign: one that a long reply would leave out behind
+// the rewards that wait for room keeps the paid grants of that campaign from being forgotten, and paid again.
+TEST(InGameRewards, OfACampaignAnnouncedWithoutAnIdBehindALongReplyAreNotPaidAgain)
+{
+    std::string announced = CampaignServer::Reward("fresh", "Gems", 5000, "fresh reward");
+    for (size_t other = 0; other < ReplyLists::MostNotifications; ++other)
+        announced += "," + CampaignServer::Reward(fmt::format("waiting {}", other), "Gems", 1);
+    announced += "," + Text::Replace(CampaignServer::Reward("old", "Gems", 7777), "'notification_id':'old',", "");
+    Restarts restarts;
+    restarts.Run([&] {
+        CampaignServer server;
+        server.Answer(CampaignServer::NOTIFICATIONS, 1000, "'data':[" + announced + "]");
+        CampaignPark park(server.Url(), OpenPark::In(restarts.Folder(), 0), [&] {
+            BeKnownToTheServer();
+            SaveDataFacade::SetString("OcM_PdR", FullRecord());
+        });
+        EXPECT_TRUE(park.WaitUntil([&] { return server.Bodies(CampaignServer::NOTIFICATIONS).size() >= 2; }, 40));
+        EXPECT_EQ(TakeRewardPopups(park), 0);
+        const double gems = park.Gems();
+        EXPECT_EQ(PlayDaysAway(park, server, 34), 0);
+        EXPECT_LT(park.Gems(), gems + 7777) << "paid again";
+        EXPECT_TRUE(Text::Contains(SaveDataFacade::GetString("OcM_PdR"), "old "));
+    });
+}
+
 TEST(InGameRewards, AreForgottenAfterThirtyDaysOfPlayInOneRunThoughNoRewardComesMeanwhile)
 {
     CampaignServer server;
