@@ -4,6 +4,9 @@
 #include "campaign/client/api/ReturnValueKeys.h"
 #include "campaign/client/api/ReturnValues.h"
 
+#include <map>
+#include <ranges>
+
 namespace VantrixOrbiqSDK::ReplyLists {
 namespace {
 
@@ -58,6 +61,12 @@ NotificationList ReadNotifications(const Json& reply, const IsNotificationReport
 {
     const Json data = reply[Keys::Data];
     NotificationList notifications;
+    // Of the copies of one that was reported before or is known, polling keeps the last, so only that one is read: a
+    // reply may list one a hundred thousand times. Each copy holds its place, empty, until the last is known.
+    struct Copy {
+        size_t place, element;
+    };
+    std::map<std::string, Copy, std::less<>> lastCopies;
     size_t kept = 0, keptWithoutId = 0, leftOut = 0;
     for (size_t i = 0; i < data.Size(); ++i) {
         const Json& element = ReturnValues::ElementAt(data, i);
@@ -65,11 +74,22 @@ NotificationList ReadNotifications(const Json& reply, const IsNotificationReport
         const OptionalText id = ReturnValues::ReadText(element[Keys::NotificationId]);
         const bool hasId = !IsNullOrEmpty(id), isNew = !hasId || !isReported || !isReported(*id);
         size_t& keptOfItsKind = hasId ? kept : keptWithoutId;
-        if (isNew && keptOfItsKind == (hasId ? MostNotifications : MostNotificationsWithoutId))
+        if (!isNew) {
+            lastCopies.insert_or_assign(*id, Copy{notifications.size(), i});
+            notifications.emplace_back();
+        } else if (keptOfItsKind == (hasId ? MostNotifications : MostNotificationsWithoutId)) {
             ++leftOut;
-        else if (Guarded([&] { notifications.push_back(std::make_shared<OrbiqNotificationDataInternal>(element)); }))
-            keptOfItsKind += isNew;
+        } else if (Guarded(
+                       [&] { notifications.push_back(std::make_shared<OrbiqNotificationDataInternal>(element)); })) {
+            ++keptOfItsKind;
+        }
     }
+    for (const auto& [place, element] : lastCopies | std::views::values)
+        Guarded([&] {
+            notifications[place] =
+                std::make_shared<OrbiqNotificationDataInternal>(ReturnValues::ElementAt(data, element));
+        });
+    std::erase(notifications, nullptr);
     if (leftOut > 0)
         LogUtils::Warning("OrbiqServerAPI",
                           fmt::format("A notifications reply lists {} new entries: the first {} are kept, and the "

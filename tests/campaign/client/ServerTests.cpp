@@ -690,6 +690,23 @@ TEST_F(Server,
     connection->StopPollingNotifications("u");
 }
 
+// Of the copies of a notification reported before, polling keeps the last: the reader makes only that one, in its
+// place, however often a reply lists it. The copies of a new one count against the limit, as before.
+TEST(ReplyListsOfNotifications, ReadOnlyTheLastCopyOfOneReportedBefore)
+{
+    std::vector<std::string> elements = {"{'notification_id':'new'}"};
+    for (int copy = 0; copy < 1000; ++copy)
+        elements.push_back("{'notification_id':'seen','notification_type':'UNKNOWN'}");
+    elements.push_back("{'notification_id':'other'}");
+    elements.push_back("{'notification_id':'seen','notification_type':'IN_GAME_REWARD'}");
+    elements.push_back("{'notification_id':'new'}");
+    const Json reply = Json::Parse(Text::Replace("{'data':[" + Text::Join(elements, ",") + "]}", "'", "\""));
+    const NotificationList read =
+        ReplyLists::ReadNotifications(reply, [](const std::string& id) { return id == "seen"; });
+    EXPECT_THAT(IdsOf(read), ElementsAre("new", "other", "seen", "new"));
+    EXPECT_EQ(read[2]->type(), OrbiqNotificationType::IN_GAME_REWARD);
+}
+
 TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServersWhateverItsCodeOrText)
 {
     LogCapture::AllowException("WebError");
