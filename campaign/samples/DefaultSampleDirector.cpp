@@ -81,7 +81,10 @@ void Director::OnUserIDUpdated(const std::string& userID)
     if (!userID.empty()) {
         connection->StartPollingNotifications(
             userID, NotificationTypes, OrbiqConnect::NotificationPollingIntervalSecondsMin,
-            StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications, {this, &Director::HandleNotifications});
+            StartPollingNotificationsFlags::ResetPreviouslyPolledNotifications, {this, &Director::HandleNotifications},
+            // Its record of paid rewards is not told, so a reply that left out new ones counts no day towards
+            // forgetting them (HandleNotifications).
+            {});
     }
     _previousUserId = userID;
 }

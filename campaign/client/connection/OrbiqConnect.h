@@ -98,10 +98,12 @@ public:
     /// server goes on announcing it. The listener hears of every reply that the server gives, with only the
     /// notifications that it brings anew: none, when the server announces only what was reported before. A long reply
     /// is read in full for each notification that was reported before or that `isKnown` tells of, as one that the
-    /// listener keeps a record of: those take no place among the new ones that it reads.
+    /// listener keeps a record of: those take no place among the new ones that it reads. A listener that keeps a record
+    /// of what it was told passes it, and one that keeps none says so with an empty check: a reply that left out new
+    /// ones left out none that `isKnown` tells of.
     virtual void StartPollingNotifications(const OptionalText& userId, const NotificationTypeFilter& typeFilter,
                                            float intervalSeconds, StartPollingNotificationsFlags flags,
-                                           OnNotificationsPolled onPolled, IsNotificationReported isKnown = {}) = 0;
+                                           OnNotificationsPolled onPolled, IsNotificationReported isKnown) = 0;
     virtual void StopPollingNotifications(const OptionalText& userId) = 0;
     /// A notification that its listener could not take yet: the next poll reports it again, if the server still
     /// announces it.

@@ -73,7 +73,7 @@ public:
     void RefreshRedemptions(const OptionalText& userID, OnRefreshRedemptionsCompleted onCompleted) override;
     void StartPollingNotifications(const OptionalText& userId, const NotificationTypeFilter& typeFilter,
                                    float intervalSeconds, StartPollingNotificationsFlags flags,
-                                   OnNotificationsPolled onPolled, IsNotificationReported isKnown = {}) override;
+                                   OnNotificationsPolled onPolled, IsNotificationReported isKnown) override;
     void StopPollingNotifications(const OptionalText& userId) override;
     void ForgetPolledNotification(const std::string& userId, const std::string& notificationId) override;
     void RedeemPrizeCode(const RewardPtr& reward) override;

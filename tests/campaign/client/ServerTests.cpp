@@ -616,11 +616,13 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
     std::vector<std::string> reported;
     const auto start = [&](StartPollingNotificationsFlags flags) {
         connection->StartPollingNotifications(
-            "u", {}, 10, flags, [&](const std::string&, const NotificationList& list, NotificationsLeftOut) {
+            "u", {}, 10, flags,
+            [&](const std::string&, const NotificationList& list, NotificationsLeftOut) {
                 reported.emplace_back();
                 for (const NotificationPtr& notification : list)
                     reported.back() += notification->id().value_or("?");
-            });
+            },
+            {});
     };
     Serve("{'response_code':1000,'data':[{'notification_id':'A'},{'notification_id':'B'},{'notification_id':'A'}]}");
     start(StartPollingNotificationsFlags::None);
@@ -647,7 +649,7 @@ TEST_F(Server, PollingReportsEachNotificationOnceWhileTheServerAnnouncesItAndTel
     connection->StopPollingNotifications("u");
     Pass(60);
     EXPECT_EQ(server.Requests().size(), 7u);
-    EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr), ArgumentError);
+    EXPECT_THROW(connection->StartPollingNotifications("u", {}, 30, {}, nullptr, {}), ArgumentError);
 }
 
 TEST_F(Server,
@@ -671,9 +673,11 @@ TEST_F(Server,
     };
     std::vector<Heard> heard;
     connection->StartPollingNotifications(
-        "u", {}, 30, {}, [&](const std::string&, const NotificationList& list, NotificationsLeftOut leftOut) {
+        "u", {}, 30, {},
+        [&](const std::string&, const NotificationList& list, NotificationsLeftOut leftOut) {
             heard.push_back({IdsOf(list), leftOut});
-        });
+        },
+        {});
     Pass(65);
 
     ASSERT_EQ(heard.size(), 3u);
@@ -725,7 +729,7 @@ TEST_F(Server, AFailingPollLogsTheGamesOwnMessageAsItsOwnAndAServersAsTheServers
          "The campaign server says: RequestNotifications failed due to a network error!"},
     };
     connection->StartPollingNotifications("u", {}, 30, {},
-                                          [](const std::string&, const NotificationList&, NotificationsLeftOut) {});
+                                          [](const std::string&, const NotificationList&, NotificationsLeftOut) {}, {});
     Pass(5);
     for (const auto& [reply, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -754,7 +758,7 @@ TEST_F(Server, AServersTextsReachTheLogAndTheTerminalCutAndEscapedWithinOneLine)
         {200, huge, std::string(160, 'x') + "... (1900000 bytes in all)"},
     };
     connection->StartPollingNotifications("u", {}, 30, {},
-                                          [](const std::string&, const NotificationList&, NotificationsLeftOut) {});
+                                          [](const std::string&, const NotificationList&, NotificationsLeftOut) {}, {});
     Pass(5);
     testing::internal::CaptureStderr();
     for (const auto& [status, sent, logged] : cases) {
