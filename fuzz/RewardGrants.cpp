@@ -1,7 +1,8 @@
 // The saved record of in-game rewards paid, which keeps a reward that the server announces again from being paid
-// again. Whatever the save holds, what is read of it is written so that it reads back the same, and answers alike; a
-// grant is forgotten only once its claim is confirmed and it has been left out on many days of play, which a clock
-// moved back or ahead does not make sooner, and a new one is recorded only while the record has room.
+// again. Whatever the save holds, what is read of it is written as its JSON document would be, so that it reads back
+// the same, and answers alike; a grant is forgotten only once its claim is confirmed and it has been left out on many
+// days of play, which a clock moved back or ahead does not make sooner, and a new one is recorded only while the
+// record has room.
 
 #include "campaign/presentation/claims/InGameRewardGrants.h"
 #include "fuzz/Fuzz.h"
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const std::string written = record.Write();
+    Fuzz::Require(Json::Parse(written).Dump() == written, "the record is written otherwise than its JSON document");
     InGameRewardGrants again = InGameRewardGrants::Read(written, NOW);
     Fuzz::Require(!again.IsDamaged() && again.Write() == written, "the written record reads back otherwise");
     Fuzz::Require(Answers(again, grants) == Answers(record, grants), "the written record answers otherwise");

@@ -9,20 +9,28 @@ namespace {
 
 constexpr size_t IndentWidth = 4;
 
-std::string Quoted(std::string_view text)
+/// Within quotes, with the escapes that JSON requires, and every other character as it is.
+void AppendQuoted(std::string& quoted, std::string_view text)
 {
     constexpr std::string_view special = "\"\\\b\f\n\r\t";
     constexpr std::string_view escapes = "\"\\bfnrt";
-    std::string quoted = "\"";
-    for (const char character : text) {
-        if (const size_t escape = special.find(character); escape != special.npos)
+    const auto isEscaped = [](char character) {
+        return character == '"' || character == '\\' || static_cast<uint8_t>(character) < ' ';
+    };
+    quoted += '"';
+    // Most texts have nothing to escape: their runs of plain characters are copied whole.
+    for (auto plain = text.begin(); plain != text.end();) {
+        const auto escaped = std::find_if(plain, text.end(), isEscaped);
+        quoted.append(std::string_view(plain, escaped));
+        if (escaped == text.end())
+            break;
+        if (const size_t escape = special.find(*escaped); escape != special.npos)
             quoted += {'\\', escapes[escape]};
-        else if (static_cast<uint8_t>(character) < ' ')
-            quoted += fmt::format("\\u{:04X}", static_cast<int>(character));
         else
-            quoted += character;
+            fmt::format_to(std::back_inserter(quoted), "\\u{:04X}", static_cast<int>(*escaped));
+        plain = escaped + 1;
     }
-    return quoted + '"';
+    quoted += '"';
 }
 
 std::string DoubleText(double number)
@@ -39,7 +47,8 @@ void JsonWriter::Name(std::string_view name)
 {
     Require(IsInside('}') && !_afterName, "A property name cannot be written here");
     Separate();
-    _text += Quoted(name) + (_options.pretty ? ": " : ":");
+    AppendQuoted(_text, name);
+    _text += _options.pretty ? ": " : ":";
     _afterName = true;
 }
 
@@ -58,14 +67,20 @@ void JsonWriter::Value(const Json& value)
         for (const Json& element : value.Elements())
             Value(element);
         return EndArray();
-    case Json::Kind::String: return Scalar(Quoted(value.AsString()));
+    case Json::Kind::String: return StringValue(value.AsString());
     case Json::Kind::Int:
     case Json::Kind::Long: return Scalar(std::to_string(value.AsLong()));
     case Json::Kind::Double: return Scalar(DoubleText(value.AsDouble()));
-    case Json::Kind::Boolean: return Scalar(value.AsBool() ? "true" : "false");
+    case Json::Kind::Boolean: return BoolValue(value.AsBool());
     case Json::Kind::None:
     case Json::Kind::Null: return Scalar("null");
     }
+}
+
+void JsonWriter::StringValue(std::string_view text)
+{
+    BeforeValue();
+    AppendQuoted(_text, text);
 }
 
 void JsonWriter::UnsignedValue(uint64_t value)

@@ -23,6 +23,9 @@ public:
     /// A scalar, null or a whole tree. A double always shows a fraction or an exponent, so that it is read back as one;
     /// NaN and the infinities are written as null.
     void Value(const Json& value);
+    /// Scalars without a node of their own, for a writer of many.
+    void StringValue(std::string_view text);
+    void BoolValue(bool value) { Scalar(value ? "true" : "false"); }
     void UnsignedValue(uint64_t value);
     /// A number that the caller has already put into digits.
     void NumberText(std::string_view digits) { Scalar(digits); }

@@ -1,6 +1,7 @@
 #include "campaign/presentation/claims/InGameRewardGrants.h"
 
 #include "platform/base/Json.h"
+#include "platform/base/JsonWriter.h"
 
 namespace VantrixOrbiqSDK {
 
@@ -78,21 +79,39 @@ InGameRewardGrants InGameRewardGrants::Read(std::string_view text, DateTime now)
 
 std::string InGameRewardGrants::Write() const
 {
-    const Json json = Json::Array();
-    for (const auto& [grant, isClaimed, announced, unannouncedDays, unannouncedOn, _] : _entries) {
-        const Json element =
-            Json::Object({{std::string(USER), grant.userId}, {std::string(CAMPAIGN), grant.campaignId}});
-        if (grant.notificationId)
-            element.Set(NOTIFICATION, *grant.notificationId);
-        element.Set(CLAIMED, isClaimed);
-        element.Set(ANNOUNCED, announced.ToString());
-        if (unannouncedDays > 0) {
-            element.Set(UNANNOUNCED_DAYS, unannouncedDays);
-            element.Set(UNANNOUNCED_ON, unannouncedOn.ToString());
-        }
-        json.Add(element);
+    JsonWriter writer;
+    std::string date;
+    writer.BeginArray();
+    for (const Entry& entry : _entries)
+        WriteEntry(writer, entry, entry.unannouncedDays, date);
+    writer.EndArray();
+    return writer.Text();
+}
+
+void InGameRewardGrants::WriteEntry(JsonWriter& writer, const Entry& entry, int unannouncedDays, std::string& date)
+{
+    const auto writeText = [&](std::string_view name, std::string_view text) {
+        writer.Name(name);
+        writer.StringValue(text);
+    };
+    const auto writeDate = [&](std::string_view name, DateTime time) {
+        time.WriteTo(date);
+        writeText(name, date);
+    };
+    writer.BeginObject();
+    writeText(USER, entry.grant.userId);
+    writeText(CAMPAIGN, entry.grant.campaignId);
+    if (entry.grant.notificationId)
+        writeText(NOTIFICATION, *entry.grant.notificationId);
+    writer.Name(CLAIMED);
+    writer.BoolValue(entry.isClaimed);
+    writeDate(ANNOUNCED, entry.announced);
+    if (unannouncedDays > 0) {
+        writer.Name(UNANNOUNCED_DAYS);
+        writer.UnsignedValue(static_cast<uint64_t>(unannouncedDays));
+        writeDate(UNANNOUNCED_ON, entry.unannouncedOn);
     }
-    return json.Dump();
+    writer.EndObject();
 }
 
 bool InGameRewardGrants::IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant)
@@ -130,12 +149,12 @@ bool InGameRewardGrants::Identify(const InGameRewardGrant& grant)
         if (!entry.grant.notificationId && entry.grant.userId == grant.userId &&
             entry.grant.campaignId == grant.campaignId) {
             entry.grant.notificationId = grant.notificationId;
-            Changed();
+            Changed(entry);
             if (IsReadableHoweverLongUnannounced())
                 return true;
             // An id so long would have the next start read the record as damaged: it stays known by its campaign.
             entry.grant.notificationId.reset();
-            Changed();
+            Changed(entry);
             return false;
         }
     return false;
@@ -195,22 +214,32 @@ bool InGameRewardGrants::Knows(const std::string& userId, const std::string& not
 
 bool InGameRewardGrants::HasRoomFor(const InGameRewardGrant& grant) const
 {
-    InGameRewardGrants alone;
-    alone._entries.push_back({.grant = grant});
-    // The array's elements are written one after the other, parted by a comma, within its brackets.
-    const size_t bytes = _entries.empty() ? alone.LargestBytes() : LargestBytes() + alone.LargestBytes() - 1;
+    // The array's elements are written one after the other, parted by a comma.
+    const size_t bytes = LargestBytes() + (_entries.empty() ? 0 : 1) + LargestBytesOf({.grant = grant});
     return bytes <= MAX_BYTES;
 }
 
 size_t InGameRewardGrants::LargestBytes() const
 {
     if (!_largestBytes) {
-        InGameRewardGrants largest = *this;
-        for (Entry& entry : largest._entries)
-            entry.unannouncedDays = FORGET_AFTER_DAYS;
-        _largestBytes = largest.Write().size();
+        // The brackets, and the commas between the elements.
+        size_t bytes = 2 + (_entries.empty() ? 0 : _entries.size() - 1);
+        for (const Entry& entry : _entries)
+            bytes += LargestBytesOf(entry);
+        _largestBytes = bytes;
     }
     return *_largestBytes;
+}
+
+size_t InGameRewardGrants::LargestBytesOf(const Entry& entry)
+{
+    if (entry.largestBytes == 0) {
+        JsonWriter writer;
+        std::string date;
+        WriteEntry(writer, entry, FORGET_AFTER_DAYS, date);
+        entry.largestBytes = writer.Text().size();
+    }
+    return entry.largestBytes;
 }
 
 void InGameRewardGrants::AddPaid(const InGameRewardGrant& grant, DateTime now)
@@ -227,10 +256,10 @@ bool InGameRewardGrants::MarkClaimed(const std::string& userId, const std::vecto
                std::ranges::find(campaignIds, entry.grant.campaignId) != campaignIds.end();
     };
     for (Entry& entry : _entries)
-        if (!entry.isClaimed && isConfirmed(entry))
+        if (!entry.isClaimed && isConfirmed(entry)) {
             entry.isClaimed = hasChanged = true;
-    if (hasChanged)
-        Changed();
+            Changed(entry);
+        }
     return hasChanged;
 }
 

@@ -9,6 +9,10 @@
 #include <set>
 #include <vector>
 
+namespace Platform {
+class JsonWriter;
+}
+
 namespace VantrixOrbiqSDK {
 
 /// One in-game reward as the server granted it. The notification that announced it tells one grant from another; of a
@@ -97,18 +101,31 @@ private:
         DateTime unannouncedOn;
         /// Not written: the next run has its own announcements.
         bool isAnnouncedSinceRead = false;
+        /// What it takes written with `FORGET_AFTER_DAYS` days unannounced; 0 until that is worked out. Only its grant
+        /// and its claim change that, as every date takes the same room.
+        mutable size_t largestBytes = 0;
     };
 
     static bool IsSameGrant(const InGameRewardGrant& recorded, const InGameRewardGrant& grant);
     /// Whether the written record stays within `MAX_BYTES` however many days each grant comes to count.
     bool IsReadableHoweverLongUnannounced() const { return LargestBytes() <= MAX_BYTES; }
-    /// What the written record would take with every grant left out on `FORGET_AFTER_DAYS`. Worked out again only
-    /// after a change: a full record holds thousands of grants, and a reward that waits for room asks at every poll.
+    /// What the written record would take with every grant left out on `FORGET_AFTER_DAYS`. Summed again only after a
+    /// change, from what each entry takes: a full record holds thousands of grants, a reward that waits for room asks
+    /// at every poll, and each payment asks.
     size_t LargestBytes() const;
+    static size_t LargestBytesOf(const Entry& entry);
+    /// Its object in the written record, as if that many days unannounced; `date` is room for its dates.
+    static void WriteEntry(JsonWriter& writer, const Entry& entry, int unannouncedDays, std::string& date);
     void Changed()
     {
         _largestBytes.reset();
         _notificationIds.reset();
+    }
+    /// Its grant or its claim changed, and so the room that it takes.
+    void Changed(const Entry& entry)
+    {
+        entry.largestBytes = 0;
+        Changed();
     }
     /// Whether `now` falls on a day after the announcement and after the last day counted.
     static bool IsNewDayUnannounced(const Entry& entry, DateTime now);

@@ -780,6 +780,96 @@ TEST(RewardGrants, AreToldApartByTheirNotification)
     EXPECT_FALSE(InGameRewardGrants::Read("", read).IsDamaged());
 }
 
+/// A grant as the record's text holds it, member by member.
+struct WrittenGrant {
+    std::string userId, campaignId;
+    std::optional<std::string> notificationId;
+    bool isClaimed = false;
+    std::string announced;
+    int unannouncedDays = 0;
+    std::string unannouncedOn;
+};
+
+/// The record's text built as a document of JSON nodes, or its largest form, with every grant left out on that many
+/// days.
+std::string DocumentOf(const std::vector<WrittenGrant>& grants, std::optional<int> everyUnannouncedDays = {})
+{
+    const Json document = Json::Array();
+    for (const WrittenGrant& grant : grants) {
+        const Json element = Json::Object({{"user", grant.userId}, {"campaign", grant.campaignId}});
+        if (grant.notificationId)
+            element.Set("notification", *grant.notificationId);
+        element.Set("claimed", grant.isClaimed);
+        element.Set("announced", grant.announced);
+        if (const int days = everyUnannouncedDays.value_or(grant.unannouncedDays); days > 0) {
+            element.Set("unannouncedDays", days);
+            element.Set("unannouncedOn", grant.unannouncedDays > 0 ? grant.unannouncedOn : "0001-01-01 00:00:00");
+        }
+        document.Add(element);
+    }
+    return document.Dump();
+}
+
+TEST(RewardGrants, AreWrittenAsTheirJsonDocumentIsAndHaveRoomToTheByteAfterEveryChange)
+{
+    using namespace std::string_literals;
+    const DateTime read(2030, 1, 7, 9, 0, 0);
+    const std::string longId = std::string(10'000, 'x') + "\"end\\";
+    const std::string lines = "lines\n\r\t\b\f";
+    // Each as awkward to write as a server may make it, and as varied as a stored record is.
+    const std::vector<WrittenGrant> stored = {
+        {"ann", "say \"hi\"", "back\\slash", true, "2030-01-05 10:00:00"},
+        {"ann", lines, std::nullopt, false, "2030-01-06 23:59:59"},
+        {"nul\0and\x01\x1f\x7f"s, "ctl", "", true, "2029-12-31 00:00:00", 7, "2030-01-06 08:00:00"},
+        {"Zoë 🐬", "Größe", "€ \u2028 \u202E ﷽", true, "2030-01-07 09:00:00", 12, "2030-01-07 08:59:59"},
+        {"bob", longId, longId, false, "0001-01-01 00:00:00"},
+        {"cy", "old", std::nullopt, true, "2030-01-01 00:00:00", 29, "2030-01-06 12:00:00"},
+        {"cy", "older", "n2", true, "2030-01-01 00:00:00", 3, "2030-01-06 12:00:00"},
+    };
+    std::vector<WrittenGrant> written;
+    InGameRewardGrants record;
+    const auto expectAsTheDocument = [&](std::string_view step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(record.Write(), DocumentOf(written));
+        // A grant whose id takes the record's largest form to the bound exactly has room, and one a byte longer none.
+        std::vector<WrittenGrant> withIdless = written;
+        withIdless.push_back({"eve", "hat", "", false, "0001-01-01 00:00:00"});
+        const size_t id =
+            InGameRewardGrants::MAX_BYTES - DocumentOf(withIdless, InGameRewardGrants::FORGET_AFTER_DAYS).size();
+        EXPECT_TRUE(record.HasRoomFor({"eve", "hat", std::string(id, 'x')}));
+        EXPECT_FALSE(record.HasRoomFor({"eve", "hat", std::string(id + 1, 'x')}));
+    };
+    expectAsTheDocument("empty");
+
+    written = stored;
+    record = InGameRewardGrants::Read(DocumentOf(stored), read);
+    ASSERT_EQ(record.Size(), stored.size());
+    expectAsTheDocument("read");
+
+    record.AddPaid({"dee", "\"quoted\" \\ \x02", "é\t"}, DateTime(2030, 1, 7, 9, 30, 0));
+    written.push_back({"dee", "\"quoted\" \\ \x02", "é\t", false, "2030-01-07 09:30:00"});
+    expectAsTheDocument("paid");
+
+    EXPECT_TRUE(record.MarkClaimed("ann", {lines}));
+    written[1].isClaimed = true;
+    expectAsTheDocument("claimed");
+
+    EXPECT_TRUE(record.Identify({"ann", lines, "first id \x03"}));
+    written[1].notificationId = "first id \x03";
+    expectAsTheDocument("identified");
+
+    EXPECT_TRUE(record.Forget("cy", DateTime(2030, 1, 7, 10, 0, 0)));
+    written.erase(written.begin() + 5);
+    written[5].unannouncedDays = 4;
+    written[5].unannouncedOn = "2030-01-07 10:00:00";
+    expectAsTheDocument("forgotten");
+
+    EXPECT_TRUE(record.Announce({"Zoë 🐬", "Größe", "€ \u2028 \u202E ﷽"}, DateTime(2030, 1, 8, 7, 0, 0)));
+    written[3].announced = "2030-01-08 07:00:00";
+    written[3].unannouncedDays = 0;
+    expectAsTheDocument("announced");
+}
+
 TEST(RewardGrants, StayKnownByTheirCampaignWhereItsFirstIdWouldTakeTheRecordPastWhatAStartReads)
 {
     using enum InGameRewardGrants::EProgress;

@@ -11,7 +11,8 @@ using namespace Platform;
 
 TEST(Json, KeepsOrderKindsAndNullsThroughText)
 {
-    const std::string text = R"({"z":1,"a":[2147483648,2.0,1E+20,true,null,{}],"t":"é\"\\\n\u0001","n":null})";
+    const std::string text =
+        R"({"z":1,"a":[2147483648,2.0,1E+20,true,null,{}],"t":"\bé\"\\\n\u0001\f\r\t\u0000\u001F🐬 \\","n":null})";
     const Json json = Json::Parse(text);
     EXPECT_EQ(json.Dump(), text);
     EXPECT_EQ(Json::Parse(json.Dump(true)), json);
