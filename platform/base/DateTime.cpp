@@ -3,8 +3,10 @@
 #include "platform/base/Math.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -312,15 +314,22 @@ void DateTime::WriteTo(std::string& text, std::string_view pattern) const
     while (!pattern.empty()) {
         const PatternPiece piece = TakePiece(pattern);
         const size_t width = piece.text.size();
-        const auto number = [&](int value) { return fmt::format("{:0{}}", value, width); };
+        // A field is a number of 0 or more, in at least as many digits as its letters, or a name.
+        const auto number = [&](int value) {
+            char digits[std::numeric_limits<int>::digits10 + 2];
+            const auto length =
+                static_cast<size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
+            text.append(width - std::min(width, length), '0').append(digits, length);
+        };
+        const auto name = [&](std::string_view whole) { text += NameFor(whole, width); };
         switch (piece.letter) {
-        case 'y': text += number(width <= 2 ? Year() % 100 : Year()); break;
-        case 'M': text += width > 2 ? NameFor(MonthNames[Month() - 1], width) : number(Month()); break;
-        case 'd': text += width > 2 ? NameFor(DayNames[DayOfWeek()], width) : number(Day()); break;
-        case 'H': text += number(Hour()); break;
-        case 'h': text += number((Hour() + 11) % 12 + 1); break;
-        case 'm': text += number(Minute()); break;
-        case 's': text += number(Second()); break;
+        case 'y': number(width <= 2 ? Year() % 100 : Year()); break;
+        case 'M': width > 2 ? name(MonthNames[Month() - 1]) : number(Month()); break;
+        case 'd': width > 2 ? name(DayNames[DayOfWeek()]) : number(Day()); break;
+        case 'H': number(Hour()); break;
+        case 'h': number((Hour() + 11) % 12 + 1); break;
+        case 'm': number(Minute()); break;
+        case 's': number(Second()); break;
         case 'f': text += fmt::format("{:07}", _ticks % TimeSpan::TicksPerSecond).substr(0, width); break;
         case 't': text += HalfDayNames[Hour() / 12]; break;
         default: text += piece.text;
